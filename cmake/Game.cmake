@@ -1,0 +1,40 @@
+# game_library(<target> [DEPS <targets>...])
+# A static library from every .cpp under the current folder (not its subfolders
+# that have their own CMakeLists.txt). Include paths are rooted at the project
+# root, so code includes "engine/core/GameObject.h".
+function(game_library target)
+  cmake_parse_arguments(GL "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${srcs} ${hdrs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${GL_DEPS} PRIVATE ${GL_PRIVATE_DEPS})
+endfunction()
+
+# game_tests(<target> [DIRS <dirs relative to tests/>...] DEPS <targets>...)
+# One GoogleTest executable per library, registered with CTest.
+function(game_tests target)
+  cmake_parse_arguments(GT "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs)
+  foreach(d ${GT_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${GT_DEPS} test_support GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
+# game_bench(<target> <source> DEPS <targets>...)
+function(game_bench target source)
+  cmake_parse_arguments(GB "" "" "DEPS" ${ARGN})
+  add_executable(${target} ${source})
+  target_link_libraries(${target} PRIVATE ${GB_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endfunction()
