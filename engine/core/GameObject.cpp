@@ -39,6 +39,15 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
+GameObject* GameObject::CreateTemplate(std::string name) {
+    Engine& e = CurrentEngine();
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->m_scene = e.m_assets.get();
+    e.m_assets->m_roots.push_back(std::move(go));
+    return raw;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->m_parent)
         if (!g->m_activeSelf || g->m_destroyed) return false;

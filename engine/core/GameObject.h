@@ -23,6 +23,9 @@ class GameObject final : public Object {
 public:
     // Makes an object under `parent`, or at the root of the active scene.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Makes a root object in the hidden asset scene: a template (like a
+    // prefab) that never runs hooks and is never found; Instantiate copies it.
+    static GameObject* CreateTemplate(std::string name);
 
     ~GameObject() override;
     GameObject(const GameObject&) = delete;

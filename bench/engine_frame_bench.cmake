@@ -1,0 +1,1 @@
+game_bench(engine_frame_bench engine_frame_bench.cpp DEPS engine_core)
