@@ -1,0 +1,1 @@
+game_bench(storage_flush_bench storage_flush_bench.cpp DEPS engine_storage)
