@@ -1,0 +1,519 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace engine::render {
+
+// ---------- letterbox ----------
+
+Letterbox Letterbox::Fit(int w, int h, float refW, float refH) {
+    Letterbox lb;
+    lb.targetWidth = w;
+    lb.targetHeight = h;
+    lb.scale = std::min(w / refW, h / refH);
+    lb.offsetX = (w - refW * lb.scale) / 2;
+    lb.offsetY = (h - refH * lb.scale) / 2;
+    return lb;
+}
+
+Vector2 Letterbox::ToTarget(Vector2 ref) const {
+    return {offsetX + ref.x * scale, targetHeight - (offsetY + ref.y * scale)};
+}
+
+Vector2 Letterbox::ToReference(Vector2 t) const {
+    if (scale <= 0) return {};
+    return {(t.x - offsetX) / scale, (targetHeight - t.y - offsetY) / scale};
+}
+
+// ---------- fonts ----------
+
+namespace {
+
+const char* kRegularFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+const char* kBoldFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+const char* kFallbackFonts[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"};
+
+std::string FirstExisting(const char* const* list, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (std::filesystem::exists(list[i])) return list[i];
+    return {};
+}
+
+// Decodes one code point; bad bytes read as U+FFFD and move on by one.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    for (int k = 1; k < len; ++k) {
+        auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((cc >> 6) != 2) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += static_cast<size_t>(len);
+    return cp;
+}
+
+bool IsWide(uint32_t cp) { return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F); }
+
+}  // namespace
+
+struct Painter::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int width = 0, height = 0;
+
+    std::string regularPath, boldPath, fallbackPath;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;  // (face, px) -> font; face 0 regular, 1 bold, 2 fallback
+    std::unordered_map<std::string, SDL_Texture*> images;
+    std::unordered_map<std::string, bool> missingImages;
+    std::unordered_map<std::string, SDL_Texture*> textCache;
+
+    ~Impl() {
+        for (auto& [k, t] : textCache) SDL_DestroyTexture(t);
+        for (auto& [k, t] : images) SDL_DestroyTexture(t);
+        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    TTF_Font* Font(int face, int px) {
+        px = std::clamp(px, 4, 400);
+        auto key = std::make_pair(face, px);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        const std::string& path = face == 0 ? regularPath : face == 1 ? boldPath : fallbackPath;
+        TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+        if (!f && !path.empty()) Log::Warning("font " + path + " could not be opened: " + TTF_GetError());
+        fonts[key] = f;
+        return f;
+    }
+
+    struct Run {
+        int face;  // -1: no font has these glyphs
+        std::string text;
+    };
+
+    std::vector<Run> Runs(const std::string& line, bool bold, int px) {
+        std::vector<Run> runs;
+        TTF_Font* primary = Font(bold ? 1 : 0, px);
+        TTF_Font* fallback = Font(2, px);
+        size_t i = 0;
+        while (i < line.size()) {
+            size_t start = i;
+            uint32_t cp = NextCodePoint(line, i);
+            int face = -1;
+            if (primary && TTF_GlyphIsProvided32(primary, cp)) face = bold ? 1 : 0;
+            else if (fallback && TTF_GlyphIsProvided32(fallback, cp)) face = 2;
+            std::string piece = line.substr(start, i - start);
+            if (!runs.empty() && runs.back().face == face) runs.back().text += piece;
+            else runs.push_back({face, piece});
+        }
+        return runs;
+    }
+
+    Vector2 MeasureLine(const std::string& line, bool bold, int px) {
+        float w = 0;
+        float h = static_cast<float>(px) * 1.2f;
+        for (auto& r : Runs(line, bold, px)) {
+            if (r.face < 0) {
+                size_t i = 0, n = 0;
+                while (i < r.text.size()) {
+                    NextCodePoint(r.text, i);
+                    ++n;
+                }
+                w += static_cast<float>(n) * px * 0.6f;
+                continue;
+            }
+            int tw = 0, th = 0;
+            if (TTF_Font* f = Font(r.face, px); f && TTF_SizeUTF8(f, r.text.c_str(), &tw, &th) == 0) {
+                w += static_cast<float>(tw);
+                h = std::max(h, static_cast<float>(th));
+            }
+        }
+        return {w, h};
+    }
+
+    // Splits at explicit line breaks, then wraps at spaces (or between wide characters).
+    std::vector<std::string> Lines(const std::string& text, bool bold, int px, float wrapWidth) {
+        std::vector<std::string> out;
+        size_t pos = 0;
+        while (pos <= text.size()) {
+            size_t nl = text.find('\n', pos);
+            std::string para = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+            if (!para.empty() && para.back() == '\r') para.pop_back();
+            if (wrapWidth <= 0) {
+                out.push_back(para);
+            } else {
+                // Break candidates: after a space, or before/after a wide character.
+                std::string line;
+                size_t i = 0;
+                while (i < para.size()) {
+                    size_t start = i;
+                    uint32_t cp = NextCodePoint(para, i);
+                    size_t end = i;
+                    if (!IsWide(cp) && cp != ' ') {
+                        while (end < para.size()) {
+                            size_t j = end;
+                            uint32_t c2 = NextCodePoint(para, j);
+                            if (c2 == ' ' || IsWide(c2)) break;
+                            end = j;
+                        }
+                    }
+                    std::string word = para.substr(start, end - start);
+                    i = end;
+                    std::string trial = line + word;
+                    if (!line.empty() && MeasureLine(trial, bold, px).x > wrapWidth) {
+                        while (!line.empty() && line.back() == ' ') line.pop_back();
+                        out.push_back(line);
+                        line = word == " " ? "" : word;
+                    } else {
+                        line = trial;
+                    }
+                }
+                out.push_back(line);
+            }
+            if (nl == std::string::npos) break;
+            pos = nl + 1;
+        }
+        return out;
+    }
+
+    SDL_Texture* TextTexture(const std::string& text, int face, int px) {
+        std::string key = std::to_string(face) + ":" + std::to_string(px) + ":" + text;
+        auto it = textCache.find(key);
+        if (it != textCache.end()) return it->second;
+        if (textCache.size() > 1024) {
+            for (auto& [k, t] : textCache) SDL_DestroyTexture(t);
+            textCache.clear();
+        }
+        SDL_Texture* tex = nullptr;
+        if (TTF_Font* f = Font(face, px)) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                tex = SDL_CreateTextureFromSurface(renderer, s);
+                SDL_FreeSurface(s);
+            }
+        }
+        textCache[key] = tex;
+        return tex;
+    }
+
+    SDL_Texture* Image(const std::string& path) {
+        auto it = images.find(path);
+        if (it != images.end()) return it->second;
+        if (missingImages.count(path)) return nullptr;
+        SDL_Texture* tex = nullptr;
+        if (auto file = Resources::ResolvePath(path)) {
+            if (SDL_Surface* s = IMG_Load(file->c_str())) {
+                tex = SDL_CreateTextureFromSurface(renderer, s);
+                SDL_FreeSurface(s);
+            } else {
+                Log::Warning("image '" + path + "' could not be read: " + IMG_GetError());
+            }
+        }
+        if (!tex) {
+            missingImages[path] = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        images[path] = tex;
+        return tex;
+    }
+
+    void Geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_Texture* tex = nullptr) {
+        if (v.empty()) return;
+        SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
+                           static_cast<int>(idx.size()));
+    }
+};
+
+static SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+static bool InitLibraries() {
+    static bool ok = [] {
+        if (TTF_Init() != 0) Log::Error(std::string("text drawing is off: ") + TTF_GetError());
+        IMG_Init(IMG_INIT_PNG);
+        return true;
+    }();
+    return ok;
+}
+
+Painter::Painter(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
+    m_impl->regularPath = FirstExisting(kRegularFonts, std::size(kRegularFonts));
+    m_impl->boldPath = FirstExisting(kBoldFonts, std::size(kBoldFonts));
+    if (m_impl->boldPath.empty()) m_impl->boldPath = m_impl->regularPath;
+    m_impl->fallbackPath = FirstExisting(kFallbackFonts, std::size(kFallbackFonts));
+    if (m_impl->regularPath.empty()) Log::Warning("no DejaVu font found; texts fall back or show as boxes");
+    SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() = default;
+
+std::unique_ptr<Painter> Painter::CreateOffscreen(int width, int height) {
+    InitLibraries();
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!impl->surface) {
+        Log::Error(std::string("offscreen surface failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) {
+        Log::Error(std::string("software renderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->width = width;
+    impl->height = height;
+    return std::unique_ptr<Painter>(new Painter(std::move(impl)));
+}
+
+std::unique_ptr<Painter> Painter::CreateForWindow(void* sdlWindow, bool vsync) {
+    InitLibraries();
+    auto impl = std::make_unique<Impl>();
+    impl->window = static_cast<SDL_Window*>(sdlWindow);
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        Log::Error(std::string("no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GetRendererOutputSize(impl->renderer, &impl->width, &impl->height);
+    return std::unique_ptr<Painter>(new Painter(std::move(impl)));
+}
+
+int Painter::Width() const { return m_impl->width; }
+int Painter::Height() const { return m_impl->height; }
+
+void Painter::RefreshSize() {
+    if (m_impl->window) SDL_GetRendererOutputSize(m_impl->renderer, &m_impl->width, &m_impl->height);
+}
+
+void Painter::Clear(Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
+    SDL_RenderSetClipRect(m_impl->renderer, nullptr);
+    SDL_RenderClear(m_impl->renderer);
+}
+
+void Painter::FillRect(Rect r, Color c) {
+    SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
+    SDL_FRect fr{r.x, r.y, r.width, r.height};
+    SDL_RenderFillRectF(m_impl->renderer, &fr);
+}
+
+static SDL_Vertex V(float x, float y, SDL_Color c, float u = 0, float v = 0) {
+    return SDL_Vertex{SDL_FPoint{x, y}, c, SDL_FPoint{u, v}};
+}
+
+void Painter::FillRoundedRect(Rect r, float radius, Color c) {
+    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
+    if (radius < 0.5f) {
+        FillRect(r, c);
+        return;
+    }
+    SDL_Color s = ToSdl(c);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    Vector2 center = r.center();
+    v.push_back(V(center.x, center.y, s));
+    const int seg = 8;
+    struct Corner {
+        float cx, cy, start;
+    } corners[] = {{r.xMax() - radius, r.y + radius, -90},
+                   {r.xMax() - radius, r.yMax() - radius, 0},
+                   {r.x + radius, r.yMax() - radius, 90},
+                   {r.x + radius, r.y + radius, 180}};
+    for (auto& k : corners)
+        for (int i = 0; i <= seg; ++i) {
+            float a = (k.start + 90.f * i / seg) * math::kDeg2Rad;
+            v.push_back(V(k.cx + radius * std::cos(a), k.cy + radius * std::sin(a), s));
+        }
+    int n = static_cast<int>(v.size()) - 1;
+    for (int i = 0; i < n; ++i) {
+        idx.push_back(0);
+        idx.push_back(1 + i);
+        idx.push_back(1 + (i + 1) % n);
+    }
+    m_impl->Geometry(v, idx);
+}
+
+void Painter::FillEllipse(Rect r, Color c) {
+    SDL_Color s = ToSdl(c);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    Vector2 center = r.center();
+    v.push_back(V(center.x, center.y, s));
+    const int seg = 40;
+    for (int i = 0; i < seg; ++i) {
+        float a = 2 * 3.14159265f * static_cast<float>(i) / seg;
+        v.push_back(V(center.x + r.width / 2 * std::cos(a), center.y + r.height / 2 * std::sin(a), s));
+    }
+    for (int i = 0; i < seg; ++i) {
+        idx.push_back(0);
+        idx.push_back(1 + i);
+        idx.push_back(1 + (i + 1) % seg);
+    }
+    m_impl->Geometry(v, idx);
+}
+
+void Painter::FillQuad(const Vector2 q[4], Color c) {
+    SDL_Color s = ToSdl(c);
+    std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s), V(q[1].x, q[1].y, s), V(q[2].x, q[2].y, s), V(q[3].x, q[3].y, s)};
+    m_impl->Geometry(v, {0, 1, 2, 0, 2, 3});
+}
+
+void Painter::DrawImage(const std::string& path, const Vector2 q[4], Color tint, Rect uv) {
+    SDL_Texture* tex = m_impl->Image(path);
+    if (!tex) return;
+    SDL_Color s = ToSdl(tint);
+    // uv rect: x,y from the top-left of the image.
+    std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s, uv.x, uv.y), V(q[1].x, q[1].y, s, uv.xMax(), uv.y),
+                              V(q[2].x, q[2].y, s, uv.xMax(), uv.yMax()), V(q[3].x, q[3].y, s, uv.x, uv.yMax())};
+    m_impl->Geometry(v, {0, 1, 2, 0, 2, 3}, tex);
+}
+
+void Painter::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
+                       const std::string& texturePath) {
+    SDL_Texture* tex = texturePath.empty() ? nullptr : m_impl->Image(texturePath);
+    std::vector<SDL_Vertex> v;
+    v.reserve(vertices.size());
+    for (auto& mv : vertices) v.push_back(V(mv.position.x, mv.position.y, ToSdl(mv.color), mv.uv.x, 1 - mv.uv.y));
+    for (int i : indices)
+        if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
+    m_impl->Geometry(v, indices, tex);
+}
+
+Vector2 Painter::MeasureText(const std::string& utf8, float pixelSize, bool bold, float wrapWidth) {
+    int px = static_cast<int>(std::lround(pixelSize));
+    auto lines = m_impl->Lines(utf8, bold, px, wrapWidth);
+    Vector2 size{0, 0};
+    for (auto& l : lines) {
+        Vector2 s = m_impl->MeasureLine(l, bold, px);
+        size.x = std::max(size.x, s.x);
+        size.y += s.y;
+    }
+    return size;
+}
+
+void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect box, TextAlign align, bool bold,
+                       bool wrap) {
+    if (utf8.empty() || pixelSize < 1) return;
+    int px = static_cast<int>(std::lround(pixelSize));
+    auto lines = m_impl->Lines(utf8, bold, px, wrap ? box.width : 0);
+    std::vector<Vector2> sizes;
+    float total = 0;
+    for (auto& l : lines) {
+        sizes.push_back(m_impl->MeasureLine(l, bold, px));
+        total += sizes.back().y;
+    }
+    int a = static_cast<int>(align);
+    int row = a / 3, col = a % 3;
+    float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2 : box.yMax() - total;
+    SDL_Color s = ToSdl(c);
+    for (size_t li = 0; li < lines.size(); ++li) {
+        float x = col == 0 ? box.x : col == 1 ? box.x + (box.width - sizes[li].x) / 2 : box.xMax() - sizes[li].x;
+        for (auto& run : m_impl->Runs(lines[li], bold, px)) {
+            if (run.face < 0) {
+                size_t i = 0;
+                while (i < run.text.size()) {
+                    NextCodePoint(run.text, i);
+                    SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
+                    SDL_FRect fr{x + px * 0.08f, y + px * 0.2f, px * 0.44f, px * 0.8f};
+                    SDL_RenderDrawRectF(m_impl->renderer, &fr);
+                    x += px * 0.6f;
+                }
+                continue;
+            }
+            SDL_Texture* tex = m_impl->TextTexture(run.text, run.face, px);
+            if (!tex) continue;
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
+            SDL_SetTextureAlphaMod(tex, s.a);
+            SDL_FRect dst{x, y + (sizes[li].y - static_cast<float>(th)) / 2, static_cast<float>(tw), static_cast<float>(th)};
+            SDL_RenderCopyF(m_impl->renderer, tex, nullptr, &dst);
+            x += static_cast<float>(tw);
+        }
+        y += sizes[li].y;
+    }
+}
+
+void Painter::SetClip(std::optional<Rect> r) {
+    if (!r) {
+        SDL_RenderSetClipRect(m_impl->renderer, nullptr);
+        return;
+    }
+    SDL_Rect cr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(r->y)),
+                std::max(0, static_cast<int>(std::ceil(r->width))), std::max(0, static_cast<int>(std::ceil(r->height)))};
+    if (cr.w == 0 || cr.h == 0) cr = {-10, -10, 1, 1};  // empty clip hides all
+    SDL_RenderSetClipRect(m_impl->renderer, &cr);
+}
+
+void Painter::Present() {
+    if (m_impl->window)
+        SDL_RenderPresent(m_impl->renderer);
+    else
+        SDL_RenderFlush(m_impl->renderer);
+}
+
+std::vector<uint8_t> Painter::ReadPixels() {
+    std::vector<uint8_t> out(static_cast<size_t>(m_impl->width) * static_cast<size_t>(m_impl->height) * 4);
+    SDL_RenderFlush(m_impl->renderer);
+    if (m_impl->surface) {
+        SDL_LockSurface(m_impl->surface);
+        for (int y = 0; y < m_impl->height; ++y)
+            std::memcpy(out.data() + static_cast<size_t>(y) * m_impl->width * 4,
+                        static_cast<uint8_t*>(m_impl->surface->pixels) + static_cast<size_t>(y) * m_impl->surface->pitch,
+                        static_cast<size_t>(m_impl->width) * 4);
+        SDL_UnlockSurface(m_impl->surface);
+    } else {
+        SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), m_impl->width * 4);
+    }
+    return out;
+}
+
+bool Painter::SavePng(const std::string& path) {
+    auto pixels = ReadPixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_impl->width, m_impl->height, 32,
+                                                        m_impl->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::Error("screenshot '" + path + "' could not be written: " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::optional<Vector2> Painter::ImageSize(const std::string& path) {
+    SDL_Texture* tex = m_impl->Image(path);
+    if (!tex) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    return Vector2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace engine::render
