@@ -1,0 +1,72 @@
+#include "app/headless/InputScript.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace headless {
+
+static bool ReadNumbers(std::istringstream& in, std::vector<double>& out, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        double v;
+        if (!(in >> v) || !std::isfinite(v)) return false;
+        out.push_back(v);
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+
+ParsedScript ParseInputScript(const std::string& text) {
+    ParsedScript result;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::string verb;
+        if (!(in >> verb)) continue;
+        std::vector<double> v;
+        ScriptStep step{};
+        bool ok = true;
+        if (verb == "wait") {
+            ok = ReadNumbers(in, v, 1) && v[0] >= 0 && v[0] <= 3600;
+            step.kind = ScriptStep::Kind::Wait;
+            if (ok) step.seconds = v[0];
+        } else if (verb == "frames") {
+            ok = ReadNumbers(in, v, 1) && v[0] >= 0 && v[0] <= 1e6;
+            step.kind = ScriptStep::Kind::Frames;
+            if (ok) step.frames = static_cast<int>(v[0]);
+        } else if (verb == "tap") {
+            ok = ReadNumbers(in, v, 2);
+            step.kind = ScriptStep::Kind::Tap;
+            if (ok) step.x = static_cast<float>(v[0]), step.y = static_cast<float>(v[1]);
+        } else if (verb == "drag") {
+            ok = ReadNumbers(in, v, 5) && v[4] >= 0 && v[4] <= 60;
+            step.kind = ScriptStep::Kind::Drag;
+            if (ok) {
+                step.x = static_cast<float>(v[0]);
+                step.y = static_cast<float>(v[1]);
+                step.x2 = static_cast<float>(v[2]);
+                step.y2 = static_cast<float>(v[3]);
+                step.seconds = v[4];
+            }
+        } else if (verb == "key" || verb == "shot") {
+            ok = static_cast<bool>(in >> step.text);
+            std::string rest;
+            if (in >> rest) ok = false;
+            step.kind = verb == "key" ? ScriptStep::Kind::Key : ScriptStep::Kind::Shot;
+        } else {
+            result.errors.push_back("line " + std::to_string(number) + ": unknown action '" + verb + "'");
+            continue;
+        }
+        if (!ok) {
+            result.errors.push_back("line " + std::to_string(number) + ": bad arguments for '" + verb + "'");
+            continue;
+        }
+        result.steps.push_back(step);
+    }
+    return result;
+}
+
+}  // namespace headless

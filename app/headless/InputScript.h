@@ -1,0 +1,34 @@
+#pragma once
+// A small script of player actions for headless runs, one action a line:
+//
+//   wait 0.5                 # seconds of game time (60 frames a second)
+//   frames 10                # a number of frames
+//   tap 540 960              # reference coordinates, y up from the bottom
+//   drag 100 200 900 200 0.4 # from, to, over seconds
+//   key escape               # the back key
+//   shot out/home.png        # a screenshot now
+//
+// Blank lines and text after '#' are ignored.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct ScriptStep {
+    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot };
+    Kind kind;
+    double seconds = 0;
+    int frames = 0;
+    float x = 0, y = 0, x2 = 0, y2 = 0;
+    std::string text;
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    std::vector<std::string> errors;  // "line N: ..." for each line that was skipped
+};
+
+ParsedScript ParseInputScript(const std::string& text);
+
+}  // namespace headless
