@@ -1,0 +1,1 @@
+game_bench(tween_frame_bench tween_frame_bench.cpp DEPS engine_tween)
