@@ -39,7 +39,7 @@ public:
                 throw framework::ArgumentException(
                     "SerializableDictionary: an item with the same key has already been added (index " +
                     std::to_string(i) + ")");
-            m_Dictionary.emplace(m_Keys[i], m_Values[i]);
+            m_Dictionary.emplace(m_Keys[i], TValue(m_Values[i]));
         }
     }
 
