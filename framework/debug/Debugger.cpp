@@ -21,8 +21,12 @@ std::atomic<bool>& Switch() {
 
 }  // namespace
 
-bool Debugger::IsLog() { return Switch().load(std::memory_order_relaxed); }
-void Debugger::SetIsLog(bool on) { Switch().store(on, std::memory_order_relaxed); }
+bool Debugger::IsLog() {
+    return Switch().load(std::memory_order_relaxed);
+}
+void Debugger::SetIsLog(bool on) {
+    Switch().store(on, std::memory_order_relaxed);
+}
 
 std::string Debugger::Wrap(std::string_view color, std::string_view text) {
     std::string out = "<color=";
@@ -33,7 +37,9 @@ std::string Debugger::Wrap(std::string_view color, std::string_view text) {
     return out;
 }
 
-void Debugger::WriteColor(std::string_view color, const std::string& text) { engine::Log::Info(Wrap(color, text)); }
+void Debugger::WriteColor(std::string_view color, const std::string& text) {
+    engine::Log::Info(Wrap(color, text));
+}
 
 void Debugger::WriteFormat(const std::string& format, const std::vector<std::string>& args) {
     engine::Log::Info(Format(format, args));

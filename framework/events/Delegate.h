@@ -94,9 +94,9 @@ public:
     // A member function bound to an object. The method's result must be exactly R, so a
     // function listener never passes for a procedure by accident.
     template <class O, class M>
-        requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, O*, Args...> &&
-                 std::is_same_v<std::invoke_result_t<M, O*, Args...>, R>
-    Delegate(O* object, M method) {
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_v<M, O*, Args...> &&
+        std::is_same_v<std::invoke_result_t<M, O*, Args...>, R>
+        Delegate(O* object, M method) {
         if (object && method) m_impl = std::make_shared<MemberImpl<O, M>>(object, method);
     }
 

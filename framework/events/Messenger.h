@@ -140,7 +140,7 @@ public:
     }
     // A method of an object; its result type picks the procedure or the function form.
     template <class O, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static void AddListener(MessageDefines eventType, O* object, M method) {
         MessengerInternal::AddListener(eventType, Bound(object, method));
     }
@@ -153,12 +153,14 @@ public:
         MessengerInternal::RemoveListener(eventType, handler);
     }
     template <class O, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static void RemoveListener(MessageDefines eventType, O* object, M method) {
         MessengerInternal::RemoveListener(eventType, Bound(object, method));
     }
 
-    static void RemoveAllListener(MessageDefines eventType) { MessengerInternal::RemoveAllListener(eventType); }
+    static void RemoveAllListener(MessageDefines eventType) {
+        MessengerInternal::RemoveAllListener(eventType);
+    }
 
     // ---- broadcasting ----
     static void Broadcast(MessageDefines eventType, Ts... args) {
@@ -171,8 +173,8 @@ public:
     template <class TReturn>
     static void Broadcast(MessageDefines eventType, Ts... args,
                           std::type_identity_t<std::function<void(TReturn)>> returnCall) {
-        MessengerInternal::BroadcastFunc<TReturn, Ts...>(eventType, MessengerInternal::DEFAULT_MODE, returnCall,
-                                                         args...);
+        MessengerInternal::BroadcastFunc<TReturn, Ts...>(eventType, MessengerInternal::DEFAULT_MODE,
+                                                         returnCall, args...);
     }
     template <class TReturn>
     static void Broadcast(MessageDefines eventType, Ts... args,
@@ -181,14 +183,10 @@ public:
     }
 
     // ---- checks (the forms each class offers differ) ----
-    static bool CheckListener(MessageDefines eventType)
-        requires(sizeof...(Ts) <= 2)
-    {
+    static bool CheckListener(MessageDefines eventType) requires(sizeof...(Ts) <= 2) {
         return MessengerInternal::CheckListener(eventType, MessengerInternal::DEFAULT_MODE);
     }
-    static bool CheckListener(MessageDefines eventType, MessengerMode mode)
-        requires(sizeof...(Ts) == 1)
-    {
+    static bool CheckListener(MessageDefines eventType, MessengerMode mode) requires(sizeof...(Ts) == 1) {
         return MessengerInternal::CheckListener(eventType, mode);
     }
 
@@ -200,18 +198,16 @@ public:
             RemoveListener(eventType, handler);
     }
     template <class TReturn>
-    static void AddOrListener(MessageDefines eventType, Function<TReturn> handler, bool bAdd)
-        requires(sizeof...(Ts) == 0)
-    {
+    static void AddOrListener(MessageDefines eventType, Function<TReturn> handler,
+                              bool bAdd) requires(sizeof...(Ts) == 0) {
         if (bAdd)
             AddListener<TReturn>(eventType, handler);
         else
             RemoveListener<TReturn>(eventType, handler);
     }
     template <class TReturn>
-    static void AddOrRemoveListener(MessageDefines eventType, Function<TReturn> handler, bool bAdd)
-        requires(sizeof...(Ts) > 0)
-    {
+    static void AddOrRemoveListener(MessageDefines eventType, Function<TReturn> handler,
+                                    bool bAdd) requires(sizeof...(Ts) > 0) {
         if (bAdd)
             AddListener<TReturn>(eventType, handler);
         else

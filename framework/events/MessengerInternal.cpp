@@ -12,9 +12,13 @@ std::map<MessageDefines, std::vector<MessengerInternal::Listener>>& EventTable()
     return table;
 }
 
-bool IsDead(const MessengerInternal::Listener& l) { return l.target && !l.target->Alive(); }
+bool IsDead(const MessengerInternal::Listener& l) {
+    return l.target && !l.target->Alive();
+}
 
-std::string Name(MessageDefines key) { return ToString(key); }
+std::string Name(MessageDefines key) {
+    return ToString(key);
+}
 
 }  // namespace
 

@@ -47,9 +47,13 @@ void NotificationManager::RemoveListener(uint32_t eventKey, NotificationDelegate
     if (chain->empty()) eventListeners.erase(eventKey);
 }
 
-void NotificationManager::RemoveListener(uint32_t eventKey) { eventListeners.erase(eventKey); }
+void NotificationManager::RemoveListener(uint32_t eventKey) {
+    eventListeners.erase(eventKey);
+}
 
-bool NotificationManager::HasEventListener(uint32_t eventKey) { return Find(eventKey) != nullptr; }
+bool NotificationManager::HasEventListener(uint32_t eventKey) {
+    return Find(eventKey) != nullptr;
+}
 
 void NotificationManager::SendNotification(uint32_t eventKey, engine::GameObject* sender,
                                            std::vector<std::any> param) {

@@ -33,8 +33,8 @@ public:
         m_Dictionary.clear();
         for (size_t i = 0; i < m_Keys.size(); ++i) {
             if (i >= m_Values.size())
-                throw framework::ArgumentOutOfRangeException("SerializableDictionary: no value for key at index " +
-                                                             std::to_string(i));
+                throw framework::ArgumentOutOfRangeException(
+                    "SerializableDictionary: no value for key at index " + std::to_string(i));
             if (m_Dictionary.find(m_Keys[i]) != m_Dictionary.end())
                 throw framework::ArgumentException(
                     "SerializableDictionary: an item with the same key has already been added (index " +

@@ -16,7 +16,8 @@ public:
     static constexpr const char* USER_NAME = "user_name";
     static constexpr const char* KEY_FACEBOOKLOGIN = "key_facebook_has_login";
     static constexpr const char* KEY_ADMODEL = "admodel";
-    static constexpr const char* KEY_MONEY_TURNTABLE_DAYS_REMOTE_CONFIG = "money_turntable_days_remote_config";
+    static constexpr const char* KEY_MONEY_TURNTABLE_DAYS_REMOTE_CONFIG =
+        "money_turntable_days_remote_config";
     static constexpr const char* KEY_FIRST_INSTALL_TIME = "key_first_install_time";
     static constexpr const char* KEY_DAILY_BONUS_STATE = "daily_bonus_state";
     static constexpr const char* KEY_DAILY_SLOT_TIME = "daily_slot_time";

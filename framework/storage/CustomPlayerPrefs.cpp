@@ -73,7 +73,8 @@ float CustomPlayerPrefs::GetFloatValue(const std::string& key, float fDefaultVal
     return engine::PlayerPrefs::GetFloat(key, fDefaultValue);
 }
 
-std::string CustomPlayerPrefs::GetStringValue(const std::string& key, const std::string& strDefaultValue) const {
+std::string CustomPlayerPrefs::GetStringValue(const std::string& key,
+                                              const std::string& strDefaultValue) const {
     return engine::PlayerPrefs::GetString(key, strDefaultValue);
 }
 
@@ -108,7 +109,9 @@ bool CustomPlayerPrefs::FlushPending() const {
     return s && s->pending;
 }
 
-std::string CustomPlayerPrefs::NumberText(int64_t v) { return std::to_string(v); }
+std::string CustomPlayerPrefs::NumberText(int64_t v) {
+    return std::to_string(v);
+}
 
 std::string CustomPlayerPrefs::NumberText(double v) {
     // Shortest fixed-point text that reads back as the same double, with a "." whatever the
@@ -122,8 +125,8 @@ std::optional<int64_t> CustomPlayerPrefs::ParseLong(const std::string& key, cons
     try {
         return ConvertUtil::Str2Long(text);
     } catch (const std::exception& e) {
-        tarvolen::Debugger::LogError("preference '" + key + "' is not a whole number, using the default: " +
-                                     e.what());
+        tarvolen::Debugger::LogError("preference '" + key +
+                                     "' is not a whole number, using the default: " + e.what());
         return std::nullopt;
     }
 }
@@ -132,7 +135,8 @@ std::optional<double> CustomPlayerPrefs::ParseDouble(const std::string& key, con
     try {
         return ConvertUtil::Str2Double(text);
     } catch (const std::exception& e) {
-        tarvolen::Debugger::LogError("preference '" + key + "' is not a number, using the default: " + e.what());
+        tarvolen::Debugger::LogError("preference '" + key +
+                                     "' is not a number, using the default: " + e.what());
         return std::nullopt;
     }
 }

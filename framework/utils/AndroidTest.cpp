@@ -17,7 +17,10 @@ void AndroidTest::OnClickShowToast() {
 
 void AndroidTest::OnClickCallBack() {
     tarvolen::Debugger::LogTest("AndroidTest: CallBack");
-    DeviceBridge::Instance().CallNative("CallBack", {"ReceiveObject", "receiveMessage", "Message from the game"});
+    DeviceBridge::Instance().CallNative("CallBack",
+                                        {"ReceiveObject", "receiveMessage", "Message from the game"});
 }
 
-void AndroidTest::receiveMessage(const std::string& message) { m_label = message; }
+void AndroidTest::receiveMessage(const std::string& message) {
+    m_label = message;
+}

@@ -5,7 +5,9 @@ void BaseTimerMono::StartTimer(int seconds, std::function<void()> callback) {
     StartCoroutine(Countdown(seconds, std::move(callback)));
 }
 
-void BaseTimerMono::StopTimer() { StopAllCoroutines(); }
+void BaseTimerMono::StopTimer() {
+    StopAllCoroutines();
+}
 
 engine::Task BaseTimerMono::Countdown(int seconds, std::function<void()> callback) {
     co_await engine::RealSeconds(seconds);

@@ -14,14 +14,17 @@ struct DecimalText {
     std::string fraction;  // without trailing zeros
 };
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 [[noreturn]] void NotANumber(std::string_view text) {
-    throw framework::FormatException("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    throw framework::FormatException("Input string was not in a correct format: \"" + std::string(text) +
+                                     "\"");
 }
 [[noreturn]] void TooLarge(std::string_view text, const char* type) {
-    throw framework::OverflowException("Value was either too large or too small for " + std::string(type) + ": \"" +
-                                       std::string(text) + "\"");
+    throw framework::OverflowException("Value was either too large or too small for " + std::string(type) +
+                                       ": \"" + std::string(text) + "\"");
 }
 
 DecimalText Split(std::string_view text) {
@@ -90,17 +93,22 @@ int64_t ToInteger(std::string_view text, int64_t min, int64_t max, const char* t
 
 int64_t ConvertUtil::Str2Long(std::string_view str) {
     if (str.empty()) return 0;
-    return ToInteger(str, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), "an Int64");
+    return ToInteger(str, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                     "an Int64");
 }
 
-int64_t ConvertUtil::Str2Long(const char* str) { return str ? Str2Long(std::string_view(str)) : 0; }
+int64_t ConvertUtil::Str2Long(const char* str) {
+    return str ? Str2Long(std::string_view(str)) : 0;
+}
 
 int32_t ConvertUtil::Str2Int(std::string_view str) {
-    return static_cast<int32_t>(ToInteger(str, std::numeric_limits<int32_t>::min(),
-                                          std::numeric_limits<int32_t>::max(), "an Int32"));
+    return static_cast<int32_t>(
+        ToInteger(str, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "an Int32"));
 }
 
-int32_t ConvertUtil::Str2Int(const char* str) { return str ? Str2Int(std::string_view(str)) : 0; }
+int32_t ConvertUtil::Str2Int(const char* str) {
+    return str ? Str2Int(std::string_view(str)) : 0;
+}
 
 double ConvertUtil::Str2Double(std::string_view str) {
     DecimalText d = Split(str);
@@ -115,4 +123,6 @@ double ConvertUtil::Str2Double(std::string_view str) {
     return d.negative && value != 0 ? -value : value;
 }
 
-double ConvertUtil::Str2Double(const char* str) { return str ? Str2Double(std::string_view(str)) : 0; }
+double ConvertUtil::Str2Double(const char* str) {
+    return str ? Str2Double(std::string_view(str)) : 0;
+}

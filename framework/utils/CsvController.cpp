@@ -31,19 +31,21 @@ int ParseInt32(const std::string& text) {
     while (n > i && blank(text[n - 1])) --n;
     bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == n) throw framework::FormatException("Input string was not in a correct format: \"" + text + "\"");
+    if (i == n)
+        throw framework::FormatException("Input string was not in a correct format: \"" + text + "\"");
     int64_t value = 0;
     for (; i < n; ++i) {
         if (text[i] < '0' || text[i] > '9')
             throw framework::FormatException("Input string was not in a correct format: \"" + text + "\"");
         value = value * 10 + (text[i] - '0');
         if (value > int64_t{std::numeric_limits<int>::max()} + 1)
-            throw framework::OverflowException("Value was either too large or too small for an Int32: \"" + text +
-                                               "\"");
+            throw framework::OverflowException("Value was either too large or too small for an Int32: \"" +
+                                               text + "\"");
     }
     if (negative) value = -value;
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        throw framework::OverflowException("Value was either too large or too small for an Int32: \"" + text + "\"");
+        throw framework::OverflowException("Value was either too large or too small for an Int32: \"" + text +
+                                           "\"");
     return static_cast<int>(value);
 }
 
@@ -58,7 +60,8 @@ void CsvController::loadFile(const std::string& path, const std::string& fileNam
     m_rows.clear();
     const std::string file = path + "//" + fileName;
     if (!engine::Paths::IsBelow(engine::Paths::DataDir(), file)) {
-        tarvolen::Debugger::LogError("CsvController: refused to read '" + file + "', which is outside the data folder");
+        tarvolen::Debugger::LogError("CsvController: refused to read '" + file +
+                                     "', which is outside the data folder");
         return;
     }
     std::ifstream in(file, std::ios::binary);
@@ -82,8 +85,11 @@ const std::string& CsvController::getString(int row, int col) const {
         throw std::out_of_range("CsvController: no row " + std::to_string(row));
     const auto& r = m_rows[static_cast<size_t>(row)];
     if (col < 0 || static_cast<size_t>(col) >= r.size())
-        throw std::out_of_range("CsvController: row " + std::to_string(row) + " has no column " + std::to_string(col));
+        throw std::out_of_range("CsvController: row " + std::to_string(row) + " has no column " +
+                                std::to_string(col));
     return r[static_cast<size_t>(col)];
 }
 
-int CsvController::getInt(int row, int col) const { return ParseInt32(getString(row, col)); }
+int CsvController::getInt(int row, int col) const {
+    return ParseInt32(getString(row, col));
+}

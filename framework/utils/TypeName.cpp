@@ -18,8 +18,8 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 
 std::string ReadableTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string out = status == 0 && demangled ? demangled.get() : type.name();
     static const std::pair<const char*, const char*> kShort[] = {
         {"std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >", "std::string"},
@@ -38,9 +38,12 @@ std::string SimpleTypeName(const std::type_info& type) {
     size_t start = 0;
     for (size_t i = 0; i < full.size(); ++i) {
         char c = full[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
-        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
+        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':')
+            start = i + 2;
     }
     std::string name = full.substr(start);
     if (size_t lt = name.find('<'); lt != std::string::npos) name.resize(lt);

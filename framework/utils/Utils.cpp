@@ -23,7 +23,8 @@ void Utils::CreateDir(const std::string& filefullpath) {
 
     size_t lastSlash = filefullpath.rfind('\\');
     if (lastSlash == std::string::npos)
-        throw framework::ArgumentException("CreateDir: '" + filefullpath + "' has no backslash-separated folder");
+        throw framework::ArgumentException("CreateDir: '" + filefullpath +
+                                           "' has no backslash-separated folder");
     const std::string folders = filefullpath.substr(0, lastSlash);
 
     std::vector<std::string> parts;

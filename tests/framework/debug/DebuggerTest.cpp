@@ -32,8 +32,8 @@ TEST(DebuggerTest, ColouredLinesGoToTheOrdinaryChannel) {
 
     auto lines = capture.Lines();
     ASSERT_EQ(lines.size(), 6u);
-    const char* expected[] = {"<color=#FF0000>boom</color>",    "<color=#FEC20A>careful</color>",
-                              "<color=#00FF00>42</color>",      "<color=#123456>True</color>",
+    const char* expected[] = {"<color=#FF0000>boom</color>",      "<color=#FEC20A>careful</color>",
+                              "<color=#00FF00>42</color>",        "<color=#123456>True</color>",
                               "<color=#FEC20A>3 of five</color>", "plain ba {0} {2}"};
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].text, expected[i]);

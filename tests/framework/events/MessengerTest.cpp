@@ -19,7 +19,9 @@ namespace {
 
 std::vector<std::string>* g_calls = nullptr;
 
-void FreeInt(int n) { g_calls->push_back("free" + std::to_string(n)); }
+void FreeInt(int n) {
+    g_calls->push_back("free" + std::to_string(n));
+}
 
 // A plain listener object, identified by its name in the call log.
 struct Recorder {
@@ -28,7 +30,8 @@ struct Recorder {
     void HearInt(int n) { g_calls->push_back(name + ":" + std::to_string(n)); }
     void HearBool(bool b) { g_calls->push_back(name + (b ? ":true" : ":false")); }
     void HearThree(int a, const std::string& b, float c) {
-        g_calls->push_back(name + ":" + std::to_string(a) + "," + b + "," + std::to_string(static_cast<int>(c)));
+        g_calls->push_back(name + ":" + std::to_string(a) + "," + b + "," +
+                           std::to_string(static_cast<int>(c)));
     }
     int Answer(int n) {
         g_calls->push_back(name + "?" + std::to_string(n));
@@ -78,15 +81,18 @@ TEST_F(EventBusTest, DefaultModeRequiresAListener) {
 }
 
 TEST_F(EventBusTest, DontRequireModeChecksNothing) {
-    for (auto key : {MessageDefines::LoadLevelData, MessageDefines::OnNextDay, MessageDefines::OnRollBallBlockDown})
+    for (auto key :
+         {MessageDefines::LoadLevelData, MessageDefines::OnNextDay, MessageDefines::OnRollBallBlockDown})
         EXPECT_TRUE(Messenger<int>::CheckListener(key, MessengerMode::DONT_REQUIRE_LISTENER));
-    EXPECT_NO_THROW(Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 3, MessengerMode::DONT_REQUIRE_LISTENER));
+    EXPECT_NO_THROW(
+        Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 3, MessengerMode::DONT_REQUIRE_LISTENER));
     EXPECT_NO_THROW(Messenger<>::Broadcast(MessageDefines::OnNextDay, MessengerMode::DONT_REQUIRE_LISTENER));
     EXPECT_TRUE(calls.empty());
     // The mode only skips the presence check; a wrong signature is still an error.
     Messenger<int>::AddListener(MessageDefines::OnFinishLevel, &a, &Recorder::HearInt);
-    EXPECT_THROW(Messenger<bool>::Broadcast(MessageDefines::OnFinishLevel, true, MessengerMode::DONT_REQUIRE_LISTENER),
-                 BroadcastError);
+    EXPECT_THROW(
+        Messenger<bool>::Broadcast(MessageDefines::OnFinishLevel, true, MessengerMode::DONT_REQUIRE_LISTENER),
+        BroadcastError);
 }
 
 TEST_F(EventBusTest, AddingAnotherSignatureIsRefusedAndLeavesTheChain) {
@@ -107,27 +113,34 @@ TEST_F(EventBusTest, AddingAnotherSignatureIsRefusedAndLeavesTheChain) {
 }
 
 TEST_F(EventBusTest, SignatureNamesAreReadable) {
-    Messenger<int, std::string, float>::AddListener(MessageDefines::OnMovingJigsawBlock, &a, &Recorder::HearThree);
-    std::string msg = MessageOf<Listener>(
-        [&] { Messenger<int>::AddListener<int>(MessageDefines::OnMovingJigsawBlock, {&a, &Recorder::Answer}); });
-    EXPECT_THAT(msg, ::testing::HasSubstr("Current listeners have type void(int, std::string, float) and listener "
-                                          "being added has type int(int)"));
+    Messenger<int, std::string, float>::AddListener(MessageDefines::OnMovingJigsawBlock, &a,
+                                                    &Recorder::HearThree);
+    std::string msg = MessageOf<Listener>([&] {
+        Messenger<int>::AddListener<int>(MessageDefines::OnMovingJigsawBlock, {&a, &Recorder::Answer});
+    });
+    EXPECT_THAT(msg,
+                ::testing::HasSubstr("Current listeners have type void(int, std::string, float) and listener "
+                                     "being added has type int(int)"));
     // Function listeners are a signature of their own, also when the arguments agree.
     Messenger<int>::AddListener<int>(MessageDefines::StartPlayLevel, {&a, &Recorder::Answer});
-    EXPECT_THROW(Messenger<int>::AddListener(MessageDefines::StartPlayLevel, &b, &Recorder::HearInt), Listener);
+    EXPECT_THROW(Messenger<int>::AddListener(MessageDefines::StartPlayLevel, &b, &Recorder::HearInt),
+                 Listener);
 }
 
 TEST_F(EventBusTest, RemoveErrors) {
-    EXPECT_EQ(MessageOf<Listener>([&] { Messenger<int>::RemoveListener(MessageDefines::StartPlayLevel, &a,
-                                                                         &Recorder::HearInt); }),
-              "Attempting to remove listener for type StartPlayLevel but Messenger doesn't know about this event "
-              "type.");
+    EXPECT_EQ(
+        MessageOf<Listener>(
+            [&] { Messenger<int>::RemoveListener(MessageDefines::StartPlayLevel, &a, &Recorder::HearInt); }),
+        "Attempting to remove listener for type StartPlayLevel but Messenger doesn't know about this event "
+        "type.");
 
     Messenger<int>::AddListener(MessageDefines::StartPlayLevel, &a, &Recorder::HearInt);
-    EXPECT_EQ(MessageOf<Listener>([&] { Messenger<bool>::RemoveListener(MessageDefines::StartPlayLevel, &a,
-                                                                          &Recorder::HearBool); }),
-              "Attempting to remove listener with inconsistent signature for event type StartPlayLevel. Current "
-              "listeners have type void(int) and listener being removed has type void(bool)");
+    EXPECT_EQ(
+        MessageOf<Listener>([&] {
+            Messenger<bool>::RemoveListener(MessageDefines::StartPlayLevel, &a, &Recorder::HearBool);
+        }),
+        "Attempting to remove listener with inconsistent signature for event type StartPlayLevel. Current "
+        "listeners have type void(int) and listener being removed has type void(bool)");
 
     // Not in the chain: nothing happens.
     EXPECT_NO_THROW(Messenger<int>::RemoveListener(MessageDefines::StartPlayLevel, &b, &Recorder::HearInt));
@@ -138,9 +151,11 @@ TEST_F(EventBusTest, RemoveErrors) {
     // An empty listener on a key without an entry leaves the key present with an empty chain.
     Messenger<>::AddListener(MessageDefines::GameDataGet, nullptr);
     EXPECT_TRUE(Messenger<>::CheckListener(MessageDefines::GameDataGet));
-    EXPECT_EQ(MessageOf<BroadcastError>([] { Messenger<>::Broadcast(MessageDefines::GameDataGet); }),
-              "Broadcasting message GameDataGet but listeners have a different signature than the broadcaster.");
-    EXPECT_EQ(MessageOf<Listener>([&] { Messenger<>::RemoveListener(MessageDefines::GameDataGet, &a, &Recorder::Hear); }),
+    EXPECT_EQ(
+        MessageOf<BroadcastError>([] { Messenger<>::Broadcast(MessageDefines::GameDataGet); }),
+        "Broadcasting message GameDataGet but listeners have a different signature than the broadcaster.");
+    EXPECT_EQ(MessageOf<Listener>(
+                  [&] { Messenger<>::RemoveListener(MessageDefines::GameDataGet, &a, &Recorder::Hear); }),
               "Attempting to remove listener with for event type GameDataGet but current listener is null.");
     Messenger<>::RemoveAllListener(MessageDefines::GameDataGet);
     EXPECT_FALSE(Messenger<>::CheckListener(MessageDefines::GameDataGet));
@@ -148,16 +163,20 @@ TEST_F(EventBusTest, RemoveErrors) {
 
 TEST_F(EventBusTest, BroadcastWithAnotherSignatureCallsNobody) {
     Messenger<int>::AddListener(MessageDefines::OnFinishLevel, &a, &Recorder::HearInt);
-    EXPECT_EQ(MessageOf<BroadcastError>([] { Messenger<bool>::Broadcast(MessageDefines::OnFinishLevel, true); }),
-              "Broadcasting message OnFinishLevel but listeners have a different signature than the broadcaster.");
-    EXPECT_THROW(Messenger<int>::Broadcast<int>(MessageDefines::OnFinishLevel, 1, [](int) {}), BroadcastError);
+    EXPECT_EQ(
+        MessageOf<BroadcastError>([] { Messenger<bool>::Broadcast(MessageDefines::OnFinishLevel, true); }),
+        "Broadcasting message OnFinishLevel but listeners have a different signature than the broadcaster.");
+    EXPECT_THROW(Messenger<int>::Broadcast<int>(MessageDefines::OnFinishLevel, 1, [](int) {}),
+                 BroadcastError);
     EXPECT_THROW(Messenger<>::Broadcast(MessageDefines::OnFinishLevel), BroadcastError);
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(EventBusTest, ListenersRunInOrderWithTheSameArguments) {
-    Messenger<int, std::string, float>::AddListener(MessageDefines::OnMovingJigsawBlock, &a, &Recorder::HearThree);
-    Messenger<int, std::string, float>::AddListener(MessageDefines::OnMovingJigsawBlock, &b, &Recorder::HearThree);
+    Messenger<int, std::string, float>::AddListener(MessageDefines::OnMovingJigsawBlock, &a,
+                                                    &Recorder::HearThree);
+    Messenger<int, std::string, float>::AddListener(MessageDefines::OnMovingJigsawBlock, &b,
+                                                    &Recorder::HearThree);
     Messenger<int, std::string, float>::Broadcast(MessageDefines::OnMovingJigsawBlock, 4, "x", 2.0f);
 
     Messenger<int, bool>::AddListener(MessageDefines::RefreshGold,
@@ -225,31 +244,36 @@ TEST_F(EventBusTest, BroadcastCallsTheChainAsItStoodWhenItBegan) {
 
 TEST_F(EventBusTest, AListenersErrorEndsTheBroadcast) {
     Messenger<int>::AddListener(MessageDefines::OnFinishLevel, &a, &Recorder::HearInt);
-    Messenger<int>::AddListener(MessageDefines::OnFinishLevel,
-                                Messenger<int>::Callback::Bind([](int) { throw std::runtime_error("listener broke"); }));
+    Messenger<int>::AddListener(MessageDefines::OnFinishLevel, Messenger<int>::Callback::Bind([](int) {
+                                    throw std::runtime_error("listener broke");
+                                }));
     Messenger<int>::AddListener(MessageDefines::OnFinishLevel, &b, &Recorder::HearInt);
-    EXPECT_EQ(MessageOf<std::runtime_error>([] { Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 9); }),
-              "listener broke");
+    EXPECT_EQ(
+        MessageOf<std::runtime_error>([] { Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 9); }),
+        "listener broke");
     EXPECT_THAT(calls, ElementsAre("a:9"));
 }
 
 TEST_F(EventBusTest, FunctionListenersHandEachResultOnBeforeTheNext) {
     Messenger<int>::AddListener<int>(MessageDefines::StartPlayLevel, {&a, &Recorder::Answer});
-    Messenger<int>::AddListener(MessageDefines::StartPlayLevel, &b, &Recorder::Answer);  // result type picks the form
+    Messenger<int>::AddListener(MessageDefines::StartPlayLevel, &b,
+                                &Recorder::Answer);  // result type picks the form
     Messenger<int>::Broadcast<int>(MessageDefines::StartPlayLevel, 3,
                                    [&](int r) { calls.push_back("=" + std::to_string(r)); });
     EXPECT_THAT(calls, ElementsAre("a?3", "=30", "b?3", "=30"));
 
     EXPECT_THROW(Messenger<int>::Broadcast(MessageDefines::StartPlayLevel, 3), BroadcastError);
-    EXPECT_THROW(Messenger<int>::Broadcast<bool>(MessageDefines::StartPlayLevel, 3, [](bool) {}), BroadcastError);
-    EXPECT_NO_THROW(Messenger<int>::Broadcast<int>(MessageDefines::OnFinishLevel, 3, [](int) {},
-                                                   MessengerMode::DONT_REQUIRE_LISTENER));
+    EXPECT_THROW(Messenger<int>::Broadcast<bool>(MessageDefines::StartPlayLevel, 3, [](bool) {}),
+                 BroadcastError);
+    EXPECT_NO_THROW(Messenger<int>::Broadcast<int>(
+        MessageDefines::OnFinishLevel, 3, [](int) {}, MessengerMode::DONT_REQUIRE_LISTENER));
 }
 
 TEST_F(EventBusTest, AddOrRemoveByFlag) {
     Messenger<>::AddOrRemoveLisenter(MessageDefines::OnUseTipItem, {&a, &Recorder::Hear}, true);
     Messenger<int>::AddOrRemoveListener<int>(MessageDefines::StartPlayLevel, {&a, &Recorder::Answer}, true);
-    Messenger<>::AddOrListener<int>(MessageDefines::OnADSkip, Messenger<>::Function<int>::Bind([] { return 1; }), true);
+    Messenger<>::AddOrListener<int>(MessageDefines::OnADSkip,
+                                    Messenger<>::Function<int>::Bind([] { return 1; }), true);
     EXPECT_TRUE(Messenger<>::CheckListener(MessageDefines::OnUseTipItem));
     EXPECT_TRUE(Messenger<int>::CheckListener(MessageDefines::StartPlayLevel));
     EXPECT_TRUE(Messenger<>::CheckListener(MessageDefines::OnADSkip));
@@ -272,9 +296,13 @@ TEST_F(EventBusTest, RemoveAllAndCheckLookAtTheKeyOnly) {
 
 // Which checks each class offers.
 template <class M>
-concept HasCheck = requires { M::CheckListener(MessageDefines::OnNextDay); };
+concept HasCheck = requires {
+    M::CheckListener(MessageDefines::OnNextDay);
+};
 template <class M>
-concept HasModeCheck = requires { M::CheckListener(MessageDefines::OnNextDay, MessengerMode::REQUIRE_LISTENER); };
+concept HasModeCheck = requires {
+    M::CheckListener(MessageDefines::OnNextDay, MessengerMode::REQUIRE_LISTENER);
+};
 static_assert(HasCheck<Messenger<>> && !HasModeCheck<Messenger<>>);
 static_assert(HasCheck<Messenger<int>> && HasModeCheck<Messenger<int>>);
 static_assert(HasCheck<Messenger<int, int>> && !HasModeCheck<Messenger<int, int>>);
@@ -322,8 +350,9 @@ TEST_F(EventBusEngineTest, AListenerDestroyedDuringABroadcastIsNotCalled) {
     killer->victim = victim->gameObject();
     Messenger<int>::AddListener(MessageDefines::OnBlockPointEnter, killer, &Hearer::Kill);
     Messenger<int>::AddListener(MessageDefines::OnBlockPointEnter, victim, &Hearer::Hear);
-    Messenger<int>::AddListener(MessageDefines::OnBlockPointEnter,
-                                Messenger<int>::Callback::Bind(victim, [](int) { g_calls->push_back("owned"); }));
+    Messenger<int>::AddListener(
+        MessageDefines::OnBlockPointEnter,
+        Messenger<int>::Callback::Bind(victim, [](int) { g_calls->push_back("owned"); }));
     Messenger<int>::AddListener(MessageDefines::OnBlockPointEnter, &FreeInt);
     Messenger<int>::Broadcast(MessageDefines::OnBlockPointEnter, 4);
     EXPECT_THAT(calls, ElementsAre("free4"));
@@ -336,11 +365,16 @@ TEST(MessageDefinesTest, KeysKeepTheirNumbersAndNames) {
         const char* name;
     };
     const Row rows[] = {
-        {MessageDefines::LoadLevelData, 0, "LoadLevelData"},      {MessageDefines::OnPostSquareInput, 6, "OnPostSquareInput"},
-        {MessageDefines::OnFinishLevel, 11, "OnFinishLevel"},     {MessageDefines::On_SelectLevelStyle, 14, "On_SelectLevelStyle"},
-        {MessageDefines::OnLoadingFinish, 23, "OnLoadingFinish"}, {MessageDefines::FreeGoldTip, 25, "FreeGoldTip"},
-        {MessageDefines::OnClickSystemEscape, 27, "OnClickSystemEscape"}, {MessageDefines::OnNextDay, 40, "OnNextDay"},
-        {MessageDefines::OnRankDataChange, 42, "OnRankDataChange"}, {MessageDefines::OnLoadAllLevelData, 49, "OnLoadAllLevelData"},
+        {MessageDefines::LoadLevelData, 0, "LoadLevelData"},
+        {MessageDefines::OnPostSquareInput, 6, "OnPostSquareInput"},
+        {MessageDefines::OnFinishLevel, 11, "OnFinishLevel"},
+        {MessageDefines::On_SelectLevelStyle, 14, "On_SelectLevelStyle"},
+        {MessageDefines::OnLoadingFinish, 23, "OnLoadingFinish"},
+        {MessageDefines::FreeGoldTip, 25, "FreeGoldTip"},
+        {MessageDefines::OnClickSystemEscape, 27, "OnClickSystemEscape"},
+        {MessageDefines::OnNextDay, 40, "OnNextDay"},
+        {MessageDefines::OnRankDataChange, 42, "OnRankDataChange"},
+        {MessageDefines::OnLoadAllLevelData, 49, "OnLoadAllLevelData"},
         {MessageDefines::OnSettlementAddCount, 72, "OnSettlementAddCount"},
         {MessageDefines::SuperPainterRankChange, 74, "SuperPainterRankChange"},
         {MessageDefines::OnRollBallBlockDown, 84, "OnRollBallBlockDown"},

@@ -79,9 +79,9 @@ TEST_F(NotificationManagerTest, SenderAndChangesDuringASend) {
     engine::GameObject* ads = engine::GameObject::Create("Ads");
     NotificationDelegate late(&two, &Ear::Hear);
     centre.RegisterListener(kKey, NotificationDelegate::Bind([&](Notification&) {
-        log.push_back("first");
-        centre.RegisterListener(kKey, late);  // heard from the next send on
-    }));
+                                log.push_back("first");
+                                centre.RegisterListener(kKey, late);  // heard from the next send on
+                            }));
     centre.SendNotification(kKey, ads, {std::any(std::string("inter"))});
     EXPECT_THAT(log, ElementsAre("first"));
     log.clear();

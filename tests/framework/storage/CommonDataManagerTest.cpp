@@ -24,12 +24,14 @@ TEST_F(CommonDataManagerTest, AFreshInstallReadsTheDefaults) {
     EXPECT_EQ(data.FreeSlotTime(), 0);
     EXPECT_TRUE(data.HasRateUs());
     for (bool b : {data.HasFacebookLogin(), data.ShouldShowPureAdMode(), data.BannerShow()}) EXPECT_FALSE(b);
-    for (int n : {data.OpenTimes(), data.ReportWatchAd(), data.ReportWatchInter(), data.LaunchCount()}) EXPECT_EQ(n, 0);
+    for (int n : {data.OpenTimes(), data.ReportWatchAd(), data.ReportWatchInter(), data.LaunchCount()})
+        EXPECT_EQ(n, 0);
     for (const std::string& s :
-         {data.UserID(), data.UserCountry(), data.UserName(), data.AdsModels(), data.MoneyTurnDaysRemoteConfig(),
-          data.SlotsState(), data.FunctionOptionConfig(), data.LastShowRateUsViewTime(), data.AppflyerInfo(),
-          data.VideoConfig(), data.InterstitlalConfig(), data.UserClothList(), data.UserBadgeList(), data.GameData(),
-          data.UserData(), data.AdvertiseId(), data.UnlockGameInfo(), data.LastPlayInfo()})
+         {data.UserID(), data.UserCountry(), data.UserName(), data.AdsModels(),
+          data.MoneyTurnDaysRemoteConfig(), data.SlotsState(), data.FunctionOptionConfig(),
+          data.LastShowRateUsViewTime(), data.AppflyerInfo(), data.VideoConfig(), data.InterstitlalConfig(),
+          data.UserClothList(), data.UserBadgeList(), data.GameData(), data.UserData(), data.AdvertiseId(),
+          data.UnlockGameInfo(), data.LastPlayInfo()})
         EXPECT_EQ(s, "");
 }
 
@@ -44,30 +46,38 @@ TEST_F(CommonDataManagerTest, EachPropertyLivesUnderSlashAndItsKeyName) {
         {"/Open_Times", [&] { data.SetOpenTimes(3); }, [&] { return data.OpenTimes() == 3; }},
         {"/user_country", [&] { data.SetUserCountry("DE"); }, [&] { return data.UserCountry() == "DE"; }},
         {"/user_name", [&] { data.SetUserName("Ada"); }, [&] { return data.UserName() == "Ada"; }},
-        {"/key_facebook_has_login", [&] { data.SetHasFacebookLogin(true); }, [&] { return data.HasFacebookLogin(); }},
+        {"/key_facebook_has_login", [&] { data.SetHasFacebookLogin(true); },
+         [&] { return data.HasFacebookLogin(); }},
         {"/admodel", [&] { data.SetAdsModels("{}"); }, [&] { return data.AdsModels() == "{}"; }},
         {"/money_turntable_days_remote_config", [&] { data.SetMoneyTurnDaysRemoteConfig("7"); },
          [&] { return data.MoneyTurnDaysRemoteConfig() == "7"; }},
         {"/daily_bonus_state", [&] { data.SetSlotsState("s"); }, [&] { return data.SlotsState() == "s"; }},
         {"/daily_slot_time", [&] { data.SetFreeSlotTime(99); }, [&] { return data.FreeSlotTime() == 99; }},
-        {"/function_option", [&] { data.SetFunctionOptionConfig("f"); }, [&] { return data.FunctionOptionConfig() == "f"; }},
+        {"/function_option", [&] { data.SetFunctionOptionConfig("f"); },
+         [&] { return data.FunctionOptionConfig() == "f"; }},
         {"/last_show_rateusview_time", [&] { data.SetLastShowRateUsViewTime("t"); },
          [&] { return data.LastShowRateUsViewTime() == "t"; }},
-        {"/show_ad_mode", [&] { data.SetShouldShowPureAdMode(true); }, [&] { return data.ShouldShowPureAdMode(); }},
+        {"/show_ad_mode", [&] { data.SetShouldShowPureAdMode(true); },
+         [&] { return data.ShouldShowPureAdMode(); }},
         {"/appflyer", [&] { data.SetAppflyerInfo("a"); }, [&] { return data.AppflyerInfo() == "a"; }},
         {"/k_video_config", [&] { data.SetVideoConfig("v"); }, [&] { return data.VideoConfig() == "v"; }},
-        {"/k_interstitla_config", [&] { data.SetInterstitlalConfig("i"); }, [&] { return data.InterstitlalConfig() == "i"; }},
-        {"/user_cloth_list", [&] { data.SetUserClothList("c"); }, [&] { return data.UserClothList() == "c"; }},
-        {"/user_badge_list", [&] { data.SetUserBadgeList("b"); }, [&] { return data.UserBadgeList() == "b"; }},
+        {"/k_interstitla_config", [&] { data.SetInterstitlalConfig("i"); },
+         [&] { return data.InterstitlalConfig() == "i"; }},
+        {"/user_cloth_list", [&] { data.SetUserClothList("c"); },
+         [&] { return data.UserClothList() == "c"; }},
+        {"/user_badge_list", [&] { data.SetUserBadgeList("b"); },
+         [&] { return data.UserBadgeList() == "b"; }},
         {"/gameData", [&] { data.SetGameData("g"); }, [&] { return data.GameData() == "g"; }},
         {"/userData", [&] { data.SetUserData("d"); }, [&] { return data.UserData() == "d"; }},
         {"/network_gro", [&] { data.SetNetWorkGroupId(2); }, [&] { return data.NetWorkGroupId() == 2; }},
         {"/k_advertiseId", [&] { data.SetAdvertiseId("ad"); }, [&] { return data.AdvertiseId() == "ad"; }},
-        {"/unlockGameTypeInfo", [&] { data.SetUnlockGameInfo("u"); }, [&] { return data.UnlockGameInfo() == "u"; }},
+        {"/unlockGameTypeInfo", [&] { data.SetUnlockGameInfo("u"); },
+         [&] { return data.UnlockGameInfo() == "u"; }},
         {"/lastPlayInfo", [&] { data.SetLastPlayInfo("l"); }, [&] { return data.LastPlayInfo() == "l"; }},
         {"/k_showBanner", [&] { data.SetBannerShow(true); }, [&] { return data.BannerShow(); }},
         {"/k_repoAd", [&] { data.SetReportWatchAd(5); }, [&] { return data.ReportWatchAd() == 5; }},
-        {"/k_repoInterAd", [&] { data.SetReportWatchInter(6); }, [&] { return data.ReportWatchInter() == 6; }},
+        {"/k_repoInterAd", [&] { data.SetReportWatchInter(6); },
+         [&] { return data.ReportWatchInter() == 6; }},
         {"/K_ReportLaunch", [&] { data.SetLaunchCount(21); }, [&] { return data.LaunchCount() == 21; }},
         {"/key_first_install_time", [&] { data.SetFirstInstallTime(1767225600); },
          [&] { return data.FirstInstallTime() == 1767225600; }},

@@ -130,7 +130,8 @@ TEST_F(CustomPlayerPrefsTest, TheFirstSaveFlushesOnlyOnceTheClockPassedOneSecond
         fwtest::EngineFixture fresh;  // a new engine: a new game clock
         fresh.AdvanceTo(row.at);
         prefs.Save<int>("k", 1);
-        EXPECT_EQ(engine::PrefStore(fresh.prefsDir.Path()).HasKey("/k"), row.flushedAtOnce) << "at " << row.at;
+        EXPECT_EQ(engine::PrefStore(fresh.prefsDir.Path()).HasKey("/k"), row.flushedAtOnce)
+            << "at " << row.at;
         EXPECT_EQ(prefs.saveTime(), row.flushedAtOnce ? row.at : 0.0);
     }
 }

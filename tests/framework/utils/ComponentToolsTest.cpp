@@ -82,7 +82,8 @@ TEST_F(ComponentToolsTest, AndroidTestButtonsCallTheNativeSide) {
     EXPECT_EQ(bridge->CountOf("CallNative:ShowDialog"), 1u);
     EXPECT_EQ(bridge->CountOf("CallNative:ShowToast"), 1u);
     ASSERT_EQ(bridge->CountOf("CallNative:CallBack"), 1u);
-    EXPECT_THAT(bridge->Calls().back().args, ElementsAre("ReceiveObject", "receiveMessage", "Message from the game"));
+    EXPECT_THAT(bridge->Calls().back().args,
+                ElementsAre("ReceiveObject", "receiveMessage", "Message from the game"));
     t->receiveMessage("hello back");
     EXPECT_EQ(t->label(), "hello back");
 }

@@ -23,9 +23,15 @@ struct LongRow {
 template <class F>
 void ExpectOutcome(F parse, const char* text, Fails fails) {
     switch (fails) {
-        case Fails::Format: EXPECT_THROW(parse(), FormatException) << '"' << text << '"'; break;
-        case Fails::Overflow: EXPECT_THROW(parse(), OverflowException) << '"' << text << '"'; break;
-        case Fails::No: EXPECT_NO_THROW(parse()) << '"' << text << '"'; break;
+        case Fails::Format:
+            EXPECT_THROW(parse(), FormatException) << '"' << text << '"';
+            break;
+        case Fails::Overflow:
+            EXPECT_THROW(parse(), OverflowException) << '"' << text << '"';
+            break;
+        case Fails::No:
+            EXPECT_NO_THROW(parse()) << '"' << text << '"';
+            break;
     }
 }
 
