@@ -16,6 +16,7 @@ void FpsDebug::Update() {
         // Cut towards zero, but not below a whole rate that rounding of the sums made a hair
         // smaller (60 frames a second would read 59 every so often).
         m_fps = std::to_string(static_cast<int>(fpsTime + 1e-6));
+        if (engine::Text* text = fps.Get()) text->SetText(m_fps);
     }
 }
 

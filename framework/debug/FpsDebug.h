@@ -3,13 +3,17 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 namespace tarvolen {
 
 class FpsDebug : public engine::Component {
 public:
-    // The text the read-out shows ("60"); empty until the first update.
-    const std::string& fps() const { return m_fps; }
+    // Where the read-out shows, from its layout; without one it only keeps fpsText().
+    engine::Ref<engine::Text> fps;
+    // What the read-out shows ("60"); empty until the first update.
+    const std::string& fpsText() const { return m_fps; }
 
     // Seconds and frame counts in double: float sums of frame times drift within minutes.
     double currentTime = 0;

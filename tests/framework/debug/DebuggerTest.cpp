@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "framework/debug/FpsDebug.h"
 #include "tests/framework/FrameworkTest.h"
 
@@ -52,7 +53,10 @@ TEST(DebuggerTest, SomeFormsStayQuietEvenWhenOn) {
 
 TEST(FpsDebugTest, ShowsTheRateAtMostFiveTimesASecond) {
     fwtest::EngineFixture env;
-    auto* fps = engine::GameObject::Create("fps")->AddComponent<tarvolen::FpsDebug>();
+    engine::GameObject* go = engine::GameObject::Create("fps");
+    auto* label = go->AddComponent<engine::Text>();
+    auto* fps = go->AddComponent<tarvolen::FpsDebug>();
+    fps->fps = label;
     int updates = 0;
     double lastLate = 0;
     for (int frame = 0; frame < 600; ++frame) {
@@ -60,7 +64,8 @@ TEST(FpsDebugTest, ShowsTheRateAtMostFiveTimesASecond) {
         if (fps->lateTime != lastLate) {
             ++updates;
             lastLate = fps->lateTime;
-            EXPECT_EQ(fps->fps(), "60") << "frame " << frame;
+            EXPECT_EQ(fps->fpsText(), "60") << "frame " << frame;
+            EXPECT_EQ(label->text(), "60");
         }
     }
     EXPECT_GE(updates, 45);
