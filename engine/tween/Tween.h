@@ -26,6 +26,10 @@ namespace engine {
 
 class Object;
 class Transform;
+class RectTransform;
+class Graphic;
+class Image;
+class CanvasGroup;
 class TweenManager;
 class Sequence;
 namespace detail {
@@ -94,6 +98,15 @@ public:
     static Tween RotateZ(Transform& target, float to, float duration);
     static Tween LocalRotateZ(Transform& target, float to, float duration);
 
+    // ---- UI (tied to the component) ----
+    static Tween AnchorPos(RectTransform& target, Vector2 to, float duration);
+    static Tween SizeDelta(RectTransform& target, Vector2 to, float duration);
+    // Image, Text and every other graphic.
+    static Tween ToColor(Graphic& target, Color to, float duration);
+    static Tween Fade(Graphic& target, float alpha, float duration);
+    static Tween FillAmount(Image& target, float to, float duration);
+    static Tween Fade(CanvasGroup& target, float alpha, float duration);
+
     // ---- any value through a getter and a setter (float, int, Vector2, Vector3, Color) ----
     template <class T>
         requires TweenValue<T>
@@ -104,7 +117,8 @@ public:
                          float duration);
 
     // ---- by target ----
-    // Kills the tweens aimed at the target (sequences included); returns how many.
+    // Kills the tweens aimed at the target (sequences included); returns how
+    // many. A transform and its object are different targets.
     static int KillAll(const Transform& target, bool complete = false);
     static int KillAll(const Object* target, bool complete = false);
 
