@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Fonts.h"
 #include "engine/resources/Resources.h"
 
 namespace engine::render {
@@ -37,54 +38,12 @@ Vector2 Letterbox::ToReference(Vector2 t) const {
     return {(t.x - offsetX) / scale, (targetHeight - t.y - offsetY) / scale};
 }
 
-// ---------- fonts ----------
-
-namespace {
-
-const char* kRegularFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-const char* kBoldFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-const char* kFallbackFonts[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                                "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"};
-
-std::string FirstExisting(const char* const* list, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (std::filesystem::exists(list[i])) return list[i];
-    return {};
-}
-
-// Decodes one code point; bad bytes read as U+FFFD and move on by one.
-uint32_t NextCodePoint(const std::string& s, size_t& i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    uint32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-    for (int k = 1; k < len; ++k) {
-        auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        if ((cc >> 6) != 2) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += static_cast<size_t>(len);
-    return cp;
-}
-
-bool IsWide(uint32_t cp) { return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F); }
-
-}  // namespace
-
 struct Painter::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     int width = 0, height = 0;
 
-    std::string regularPath, boldPath, fallbackPath;
-    std::map<std::pair<int, int>, TTF_Font*> fonts;  // (face, px) -> font; face 0 regular, 1 bold, 2 fallback
     std::unordered_map<std::string, SDL_Texture*> images;
     std::unordered_map<std::string, bool> missingImages;
     std::unordered_map<std::string, SDL_Texture*> textCache;
@@ -92,111 +51,17 @@ struct Painter::Impl {
     ~Impl() {
         for (auto& [k, t] : textCache) SDL_DestroyTexture(t);
         for (auto& [k, t] : images) SDL_DestroyTexture(t);
-        for (auto& [k, f] : fonts) TTF_CloseFont(f);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
 
-    TTF_Font* Font(int face, int px) {
-        px = std::clamp(px, 4, 400);
-        auto key = std::make_pair(face, px);
-        auto it = fonts.find(key);
-        if (it != fonts.end()) return it->second;
-        const std::string& path = face == 0 ? regularPath : face == 1 ? boldPath : fallbackPath;
-        TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
-        if (!f && !path.empty()) Log::Warning("font " + path + " could not be opened: " + TTF_GetError());
-        fonts[key] = f;
-        return f;
-    }
-
-    struct Run {
-        int face;  // -1: no font has these glyphs
-        std::string text;
-    };
-
-    std::vector<Run> Runs(const std::string& line, bool bold, int px) {
-        std::vector<Run> runs;
-        TTF_Font* primary = Font(bold ? 1 : 0, px);
-        TTF_Font* fallback = Font(2, px);
-        size_t i = 0;
-        while (i < line.size()) {
-            size_t start = i;
-            uint32_t cp = NextCodePoint(line, i);
-            int face = -1;
-            if (primary && TTF_GlyphIsProvided32(primary, cp)) face = bold ? 1 : 0;
-            else if (fallback && TTF_GlyphIsProvided32(fallback, cp)) face = 2;
-            std::string piece = line.substr(start, i - start);
-            if (!runs.empty() && runs.back().face == face) runs.back().text += piece;
-            else runs.push_back({face, piece});
-        }
-        return runs;
-    }
+    FontLibrary& fonts = FontLibrary::Shared();
 
     Vector2 MeasureLine(const std::string& line, bool bold, int px) {
-        float w = 0;
-        float h = static_cast<float>(px) * 1.2f;
-        for (auto& r : Runs(line, bold, px)) {
-            if (r.face < 0) {
-                size_t i = 0, n = 0;
-                while (i < r.text.size()) {
-                    NextCodePoint(r.text, i);
-                    ++n;
-                }
-                w += static_cast<float>(n) * px * 0.6f;
-                continue;
-            }
-            int tw = 0, th = 0;
-            if (TTF_Font* f = Font(r.face, px); f && TTF_SizeUTF8(f, r.text.c_str(), &tw, &th) == 0) {
-                w += static_cast<float>(tw);
-                h = std::max(h, static_cast<float>(th));
-            }
-        }
-        return {w, h};
+        return {fonts.LineWidth(line, bold, px), fonts.LineSkip(bold, px)};
     }
-
-    // Splits at explicit line breaks, then wraps at spaces (or between wide characters).
     std::vector<std::string> Lines(const std::string& text, bool bold, int px, float wrapWidth) {
-        std::vector<std::string> out;
-        size_t pos = 0;
-        while (pos <= text.size()) {
-            size_t nl = text.find('\n', pos);
-            std::string para = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-            if (!para.empty() && para.back() == '\r') para.pop_back();
-            if (wrapWidth <= 0) {
-                out.push_back(para);
-            } else {
-                // Break candidates: after a space, or before/after a wide character.
-                std::string line;
-                size_t i = 0;
-                while (i < para.size()) {
-                    size_t start = i;
-                    uint32_t cp = NextCodePoint(para, i);
-                    size_t end = i;
-                    if (!IsWide(cp) && cp != ' ') {
-                        while (end < para.size()) {
-                            size_t j = end;
-                            uint32_t c2 = NextCodePoint(para, j);
-                            if (c2 == ' ' || IsWide(c2)) break;
-                            end = j;
-                        }
-                    }
-                    std::string word = para.substr(start, end - start);
-                    i = end;
-                    std::string trial = line + word;
-                    if (!line.empty() && MeasureLine(trial, bold, px).x > wrapWidth) {
-                        while (!line.empty() && line.back() == ' ') line.pop_back();
-                        out.push_back(line);
-                        line = word == " " ? "" : word;
-                    } else {
-                        line = trial;
-                    }
-                }
-                out.push_back(line);
-            }
-            if (nl == std::string::npos) break;
-            pos = nl + 1;
-        }
-        return out;
+        return fonts.Lines(text, bold, px, wrapWidth);
     }
 
     SDL_Texture* TextTexture(const std::string& text, int face, int px) {
@@ -208,7 +73,7 @@ struct Painter::Impl {
             textCache.clear();
         }
         SDL_Texture* tex = nullptr;
-        if (TTF_Font* f = Font(face, px)) {
+        if (TTF_Font* f = fonts.Font(face, px)) {
             if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 tex = SDL_CreateTextureFromSurface(renderer, s);
                 SDL_FreeSurface(s);
@@ -254,7 +119,7 @@ static SDL_Color ToSdl(Color c) {
 
 static bool InitLibraries() {
     static bool ok = [] {
-        if (TTF_Init() != 0) Log::Error(std::string("text drawing is off: ") + TTF_GetError());
+        FontLibrary::Shared();
         IMG_Init(IMG_INIT_PNG);
         return true;
     }();
@@ -262,11 +127,6 @@ static bool InitLibraries() {
 }
 
 Painter::Painter(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
-    m_impl->regularPath = FirstExisting(kRegularFonts, std::size(kRegularFonts));
-    m_impl->boldPath = FirstExisting(kBoldFonts, std::size(kBoldFonts));
-    if (m_impl->boldPath.empty()) m_impl->boldPath = m_impl->regularPath;
-    m_impl->fallbackPath = FirstExisting(kFallbackFonts, std::size(kFallbackFonts));
-    if (m_impl->regularPath.empty()) Log::Warning("no DejaVu font found; texts fall back or show as boxes");
     SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -437,7 +297,7 @@ void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect b
     SDL_Color s = ToSdl(c);
     for (size_t li = 0; li < lines.size(); ++li) {
         float x = col == 0 ? box.x : col == 1 ? box.x + (box.width - sizes[li].x) / 2 : box.xMax() - sizes[li].x;
-        for (auto& run : m_impl->Runs(lines[li], bold, px)) {
+        for (auto& run : m_impl->fonts.Runs(lines[li], bold, px)) {
             if (run.face < 0) {
                 size_t i = 0;
                 while (i < run.text.size()) {

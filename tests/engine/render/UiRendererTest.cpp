@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+std::array<uint8_t, 4> PixelAt(const std::vector<uint8_t>& px, int width, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+}
+
+TEST(UiRendererTest, DrawsImagesInSortingOrderAtTheirScaledPlace) {
+    Engine eng(std::make_shared<ManualClock>());
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    auto* panel = GameObject::Create("Panel", root);
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->SetSizeDelta({540, 480});  // centred: x 270..810, y 720..1200
+    panel->AddComponent<Image>()->SetColor(Color(1, 0, 0, 1));
+    auto* top = GameObject::Create("Top", root);
+    auto* trt = top->AddComponent<RectTransform>();
+    trt->SetSizeDelta({100, 100});
+    trt->SetAnchoredPosition({200, 0});  // x 690..790 over the panel
+    top->AddComponent<Image>()->SetColor(Color(0, 0, 1, 1));
+    auto* label = GameObject::Create("Label", root);
+    auto* lrt = label->AddComponent<RectTransform>();
+    lrt->SetSizeDelta({1000, 200});
+    lrt->SetAnchoredPosition({0, -700});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("<color=#ffffff>Hello</color>");
+    text->SetFontSize(120);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    eng.Tick(0.016);
+
+    auto painter = Painter::CreateOffscreen(540, 960);  // half the reference size
+    painter->Clear(Color(0, 0, 0, 1));
+    auto stats = DrawUi(*painter, Letterbox::Fit(540, 960));
+    painter->Present();
+    EXPECT_EQ(stats.images, 2);
+    EXPECT_EQ(stats.texts, 1);
+    auto px = painter->ReadPixels();
+    // Panel centre (540, 960) in reference units -> (270, 480) in target pixels.
+    EXPECT_EQ(PixelAt(px, 540, 270, 480), (std::array<uint8_t, 4>{255, 0, 0, 255}));
+    // The later sibling is drawn over it.
+    EXPECT_EQ(PixelAt(px, 540, 370, 480), (std::array<uint8_t, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(px, 540, 10, 10), (std::array<uint8_t, 4>{0, 0, 0, 255}));
+    int lit = 0;  // the label sits at reference y 260 -> target rows around 830
+    for (int y = 780; y < 880; ++y)
+        for (int x = 0; x < 540; ++x) lit += PixelAt(px, 540, x, y)[0] > 128;
+    EXPECT_GT(lit, 200);
+}
+
+TEST(UiRendererTest, RichTextTagsAreNotDrawn) {
+    EXPECT_EQ(StripRichText("<color=#ff0000>3</color> <b>gold</b>"), "3 gold");
+    EXPECT_EQ(StripRichText("a < b and <unknown>"), "a < b and <unknown>");
+}
+
+}  // namespace
