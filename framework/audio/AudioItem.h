@@ -1,0 +1,33 @@
+#pragma once
+// A sound of a layout element: its own source played from the start, whatever the effects
+// switch says. Layouts bind Play to a control; an animation event named "Play" on the same
+// object plays it too.
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "framework/audio/AudioType.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class AudioItem : public engine::Cloneable<AudioItem>, public engine::AnimatorEventReceiver {
+public:
+    AudioItem() = default;
+    // A copy takes the source of its own object.
+    AudioItem(const AudioItem& other) : Cloneable(other), audioType(other.audioType) {}
+
+    AudioType audioType = AudioType::ClikcButton;
+
+    void Play();
+    AudioType GetAudioType() const { return audioType; }
+    engine::AudioSource* GetAudioSource();
+
+    void OnAnimatorEvent(engine::Animator& animator, const engine::AnimatorEvent& event) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<engine::AudioSource> audioSource;
+};
