@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/KeyCode.h"
 
 namespace desktop {
 
@@ -32,6 +33,9 @@ public:
 
 private:
     void HandleEvents(engine::Engine& engine, bool& running);
+    engine::Vector2 ToReference(int windowX, int windowY) const;
+    engine::Vector2 TouchToReference(float nx, float ny) const;
+    static engine::KeyCode MapKey(int sdlKey);
     HostOptions m_options;
     void* m_window = nullptr;
     std::unique_ptr<engine::render::Painter> m_painter;
