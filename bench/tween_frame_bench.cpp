@@ -27,8 +27,12 @@ void Populate(std::vector<engine::GameObject*>& objects, std::vector<engine::Col
         engine::Transform& t = go->transform();
         engine::Ease ease = eases[i % 4];
         switch (i % 4) {
-            case 0: engine::Tween::LocalMove(t, {100, 200, 0}, kLong).SetEase(ease); break;
-            case 1: engine::Tween::Scale(t, 2.f, kLong).SetEase(ease); break;
+            case 0:
+                engine::Tween::LocalMove(t, {100, 200, 0}, kLong).SetEase(ease);
+                break;
+            case 1:
+                engine::Tween::Scale(t, 2.f, kLong).SetEase(ease);
+                break;
             case 2: {
                 engine::Color* c = &colours[i];
                 engine::Tween::To<engine::Color>([c] { return *c; }, [c](engine::Color v) { *c = v; },

@@ -18,7 +18,8 @@ AnimSystem& AnimSystem::Of(Engine& engine) {
     if (!s.m_engine) {
         s.m_engine = &engine;
         // After the tweens (order 0), as the frame order has it.
-        s.m_hook = engine.AddPhaseHook(FramePhase::Animation, [&s, &engine] { s.Update(engine.time().deltaTime); }, 10);
+        s.m_hook = engine.AddPhaseHook(
+            FramePhase::Animation, [&s, &engine] { s.Update(engine.time().deltaTime); }, 10);
     }
     return s;
 }

@@ -15,7 +15,8 @@ constexpr int kMaxCyclesPerFrame = 1000;  // a tiny looping state must not stall
 
 }  // namespace
 
-Animator::Animator(const Animator& o) : Cloneable<Animator>(o), m_controller(o.m_controller), m_speed(o.m_speed) {}
+Animator::Animator(const Animator& o)
+    : Cloneable<Animator>(o), m_controller(o.m_controller), m_speed(o.m_speed) {}
 
 Animator::~Animator() {
     if (m_system) m_system->Remove(this);
@@ -35,8 +36,10 @@ void Animator::OnDisable() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     m_controller = std::move(controller);
-    if (isActiveAndEnabled()) EnterDefaults();
-    else m_layers.clear();
+    if (isActiveAndEnabled())
+        EnterDefaults();
+    else
+        m_layers.clear();
 }
 
 bool Animator::SetController(const std::string& path) {
@@ -58,8 +61,10 @@ bool Animator::HasState(const std::string& state, int layer) const {
 }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    std::string where = "Animator on '" + (gameObject() ? name() : std::string("?")) + "': Play(\"" + state + "\")";
-    if (!isActiveAndEnabled()) return Log::Warning(where + " ignored: the animator is not active and enabled");
+    std::string where =
+        "Animator on '" + (gameObject() ? name() : std::string("?")) + "': Play(\"" + state + "\")";
+    if (!isActiveAndEnabled())
+        return Log::Warning(where + " ignored: the animator is not active and enabled");
     if (!m_controller) return Log::Warning(where + " ignored: no controller");
     const AnimatorState* s = m_controller->FindState(state);
     if (!s || (layer >= 0 && s->layer != layer))
@@ -92,7 +97,9 @@ void Animator::Enter(int layer, const AnimatorState* state, float t) {
     L.startFrame = m_system ? m_system->StampNow() : 0;
 }
 
-void Animator::SetSpeed(float speed) { m_speed = std::isfinite(speed) && speed > 0 ? speed : 0; }
+void Animator::SetSpeed(float speed) {
+    m_speed = std::isfinite(speed) && speed > 0 ? speed : 0;
+}
 
 bool Animator::GetBool(const std::string& name) const {
     auto it = m_bools.find(name);
@@ -131,7 +138,8 @@ AnimatorLook Animator::CurrentLook(int layer) const {
 
 int Animator::AddEventListener(Listener fn, const Object* owner) {
     int id = m_nextListener++;
-    m_listeners.push_back({id, std::move(fn), owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>(),
+    m_listeners.push_back({id, std::move(fn),
+                           owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>(),
                            owner != nullptr});
     return id;
 }
@@ -148,8 +156,10 @@ void Animator::Advance(double dt) {
         double du = 0;
         if (!(m_system && m_system->StartedThisFrame(L.startFrame))) {
             double rate = static_cast<double>(m_speed) * L.state->speed;
-            if (L.state->length > 0) du = dt * rate / L.state->length;
-            else if (!L.state->loop && rate > 0) du = 1;  // an instant state ends in its first frame
+            if (L.state->length > 0)
+                du = dt * rate / L.state->length;
+            else if (!L.state->loop && rate > 0)
+                du = 1;  // an instant state ends in its first frame
         }
         AdvanceLayer(i, du);
         if (!self) return;

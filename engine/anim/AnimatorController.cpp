@@ -13,12 +13,20 @@ using Json = nlohmann::ordered_json;
 
 struct Reader {
     const std::string& source;
-    void Warn(const std::string& what) const { Log::Warning("animator controller '" + source + "': " + what); }
+    void Warn(const std::string& what) const {
+        Log::Warning("animator controller '" + source + "': " + what);
+    }
 };
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-Color Lerp(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Color Lerp(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return Vector3::Lerp(a, b, t);
+}
 
 bool ReadFinite(const Json& j, float& out) {
     if (!j.is_number()) return false;
@@ -28,7 +36,9 @@ bool ReadFinite(const Json& j, float& out) {
     return true;
 }
 
-bool ReadValue(const Json& j, float& out) { return ReadFinite(j, out); }
+bool ReadValue(const Json& j, float& out) {
+    return ReadFinite(j, out);
+}
 bool ReadValue(const Json& j, Color& out) {
     return j.is_string() && Color::TryParseHtml(j.get_ref<const std::string&>().c_str(), out);
 }
@@ -62,7 +72,8 @@ void ReadCurve(const Reader& r, const Json& look, const char* key, const std::st
         key_.time = std::clamp(key_.time, 0.f, 1.f);
         out.keys.push_back(key_);
     }
-    std::stable_sort(out.keys.begin(), out.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(out.keys.begin(), out.keys.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
 }  // namespace
@@ -99,16 +110,19 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     return FromJson(*json, path);
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Json& json, const std::string& source) {
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Json& json,
+                                                                       const std::string& source) {
     Reader r{source};
     if (!json.is_object() || !json.contains("states") || !json["states"].is_array()) {
-        Log::Error("animator controller '" + source + "': expected an object with a \"states\" list; not loaded");
+        Log::Error("animator controller '" + source +
+                   "': expected an object with a \"states\" list; not loaded");
         return nullptr;
     }
     auto c = std::make_shared<AnimatorController>();
     c->m_name = source;
     for (const Json& s : json["states"]) {
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty()) {
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+            s["name"].get<std::string>().empty()) {
             r.Warn("a state without a name; skipped");
             continue;
         }
@@ -123,8 +137,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
             st.length = 0;
         }
         if (auto it = s.find("loop"); it != s.end()) {
-            if (it->is_boolean()) st.loop = it->get<bool>();
-            else r.Warn("state '" + st.name + "': loop must be true or false");
+            if (it->is_boolean())
+                st.loop = it->get<bool>();
+            else
+                r.Warn("state '" + st.name + "': loop must be true or false");
         }
         if (auto it = s.find("speed"); it != s.end() && !(ReadFinite(*it, st.speed) && st.speed >= 0)) {
             r.Warn("state '" + st.name + "': speed must be 0 or more; 1 is used");
@@ -133,25 +149,30 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         if (auto it = s.find("layer"); it != s.end()) {
             if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < 16)
                 st.layer = it->get<int>();
-            else r.Warn("state '" + st.name + "': layer must be an integer from 0 to 15; 0 is used");
+            else
+                r.Warn("state '" + st.name + "': layer must be an integer from 0 to 15; 0 is used");
         }
         if (auto it = s.find("next"); it != s.end()) {
-            if (it->is_string()) st.next = it->get<std::string>();
-            else r.Warn("state '" + st.name + "': next must be a state name");
+            if (it->is_string())
+                st.next = it->get<std::string>();
+            else
+                r.Warn("state '" + st.name + "': next must be a state name");
         }
         if (auto it = s.find("events"); it != s.end()) {
-            if (!it->is_array()) r.Warn("state '" + st.name + "': events must be a list");
+            if (!it->is_array())
+                r.Warn("state '" + st.name + "': events must be a list");
             else
                 for (const Json& e : *it) {
                     AnimatorState::Event ev;
-                    if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("time") ||
-                        !ReadFinite(e["time"], ev.time)) {
+                    if (!e.is_object() || !e.contains("name") || !e["name"].is_string() ||
+                        !e.contains("time") || !ReadFinite(e["time"], ev.time)) {
                         r.Warn("state '" + st.name + "': an event needs a name and a time; skipped");
                         continue;
                     }
                     ev.name = e["name"].get<std::string>();
                     if (ev.time < 0 || ev.time > 1) {
-                        r.Warn("state '" + st.name + "': event '" + ev.name + "' lies outside 0..1; moved inside");
+                        r.Warn("state '" + st.name + "': event '" + ev.name +
+                               "' lies outside 0..1; moved inside");
                         ev.time = std::clamp(ev.time, 0.f, 1.f);
                     }
                     st.events.push_back(std::move(ev));
@@ -160,7 +181,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
                              [](const auto& a, const auto& b) { return a.time < b.time; });
         }
         if (auto it = s.find("look"); it != s.end()) {
-            if (!it->is_object()) r.Warn("state '" + st.name + "': look must be an object");
+            if (!it->is_object())
+                r.Warn("state '" + st.name + "': look must be an object");
             else {
                 ReadCurve(r, *it, "tint", st.name, st.tint);
                 ReadCurve(r, *it, "scale", st.name, st.scale);
@@ -180,11 +202,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         }
     c->m_defaults.assign(c->m_layerCount, -1);
     for (size_t i = 0; i < c->m_states.size(); ++i)
-        if (c->m_defaults[c->m_states[i].layer] < 0) c->m_defaults[c->m_states[i].layer] = static_cast<int>(i);
+        if (c->m_defaults[c->m_states[i].layer] < 0)
+            c->m_defaults[c->m_states[i].layer] = static_cast<int>(i);
     if (auto it = json.find("defaultState"); it != json.end()) {
         const AnimatorState* d = it->is_string() ? c->FindState(it->get<std::string>()) : nullptr;
-        if (d) c->m_defaults[d->layer] = static_cast<int>(d - c->m_states.data());
-        else r.Warn("defaultState names no state; the first state of each layer is used");
+        if (d)
+            c->m_defaults[d->layer] = static_cast<int>(d - c->m_states.data());
+        else
+            r.Warn("defaultState names no state; the first state of each layer is used");
     }
     return c;
 }

@@ -18,10 +18,13 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 
 float MinMaxValue::Sample(Random& random) const {
     switch (mode) {
-        case Mode::Constant: return constant;
-        case Mode::TwoConstants: return random.Range(std::min(constantMin, constantMax), std::max(constantMin, constantMax));
+        case Mode::Constant:
+            return constant;
+        case Mode::TwoConstants:
+            return random.Range(std::min(constantMin, constantMax), std::max(constantMin, constantMax));
         case Mode::Curve:
-        case Mode::TwoCurves: return curveMultiplier;
+        case Mode::TwoCurves:
+            return curveMultiplier;
     }
     return constant;
 }
@@ -126,7 +129,9 @@ void ParticleSystem::Advance(double dt) {
         const double cycle = std::max(0.f, m_main.duration);
         int cyclesDue = 0;
         if (m_time >= delay)
-            cyclesDue = (m_main.loop && cycle > 0) ? static_cast<int>(std::min(1e6, std::floor((m_time - delay) / cycle) + 1)) : 1;
+            cyclesDue = (m_main.loop && cycle > 0)
+                            ? static_cast<int>(std::min(1e6, std::floor((m_time - delay) / cycle) + 1))
+                            : 1;
         for (; m_burstCycles < cyclesDue; ++m_burstCycles)
             if (m_emission.enabled) Emit(m_emission.burstCount);
         const double from = std::max(prev, delay), to = std::min(m_time, EmissionEnd());
@@ -163,7 +168,8 @@ std::vector<ParticleSystem::Dot> ParticleSystem::LiveDots() const {
 
 int ParticleSystem::AddStoppedListener(StoppedListener fn, const Object* owner) {
     int id = m_nextListener++;
-    m_listeners.push_back({id, std::move(fn), owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>(),
+    m_listeners.push_back({id, std::move(fn),
+                           owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>(),
                            owner != nullptr});
     return id;
 }

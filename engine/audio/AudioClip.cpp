@@ -9,12 +9,16 @@
 namespace engine {
 namespace {
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+uint16_t U16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
-bool Is(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+uint32_t U32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+bool Is(const uint8_t* p, const char* tag) {
+    return std::memcmp(p, tag, 4) == 0;
+}
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
@@ -77,13 +81,17 @@ AudioClipPtr AudioClip::FromWav(std::vector<uint8_t> bytes, const std::string& n
         return fail("encoding " + std::to_string(fmt->format) + " is not PCM or float");
     if (fmt->channels < 1 || fmt->channels > 8) return fail(std::to_string(fmt->channels) + " channels");
     if (fmt->rate < 1 || fmt->rate > 384000) return fail("sample rate " + std::to_string(fmt->rate));
-    const bool bitsOk = fmt->format == kFormatPcm ? (fmt->bits == 8 || fmt->bits == 16 || fmt->bits == 24 || fmt->bits == 32)
-                                                  : (fmt->bits == 32 || fmt->bits == 64);
+    const bool bitsOk = fmt->format == kFormatPcm
+                            ? (fmt->bits == 8 || fmt->bits == 16 || fmt->bits == 24 || fmt->bits == 32)
+                            : (fmt->bits == 32 || fmt->bits == 64);
     if (!bitsOk) return fail(std::to_string(fmt->bits) + " bits per sample");
     const uint32_t frameBytes = static_cast<uint32_t>(fmt->channels) * fmt->bits / 8;
     if (fmt->blockAlign != frameBytes)
-        return fail("block size " + std::to_string(fmt->blockAlign) + " does not match the channels and bits");
-    if (truncated) Log::Warning("audio clip '" + name + "': the data chunk runs past the end of the file; its length is what is there");
+        return fail("block size " + std::to_string(fmt->blockAlign) +
+                    " does not match the channels and bits");
+    if (truncated)
+        Log::Warning("audio clip '" + name +
+                     "': the data chunk runs past the end of the file; its length is what is there");
 
     auto clip = std::make_shared<AudioClip>();
     clip->m_name = name;

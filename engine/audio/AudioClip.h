@@ -24,7 +24,9 @@ public:
 
     const std::string& name() const { return m_name; }
     // Seconds at pitch 1.
-    float length() const { return m_frequency > 0 ? static_cast<float>(static_cast<double>(m_samples) / m_frequency) : 0.f; }
+    float length() const {
+        return m_frequency > 0 ? static_cast<float>(static_cast<double>(m_samples) / m_frequency) : 0.f;
+    }
     int frequency() const { return m_frequency; }
     int channels() const { return m_channels; }
     int bitsPerSample() const { return m_bits; }

@@ -75,7 +75,9 @@ void AudioSource::SetClip(AudioClipPtr clip) {
     m_clip = std::move(clip);
 }
 
-void AudioSource::SetLoop(bool loop) { m_loop = loop; }
+void AudioSource::SetLoop(bool loop) {
+    m_loop = loop;
+}
 
 void AudioSource::SetVolume(float volume) {
     m_volume = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 1.f;
@@ -87,7 +89,9 @@ void AudioSource::SetMute(bool mute) {
     RefreshVolumes();
 }
 
-void AudioSource::SetPitch(float pitch) { m_pitch = std::isfinite(pitch) ? pitch : 1.f; }
+void AudioSource::SetPitch(float pitch) {
+    m_pitch = std::isfinite(pitch) ? pitch : 1.f;
+}
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled() || !m_system) return Refuse("Play");
@@ -103,7 +107,9 @@ void AudioSource::Play() {
     m_mainLoop = m_loop;
 }
 
-void AudioSource::Stop() { StopVoices(); }
+void AudioSource::Stop() {
+    StopVoices();
+}
 
 void AudioSource::Pause() {
     if (m_paused || !m_system) return;

@@ -34,7 +34,9 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     m_silent = dynamic_cast<SilentAudioBackend*>(m_backend.get());
 }
 
-double AudioSystem::Now() const { return m_engine ? m_engine->time().unscaledTime : 0; }
+double AudioSystem::Now() const {
+    return m_engine ? m_engine->time().unscaledTime : 0;
+}
 
 void AudioSystem::SetListenerVolume(float volume) {
     m_listenerVolume = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 1.f;
@@ -45,7 +47,9 @@ void AudioSystem::Register(AudioSource* source) {
     if (std::find(m_sources.begin(), m_sources.end(), source) == m_sources.end()) m_sources.push_back(source);
 }
 
-void AudioSystem::Unregister(AudioSource* source) { std::erase(m_sources, source); }
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase(m_sources, source);
+}
 
 float AudioListener::volume() {
     AudioSystem* s = AudioSystem::Current();

@@ -35,7 +35,9 @@ void SilentAudioBackend::Prune() {
     std::erase_if(m_voices, [this](const auto& kv) { return Finished(kv.second); });
 }
 
-void SilentAudioBackend::Stop(VoiceId voice) { m_voices.erase(voice); }
+void SilentAudioBackend::Stop(VoiceId voice) {
+    m_voices.erase(voice);
+}
 
 void SilentAudioBackend::SetVolume(VoiceId voice, float volume) {
     auto it = m_voices.find(voice);
@@ -47,8 +49,10 @@ void SilentAudioBackend::SetPaused(VoiceId voice, bool paused) {
     if (it == m_voices.end() || it->second.paused == paused || Finished(it->second)) return;
     Voice& v = it->second;
     const double now = m_clock ? m_clock() : 0;
-    if (paused) v.pausedAt = now;
-    else v.pausedFor += now - v.pausedAt;
+    if (paused)
+        v.pausedAt = now;
+    else
+        v.pausedFor += now - v.pausedAt;
     v.paused = paused;
 }
 

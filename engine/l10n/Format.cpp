@@ -42,7 +42,8 @@ bool FormatArg::Write(std::string_view spec, std::string& out) const {
         case Kind::Signed: {
             int digits = MinDigits(spec, true);
             if (digits < 0) return false;
-            uint64_t mag = m_signed < 0 ? 0 - static_cast<uint64_t>(m_signed) : static_cast<uint64_t>(m_signed);
+            uint64_t mag =
+                m_signed < 0 ? 0 - static_cast<uint64_t>(m_signed) : static_cast<uint64_t>(m_signed);
             Padded(out, m_signed < 0, mag, digits);
             return true;
         }
@@ -55,12 +56,15 @@ bool FormatArg::Write(std::string_view spec, std::string& out) const {
         case Kind::Float:
         case Kind::Double: {
             if (spec.empty()) {
-                if (std::isnan(m_double)) out += "NaN";
-                else if (std::isinf(m_double)) out += m_double > 0 ? "Infinity" : "-Infinity";
+                if (std::isnan(m_double))
+                    out += "NaN";
+                else if (std::isinf(m_double))
+                    out += m_double > 0 ? "Infinity" : "-Infinity";
                 else {
                     char buf[64];
-                    auto r = m_kind == Kind::Float ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(m_double))
-                                                   : std::to_chars(buf, buf + sizeof buf, m_double);
+                    auto r = m_kind == Kind::Float
+                                 ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(m_double))
+                                 : std::to_chars(buf, buf + sizeof buf, m_double);
                     out.append(buf, r.ptr);
                 }
                 return true;
@@ -114,7 +118,8 @@ std::string FormatArgs(std::string_view text, std::span<const FormatArg> args) {
         std::string_view whole = text.substr(i, close - i + 1);
         size_t colon = inner.find(':');
         std::string_view index = inner.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        std::string_view spec =
+            colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         size_t n = 0;
         auto [p, ec] = std::from_chars(index.data(), index.data() + index.size(), n);
         if (index.empty() || ec != std::errc() || p != index.data() + index.size()) {
@@ -125,7 +130,8 @@ std::string FormatArgs(std::string_view text, std::span<const FormatArg> args) {
                  " given)");
             out.append(whole);
         } else if (!args[n].Write(spec, out)) {
-            warn("format '" + std::string(spec) + "' of '" + std::string(whole) + "' does not suit its argument");
+            warn("format '" + std::string(spec) + "' of '" + std::string(whole) +
+                 "' does not suit its argument");
             out.append(whole);
         }
         i = close + 1;

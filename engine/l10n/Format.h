@@ -20,18 +20,19 @@ public:
     enum class Kind { Signed, Unsigned, Float, Double, Text };
 
     template <class T>
-        requires(std::is_integral_v<T> && std::is_signed_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : m_kind(Kind::Signed), m_signed(v) {}  // NOLINT: built from any argument
+    requires(std::is_integral_v<T>&& std::is_signed_v<T> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, bool>) FormatArg(T v)
+        : m_kind(Kind::Signed), m_signed(v) {}  // NOLINT: built from any argument
     template <class T>
-        requires(std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : m_kind(Kind::Unsigned), m_unsigned(v) {}  // NOLINT
+    requires(std::is_integral_v<T>&& std::is_unsigned_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : m_kind(Kind::Unsigned), m_unsigned(v) {}                           // NOLINT
     FormatArg(bool v) : m_kind(Kind::Text), m_text(v ? "True" : "False") {}  // NOLINT
-    FormatArg(char c) : m_kind(Kind::Text), m_text(1, c) {}                    // NOLINT
-    FormatArg(float v) : m_kind(Kind::Float), m_double(v) {}                   // NOLINT
-    FormatArg(double v) : m_kind(Kind::Double), m_double(v) {}                 // NOLINT
-    FormatArg(const char* s) : m_kind(Kind::Text), m_text(s ? s : "") {}       // NOLINT
-    FormatArg(std::string_view s) : m_kind(Kind::Text), m_text(s) {}           // NOLINT
-    FormatArg(const std::string& s) : m_kind(Kind::Text), m_text(s) {}         // NOLINT
+    FormatArg(char c) : m_kind(Kind::Text), m_text(1, c) {}                  // NOLINT
+    FormatArg(float v) : m_kind(Kind::Float), m_double(v) {}                 // NOLINT
+    FormatArg(double v) : m_kind(Kind::Double), m_double(v) {}               // NOLINT
+    FormatArg(const char* s) : m_kind(Kind::Text), m_text(s ? s : "") {}     // NOLINT
+    FormatArg(std::string_view s) : m_kind(Kind::Text), m_text(s) {}         // NOLINT
+    FormatArg(const std::string& s) : m_kind(Kind::Text), m_text(s) {}       // NOLINT
 
     // The argument's text with a spec ("" for none); false when the spec does not apply.
     bool Write(std::string_view spec, std::string& out) const;

@@ -16,7 +16,9 @@ std::string BaseOf(const std::string& code) {
 
 }  // namespace
 
-Localization& Localization::Of(Engine& engine) { return engine.Service<Localization>(); }
+Localization& Localization::Of(Engine& engine) {
+    return engine.Service<Localization>();
+}
 
 Localization* Localization::Current() {
     Engine* e = Engine::Current();
@@ -44,9 +46,11 @@ void Localization::SetCurrentLanguage(const std::string& code) {
     if (next == m_language) return;
     m_language = std::move(next);
     bool known = false;
-    for (const auto& t : m_tables) known = known || t->HasLanguage(m_language) || t->HasLanguage(BaseOf(m_language));
+    for (const auto& t : m_tables)
+        known = known || t->HasLanguage(m_language) || t->HasLanguage(BaseOf(m_language));
     if (!known && !m_tables.empty())
-        Log::Warning("localisation: no term table has language '" + m_language + "'; texts fall back to English");
+        Log::Warning("localisation: no term table has language '" + m_language +
+                     "'; texts fall back to English");
     std::erase_if(m_listeners, [](const ListenerEntry& e) { return e.hasOwner && e.owner.expired(); });
     auto listeners = m_listeners;  // listeners may come and go meanwhile
     const std::string language = m_language;
@@ -71,12 +75,15 @@ bool Localization::HasTerm(const std::string& term) const {
     return false;
 }
 
-std::optional<std::string> Localization::TryGetTranslation(const std::string& term, const std::string& code) const {
+std::optional<std::string> Localization::TryGetTranslation(const std::string& term,
+                                                           const std::string& code) const {
     if (const std::string* s = Lookup(term, code)) return *s;
     return std::nullopt;
 }
 
-std::string Localization::GetTranslation(const std::string& term) const { return GetTranslation(term, m_language); }
+std::string Localization::GetTranslation(const std::string& term) const {
+    return GetTranslation(term, m_language);
+}
 
 std::string Localization::GetTranslation(const std::string& term, const std::string& code) const {
     if (const std::string* s = Lookup(term, code)) return *s;
@@ -96,7 +103,8 @@ std::string Localization::GetTranslation(const std::string& term, const std::str
 
 int Localization::AddLanguageChangedListener(Listener fn, const Object* owner) {
     int id = m_nextListener++;
-    m_listeners.push_back({id, std::move(fn), owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>(),
+    m_listeners.push_back({id, std::move(fn),
+                           owner ? std::weak_ptr<ObjectLife>(owner->Life()) : std::weak_ptr<ObjectLife>(),
                            owner != nullptr});
     return id;
 }

@@ -49,7 +49,8 @@ public:
     std::string GetTranslation(const std::string& term) const;
     std::string GetTranslation(const std::string& term, const std::string& languageCode) const;
     // The same without fallback to English and without logging; empty when absent.
-    std::optional<std::string> TryGetTranslation(const std::string& term, const std::string& languageCode) const;
+    std::optional<std::string> TryGetTranslation(const std::string& term,
+                                                 const std::string& languageCode) const;
 
     // `owner`, when given, is an object whose destruction drops the listener.
     int AddLanguageChangedListener(Listener fn, const Object* owner = nullptr);

@@ -54,11 +54,12 @@ public:
                     }
                 }
                 if (!closed)
-                    Log::Warning("term table '" + m_source + "': a quoted field opened on line " + std::to_string(line) +
-                                 " is never closed; the rest of the file is its text");
+                    Log::Warning("term table '" + m_source + "': a quoted field opened on line " +
+                                 std::to_string(line) + " is never closed; the rest of the file is its text");
             }
             // The unquoted part (or what follows a closing quote, kept as it is).
-            while (m_at < m_text.size() && m_text[m_at] != ',' && m_text[m_at] != '\n' && m_text[m_at] != '\r')
+            while (m_at < m_text.size() && m_text[m_at] != ',' && m_text[m_at] != '\n' &&
+                   m_text[m_at] != '\r')
                 field += m_text[m_at++];
             record.push_back(std::move(field));
             field.clear();
@@ -129,11 +130,13 @@ std::shared_ptr<const TermTable> TermTable::Parse(std::string_view csv, const st
             continue;
         }
         if (table->m_rows.count(key)) {
-            warn("term '" + key + "' is listed again on line " + std::to_string(line) + "; the first is kept");
+            warn("term '" + key + "' is listed again on line " + std::to_string(line) +
+                 "; the first is kept");
             continue;
         }
         if (record.size() > columnOf.size() && !warnedWide) {
-            warn("line " + std::to_string(line) + " has more cells than the header; the extra cells are ignored");
+            warn("line " + std::to_string(line) +
+                 " has more cells than the header; the extra cells are ignored");
             warnedWide = true;
         }
         std::vector<std::string> texts(table->m_languages.size());

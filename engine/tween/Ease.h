@@ -3,6 +3,7 @@
 // curves overshoot; every curve gives exactly 0 at t <= 0 and 1 at t >= 1.
 namespace engine {
 
+// clang-format off
 enum class Ease {
     Linear,
     InSine, OutSine, InOutSine,
@@ -16,6 +17,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 float EaseValue(Ease ease, float t);
 const char* ToString(Ease ease);

@@ -32,7 +32,9 @@ namespace {
 using detail::TweenAccess;
 using detail::TweenCore;
 
-double NonNegative(float seconds) { return seconds > 0 ? seconds : 0; }  // also NaN -> 0
+double NonNegative(float seconds) {
+    return seconds > 0 ? seconds : 0;
+}  // also NaN -> 0
 
 // Registers a new tween with the current engine; an inert handle without one.
 template <class H>
@@ -166,7 +168,9 @@ template class TweenControls<Sequence>;
 
 // ---------------------------------------------------------------- tweens
 
-Tween::Tween(const Sequence& sequence) { m_core = sequence.m_core; }
+Tween::Tween(const Sequence& sequence) {
+    m_core = sequence.m_core;
+}
 
 Tween Tween::Move(Transform& t, Vector3 to, float duration) {
     return OnTransform<Vector3>(
@@ -227,7 +231,9 @@ Tween Tween::Scale(Transform& t, Vector3 to, float duration) {
         t, [&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, to, duration);
 }
 
-Tween Tween::Scale(Transform& t, float to, float duration) { return Scale(t, Vector3(to, to, to), duration); }
+Tween Tween::Scale(Transform& t, float to, float duration) {
+    return Scale(t, Vector3(to, to, to), duration);
+}
 
 Tween Tween::RotateZ(Transform& t, float to, float duration) {
     return OnTransform<float>(
@@ -240,10 +246,11 @@ Tween Tween::LocalRotateZ(Transform& t, float to, float duration) {
 }
 
 template <class T>
-    requires TweenValue<T>
-Tween Tween::To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                T to, float duration) {
-    return Launch<Tween>(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), to), duration);
+requires TweenValue<T> Tween Tween::To(std::type_identity_t<std::function<T()>> getter,
+                                       std::type_identity_t<std::function<void(T)>> setter, T to,
+                                       float duration) {
+    return Launch<Tween>(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), to),
+                         duration);
 }
 
 template Tween Tween::To<float>(std::function<float()>, std::function<void(float)>, float, float);
@@ -252,8 +259,10 @@ template Tween Tween::To<Vector2>(std::function<Vector2()>, std::function<void(V
 template Tween Tween::To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween Tween::To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
-Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float to, float duration) {
-    return Launch<Tween>(std::make_shared<detail::AlphaTween>(std::move(getter), std::move(setter), to), duration);
+Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float to,
+                     float duration) {
+    return Launch<Tween>(std::make_shared<detail::AlphaTween>(std::move(getter), std::move(setter), to),
+                         duration);
 }
 
 int Tween::KillAll(const Transform& target, bool complete) {
@@ -283,10 +292,14 @@ detail::SequenceCore* Buildable(const std::shared_ptr<TweenCore>& c, const char*
 std::shared_ptr<TweenCore> Joinable(const Tween& t, const TweenCore* seq, const char* what) {
     auto c = TweenAccess::Core(t);
     const char* why = nullptr;
-    if (!c || !c->Active()) why = "the tween is not active";
-    else if (c.get() == seq) why = "a sequence cannot hold itself";
-    else if (c->parent) why = "the tween is already in a sequence";
-    else if (c->started) why = "the tween has already started";
+    if (!c || !c->Active())
+        why = "the tween is not active";
+    else if (c.get() == seq)
+        why = "a sequence cannot hold itself";
+    else if (c->parent)
+        why = "the tween is already in a sequence";
+    else if (c->started)
+        why = "the tween has already started";
     if (why) {
         Log::Warning(std::string("Sequence::") + what + ": " + why + "; ignored.");
         return nullptr;
@@ -301,13 +314,16 @@ std::shared_ptr<TweenCore> Joinable(const Tween& t, const TweenCore* seq, const 
 
 }  // namespace
 
-Sequence Sequence::Create() { return Launch<Sequence>(std::make_shared<detail::SequenceCore>(), 0); }
+Sequence Sequence::Create() {
+    return Launch<Sequence>(std::make_shared<detail::SequenceCore>(), 0);
+}
 
 namespace {
 
 enum class Place { At, End, WithLast };
 
-void InsertTween(const std::shared_ptr<TweenCore>& self, Place place, double at, const Tween& tween, const char* what) {
+void InsertTween(const std::shared_ptr<TweenCore>& self, Place place, double at, const Tween& tween,
+                 const char* what) {
     auto* seq = Buildable(self, what);
     if (!seq) return;
     auto c = Joinable(tween, seq, what);
@@ -349,7 +365,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
 
 Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
     auto self = m_core.lock();
-    if (auto* seq = Buildable(self, "InsertCallback")) seq->Add({nullptr, std::move(fn), NonNegative(atTime)});
+    if (auto* seq = Buildable(self, "InsertCallback"))
+        seq->Add({nullptr, std::move(fn), NonNegative(atTime)});
     return *this;
 }
 

@@ -39,7 +39,7 @@ struct TweenAccess;
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
-                     std::same_as<T, Vector3> || std::same_as<T, Color>;
+    std::same_as<T, Vector3> || std::same_as<T, Color>;
 
 // Settings and control shared by tweens and sequences; setters chain.
 template <class Self>
@@ -109,7 +109,7 @@ public:
 
     // ---- any value through a getter and a setter (float, int, Vector2, Vector3, Color) ----
     template <class T>
-        requires TweenValue<T>
+    requires TweenValue<T>
     static Tween To(std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T to, float duration);
     // Only the alpha of a colour.

@@ -68,7 +68,9 @@ void TweenCore::GoTo(double time) {
     }
 }
 
-void TweenCore::Kill() { killed = true; }
+void TweenCore::Kill() {
+    killed = true;
+}
 
 int TweenCore::KillTarget(const void* key, bool complete) {
     if (!Active() || targetKey != key) return 0;
@@ -102,11 +104,14 @@ void SequenceCore::Add(Item item) {
     m_items.insert(pos, std::move(item));
 }
 
-void SequenceCore::Extend(double seconds) { m_length += seconds; }
+void SequenceCore::Extend(double seconds) {
+    m_length += seconds;
+}
 
 void SequenceCore::Advance(double local) {
     double t = local;
-    if (ease != Ease::Linear && m_length > 0) t = EaseValue(ease, static_cast<float>(local / m_length)) * m_length;
+    if (ease != Ease::Linear && m_length > 0)
+        t = EaseValue(ease, static_cast<float>(local / m_length)) * m_length;
     // Items run in timeline order, so a tween that follows another on the
     // same value starts from where the first one ended.
     for (size_t i = 0; i < m_items.size(); ++i) {

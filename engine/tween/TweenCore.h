@@ -94,14 +94,17 @@ struct Lerper<int> {
 };
 template <>
 struct Lerper<Vector2> {
-    static Vector2 At(Vector2 a, Vector2 b, float t) { return {Lerper<float>::At(a.x, b.x, t), Lerper<float>::At(a.y, b.y, t)}; }
+    static Vector2 At(Vector2 a, Vector2 b, float t) {
+        return {Lerper<float>::At(a.x, b.x, t), Lerper<float>::At(a.y, b.y, t)};
+    }
     static Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
     static Vector2 Snap(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
 };
 template <>
 struct Lerper<Vector3> {
     static Vector3 At(Vector3 a, Vector3 b, float t) {
-        return {Lerper<float>::At(a.x, b.x, t), Lerper<float>::At(a.y, b.y, t), Lerper<float>::At(a.z, b.z, t)};
+        return {Lerper<float>::At(a.x, b.x, t), Lerper<float>::At(a.y, b.y, t),
+                Lerper<float>::At(a.z, b.z, t)};
     }
     static Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
     static Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
@@ -109,8 +112,8 @@ struct Lerper<Vector3> {
 template <>
 struct Lerper<Color> {
     static Color At(Color a, Color b, float t) {
-        return {Lerper<float>::At(a.r, b.r, t), Lerper<float>::At(a.g, b.g, t), Lerper<float>::At(a.b, b.b, t),
-                Lerper<float>::At(a.a, b.a, t)};
+        return {Lerper<float>::At(a.r, b.r, t), Lerper<float>::At(a.g, b.g, t),
+                Lerper<float>::At(a.b, b.b, t), Lerper<float>::At(a.a, b.a, t)};
     }
     static Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
     static Color Snap(Color v) { return v; }  // colours have no whole units

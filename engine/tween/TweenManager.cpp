@@ -52,7 +52,8 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {
 }
 
 void TweenManager::Compact() {
-    std::erase_if(m_tweens, [](const std::shared_ptr<detail::TweenCore>& t) { return !t->Active() || t->parent; });
+    std::erase_if(m_tweens,
+                  [](const std::shared_ptr<detail::TweenCore>& t) { return !t->Active() || t->parent; });
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -79,8 +80,8 @@ int TweenManager::KillTarget(const void* key, bool complete) {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(
-        std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& t) { return t->Active() && !t->parent; }));
+    return static_cast<size_t>(std::count_if(m_tweens.begin(), m_tweens.end(),
+                                             [](const auto& t) { return t->Active() && !t->parent; }));
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace {
 
 // Tied to the component, as Object, so KillAll(component) finds it.
 template <class T>
-Tween OnComponent(const Object& target, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
+Tween OnComponent(const Object& target, std::function<T()> get, std::function<void(T)> set, T to,
+                  float duration) {
     return Tween::To<T>(std::move(get), std::move(set), to, duration).SetTarget(&target);
 }
 
@@ -21,7 +22,8 @@ Tween OnComponent(const Object& target, std::function<T()> get, std::function<vo
 
 Tween Tween::AnchorPos(RectTransform& t, Vector2 to, float duration) {
     return OnComponent<Vector2>(
-        t, [&t] { return t.anchoredPosition(); }, [&t](Vector2 v) { t.SetAnchoredPosition(v); }, to, duration);
+        t, [&t] { return t.anchoredPosition(); }, [&t](Vector2 v) { t.SetAnchoredPosition(v); }, to,
+        duration);
 }
 
 Tween Tween::SizeDelta(RectTransform& t, Vector2 to, float duration) {
@@ -41,7 +43,8 @@ Tween Tween::Fade(Graphic& g, float alpha, float duration) {
 
 Tween Tween::FillAmount(Image& image, float to, float duration) {
     return OnComponent<float>(
-        image, [&image] { return image.fillAmount(); }, [&image](float v) { image.SetFillAmount(v); }, to, duration);
+        image, [&image] { return image.fillAmount(); }, [&image](float v) { image.SetFillAmount(v); }, to,
+        duration);
 }
 
 Tween Tween::Fade(CanvasGroup& group, float alpha, float duration) {

@@ -120,14 +120,16 @@ TEST_F(AnimatorTest, AStateRaisesItsEventsAndItsEndOnTimeThenGoesOn) {
 TEST_F(AnimatorTest, LoopingStatesFireTheirEventsEveryCycle) {
     Listen(animator);
     Run(2.75);
-    EXPECT_EQ(events, (std::vector<std::string>{"Tick@0.500 in Normal", "Tick@1.500 in Normal", "Tick@2.500 in Normal"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Tick@0.500 in Normal", "Tick@1.500 in Normal",
+                                                "Tick@2.500 in Normal"}));
     EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(), 2.75f);
 }
 
 TEST_F(AnimatorTest, ReceiversOnTheObjectHearEventsBeforeListeners) {
     auto* relay = go->AddComponent<Relay>();
     relay->log = &events;
-    animator->AddEventListener([&](Animator&, const AnimatorEvent& e) { events.push_back("listener " + e.name); });
+    animator->AddEventListener(
+        [&](Animator&, const AnimatorEvent& e) { events.push_back("listener " + e.name); });
     GameObject* other = GameObject::Create("Elsewhere");
     other->AddComponent<Relay>()->log = &events;  // another object's relay hears nothing
     animator->Play("Close");
@@ -153,7 +155,8 @@ TEST_F(AnimatorTest, AStatePlayedDuringAFrameAdvancesFromTheNext) {
     engine.Tick(0.125);
     EXPECT_EQ(animator->CurrentStateName(), "OnPointerDown");
     EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(), 0.5f);
-    EXPECT_EQ(events, (std::vector<std::string>{"Half@0.000 in OnPointerDown"})) << "an event at the start time fires";
+    EXPECT_EQ(events, (std::vector<std::string>{"Half@0.000 in OnPointerDown"}))
+        << "an event at the start time fires";
     ASSERT_EQ(animator->Plays().size(), 1u);
     EXPECT_EQ(animator->Plays()[0].state, "OnPointerDown");
     EXPECT_FLOAT_EQ(animator->Plays()[0].normalizedTime, 0.5f);
@@ -238,14 +241,15 @@ TEST(AnimatorControllerAsset, BadFilesAndValuesAreLoggedAndSafe) {
     LogCapture log;
     EXPECT_EQ(AnimatorController::FromJson(nlohmann::ordered_json::array(), "list"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "animator controller 'list'"));
-    auto c = AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({"defaultState": "Nope", "states": [
+    auto c =
+        AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({"defaultState": "Nope", "states": [
         {"name": "A", "length": -2, "loop": "yes", "speed": -1, "layer": 99, "next": "Ghost",
          "events": [{"name": "e", "time": 1.5}, {"time": 0.2}], "look": {"alpha": [[0, "x"], [1, 0.5]]}},
         {"name": "A", "length": 9},
         {"length": 1},
         {"name": "B", "layer": 1, "length": 0.5}
     ]})"),
-                                          "bad");
+                                     "bad");
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->states().size(), 2u);
     const engine::AnimatorState* a = c->FindState("A");

@@ -49,7 +49,7 @@ struct Wav {
     bool fmtFirst = true;
     bool withFmt = true, withData = true;
     int fmtSize = 16;
-    std::string extraChunk;  // an odd-sized chunk before the data
+    std::string extraChunk;   // an odd-sized chunk before the data
     long dataSizeField = -1;  // -1: the real size
     size_t cutAtEnd = 0;
 
@@ -118,10 +118,8 @@ TEST(AudioClipWav, HeadersGiveTheLength) {
     Wav dataFirst;
     dataFirst.fmtFirst = false;
     const Case cases[] = {
-        {"16-bit stereo", Wav{}, 0.5f, 2},
-        {"8-bit mono", mono8, 0.5f, 1},
-        {"extensible float", floatExt, 0.25f, 2},
-        {"odd chunk before the data", listOdd, 0.5f, 2},
+        {"16-bit stereo", Wav{}, 0.5f, 2},          {"8-bit mono", mono8, 0.5f, 1},
+        {"extensible float", floatExt, 0.25f, 2},   {"odd chunk before the data", listOdd, 0.5f, 2},
         {"data before format", dataFirst, 0.5f, 2},
     };
     for (const Case& c : cases) {
@@ -159,7 +157,11 @@ TEST(AudioClipWav, BrokenFilesAreLoggedAndLoadAsNothing) {
         {"no rate", with([](Wav& w) { w.rate = 0; }), "sample rate 0"},
         {"odd bits", with([](Wav& w) { w.bits = 12; }), "12 bits"},
         {"wrong block", with([](Wav& w) { w.blockAlign = 3; }), "block size 3"},
-        {"cut in its format", with([](Wav& w) { w.withData = false; w.cutAtEnd = 6; }), "format chunk is cut short"},
+        {"cut in its format", with([](Wav& w) {
+             w.withData = false;
+             w.cutAtEnd = 6;
+         }),
+         "format chunk is cut short"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -190,7 +192,8 @@ TEST(AudioClipWav, LoadsByAssetPath) {
     engine::Resources::SetRoot(dir.Path());
     std::filesystem::create_directories(dir.Path() + "/Audio");
     Bytes good = Wav{}.Build();
-    std::ofstream(dir.Path() + "/Audio/Click.wav", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), good.size());
+    std::ofstream(dir.Path() + "/Audio/Click.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), good.size());
     std::ofstream(dir.Path() + "/Audio/Broken.wav", std::ios::binary) << "RIFF....WAVEjunk";
     AudioClipPtr clip = AudioClip::Load("Audio/Click");
     ASSERT_NE(clip, nullptr);

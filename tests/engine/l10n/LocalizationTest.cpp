@@ -73,17 +73,20 @@ TEST_F(LocalizationTest, MissingTextsFallBackToEnglishAndMissingTermsGiveEmpty) 
     // A regional code finds its base language; an unknown one falls back to English.
     l10n.AddTable(TermTable::Parse("Key,pt,en\nHello,Olá,Hello\nLevel,Nível,\n", "more"));
     EXPECT_EQ(l10n.GetTranslation("Hello", "pt-BR"), "Olá");
-    EXPECT_EQ(l10n.GetTranslation("Level", "pt-BR"), "Nível") << "the first table lacks pt, the second has it";
+    EXPECT_EQ(l10n.GetTranslation("Level", "pt-BR"), "Nível")
+        << "the first table lacks pt, the second has it";
     l10n.SetCurrentLanguage("fr");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no term table has language 'fr'"));
     EXPECT_EQ(l10n.GetTranslation("Level"), "Level");
 }
 
 TEST_F(LocalizationTest, ALanguageChangeTellsTheListenersOnlyWhenItChanges) {
+    LogCapture log;
     std::vector<std::string> heard;
     int id = l10n.AddLanguageChangedListener([&](const std::string& code) { heard.push_back(code); });
     auto* owner = engine::GameObject::Create("LayoutText");
-    l10n.AddLanguageChangedListener([&](const std::string& code) { heard.push_back("owned " + code); }, owner);
+    l10n.AddLanguageChangedListener([&](const std::string& code) { heard.push_back("owned " + code); },
+                                    owner);
     l10n.SetCurrentLanguage("ja");
     l10n.SetCurrentLanguage("ja");
     engine::GameObject::DestroyImmediate(owner);
@@ -158,7 +161,8 @@ TEST(SystemLanguage, TheEnvironmentGivesACodeAndAName) {
             auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(engine::SystemLanguageCode(env), c.code) << (c.env.empty() ? "no env" : c.env.begin()->second);
+        EXPECT_EQ(engine::SystemLanguageCode(env), c.code)
+            << (c.env.empty() ? "no env" : c.env.begin()->second);
         EXPECT_EQ(engine::SystemLanguageName(env), c.name) << c.code;
     }
 }

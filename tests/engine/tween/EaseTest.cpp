@@ -17,9 +17,9 @@ struct Point {
 
 const std::vector<Point> kPoints = {
     {Ease::Linear, 0.3f, 0.3},
-    {Ease::InSine, 0.5f, 0.29289322},     // 1 - cos(pi/4)
-    {Ease::OutSine, 0.5f, 0.70710678},    // sin(pi/4)
-    {Ease::InOutSine, 0.25f, 0.14644661}, // (1 - cos(pi/4)) / 2
+    {Ease::InSine, 0.5f, 0.29289322},      // 1 - cos(pi/4)
+    {Ease::OutSine, 0.5f, 0.70710678},     // sin(pi/4)
+    {Ease::InOutSine, 0.25f, 0.14644661},  // (1 - cos(pi/4)) / 2
     {Ease::InQuad, 0.5f, 0.25},
     {Ease::OutQuad, 0.5f, 0.75},
     {Ease::InOutQuad, 0.25f, 0.125},
@@ -53,11 +53,11 @@ const std::vector<Point> kPoints = {
 };
 
 const std::vector<Ease> kAll = {
-    Ease::Linear,    Ease::InSine,    Ease::OutSine,     Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,    Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart, Ease::InQuint,  Ease::OutQuint,    Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
-    Ease::InOutExpo, Ease::InCirc,    Ease::OutCirc,     Ease::InOutCirc,  Ease::InBack,    Ease::OutBack,
-    Ease::InOutBack, Ease::InElastic, Ease::OutElastic,  Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
+    Ease::Linear,      Ease::InSine,    Ease::OutSine,    Ease::InOutSine,    Ease::InQuad,   Ease::OutQuad,
+    Ease::InOutQuad,   Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,   Ease::InQuart,  Ease::OutQuart,
+    Ease::InOutQuart,  Ease::InQuint,   Ease::OutQuint,   Ease::InOutQuint,   Ease::InExpo,   Ease::OutExpo,
+    Ease::InOutExpo,   Ease::InCirc,    Ease::OutCirc,    Ease::InOutCirc,    Ease::InBack,   Ease::OutBack,
+    Ease::InOutBack,   Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
     Ease::InOutBounce,
 };
 
@@ -81,17 +81,24 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsOutsideTheRange) {
 
 TEST(Ease, InCurvesMirrorOutCurvesAndInOutMeetsInTheMiddle) {
     const Ease families[][3] = {
-        {Ease::InSine, Ease::OutSine, Ease::InOutSine},       {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
-        {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
-        {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},       {Ease::InBack, Ease::OutBack, Ease::InOutBack},
-        {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic}, {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
+        {Ease::InSine, Ease::OutSine, Ease::InOutSine},
+        {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+        {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},
+        {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
+        {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},
+        {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
+        {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},
+        {Ease::InBack, Ease::OutBack, Ease::InOutBack},
+        {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic},
+        {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
     };
     for (const auto& f : families) {
         for (float t : {0.1f, 0.3f, 0.45f, 0.8f})
-            EXPECT_NEAR(EaseValue(f[0], t), 1 - EaseValue(f[1], 1 - t), 1e-5) << ToString(f[0]) << " at " << t;
+            EXPECT_NEAR(EaseValue(f[0], t), 1 - EaseValue(f[1], 1 - t), 1e-5)
+                << ToString(f[0]) << " at " << t;
         EXPECT_NEAR(EaseValue(f[2], 0.5f), 0.5f, 1e-5) << ToString(f[2]);
         for (float t : {0.1f, 0.3f})
-            EXPECT_NEAR(EaseValue(f[2], t), 1 - EaseValue(f[2], 1 - t), 1e-5) << ToString(f[2]) << " at " << t;
+            EXPECT_NEAR(EaseValue(f[2], t), 1 - EaseValue(f[2], 1 - t), 1e-5)
+                << ToString(f[2]) << " at " << t;
     }
 }

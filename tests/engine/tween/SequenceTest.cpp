@@ -56,12 +56,13 @@ TEST_F(SequenceTest, ItemsRunInTimelineOrderWithTheirCallbacks) {
     EXPECT_FLOAT_EQ(a->transform().localPosition().x, 7.5f);
     EXPECT_FLOAT_EQ(b->transform().localPosition().y, 5.f);
     Run(1.25);
-    EXPECT_FLOAT_EQ(a->transform().localPosition().x, 5.f) << "the second move starts from where the first ended";
+    EXPECT_FLOAT_EQ(a->transform().localPosition().x, 5.f)
+        << "the second move starts from where the first ended";
     Run(1);
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "seq start@0.125", "move start@0.125", "inserted start@0.250", "inserted end@0.750",
-                          "move end@1.000", "callback@1.500", "back start@1.500", "scale start@1.500",
-                          "scale end@2.000", "late callback@2.250", "back end@2.500", "seq end@2.500"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"seq start@0.125", "move start@0.125", "inserted start@0.250",
+                                                "inserted end@0.750", "move end@1.000", "callback@1.500",
+                                                "back start@1.500", "scale start@1.500", "scale end@2.000",
+                                                "late callback@2.250", "back end@2.500", "seq end@2.500"}));
     EXPECT_FALSE(s.IsActive());
     EXPECT_EQ(a->transform().localPosition().x, 0.f);
 }
@@ -99,8 +100,8 @@ TEST_F(SequenceTest, ATweenWhoseTargetDiesLeavesTheRestRunning) {
     Run(0.25);
     GameObject::Destroy(a);
     Run(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"doomed start@0.125", "survivor start@0.125", "survivor end@1.000",
-                                                "after@1.000"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"doomed start@0.125", "survivor start@0.125",
+                                                "survivor end@1.000", "after@1.000"}));
     EXPECT_EQ(b->transform().localPosition().x, 10.f);
     EXPECT_EQ(Tween::KillAll(b->transform()), 0);
 }
@@ -137,7 +138,8 @@ TEST_F(SequenceTest, BuildingMistakesAreRefusedWithAWarning) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "already in a sequence"));
     other.Append(s);
     size_t selfHolds = 0;
-    for (const auto& line : log.Lines()) selfHolds += line.text.find("cannot hold itself") != std::string::npos;
+    for (const auto& line : log.Lines())
+        selfHolds += line.text.find("cannot hold itself") != std::string::npos;
     EXPECT_EQ(selfHolds, 2u) << "no cycles either";
     Run(0.125);
     s.AppendInterval(1);
@@ -151,7 +153,8 @@ TEST_F(SequenceTest, BuildingMistakesAreRefusedWithAWarning) {
 
 TEST_F(SequenceTest, NestedSequencesAndDelaysTakeTheirPlaceOnTheTimeline) {
     Sequence inner = Sequence::Create();
-    inner.Append(Marked(Tween::LocalMoveX(a->transform(), 10, 0.5f), "inner move")).AppendCallback(Note("inner cb"));
+    inner.Append(Marked(Tween::LocalMoveX(a->transform(), 10, 0.5f), "inner move"))
+        .AppendCallback(Note("inner cb"));
     Sequence outer = Sequence::Create();
     outer.Append(Marked(Tween::LocalMoveY(a->transform(), 10, 0.25f), "first").SetDelay(0.25f))
         .Append(inner)
@@ -159,6 +162,7 @@ TEST_F(SequenceTest, NestedSequencesAndDelaysTakeTheirPlaceOnTheTimeline) {
         .SetDelay(0.25f);
     EXPECT_FLOAT_EQ(outer.Duration(), 1.f);
     Run(1.5);
-    EXPECT_EQ(events, (std::vector<std::string>{"first start@0.500", "first end@0.750", "inner move start@0.750",
-                                                "inner move end@1.250", "inner cb@1.250", "outer cb@1.250"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"first start@0.500", "first end@0.750", "inner move start@0.750",
+                                        "inner move end@1.250", "inner cb@1.250", "outer cb@1.250"}));
 }

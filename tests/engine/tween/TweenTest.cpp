@@ -55,7 +55,7 @@ TEST_F(TweenTest, ValueFollowsItsCurveAndLandsExactlyOnTheEnd) {
     };
     // 0 -> 100 over 2 s.
     const Case cases[] = {
-        {Ease::Linear, 0.5, 25.f},     {Ease::Linear, 1.5, 75.f},    {Ease::OutQuad, 0.5, 43.75f},
+        {Ease::Linear, 0.5, 25.f},       {Ease::Linear, 1.5, 75.f},        {Ease::OutQuad, 0.5, 43.75f},
         {Ease::InSine, 1.0, 29.289322f}, {Ease::OutBack, 1.0, 108.76975f}, {Ease::InCubic, 1.0, 12.5f},
     };
     for (const Case& c : cases) {
@@ -76,19 +76,23 @@ TEST_F(TweenTest, ValueFollowsItsCurveAndLandsExactlyOnTheEnd) {
 
 TEST_F(TweenTest, CallbacksComeInOrderAndTheDefaultEaseIsOutQuad) {
     std::vector<std::string> calls;
-    Tween::To<float>([] { return 0.f; }, [&](float v) { calls.push_back("set " + std::to_string(v)); }, 1.f, 0.25f)
+    Tween::To<float>([] { return 0.f; }, [&](float v) { calls.push_back("set " + std::to_string(v)); }, 1.f,
+                     0.25f)
         .OnStart([&] { calls.push_back("start"); })
         .OnUpdate([&] { calls.push_back("update"); })
         .OnComplete([&] { calls.push_back("complete"); });
     engine.Tick(0.125);
     engine.Tick(0.125);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "set 0.750000", "update", "set 1.000000", "update", "complete"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "set 0.750000", "update", "set 1.000000", "update",
+                                               "complete"}));
 }
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameStartsThereAndAdvancesFromTheNext) {
     auto* starter = go->AddComponent<Starter>();
     bool started = false;
-    starter->fn = [&] { Tween::LocalMoveX(tr, 100, 1).SetEase(Ease::Linear).OnStart([&] { started = true; }); };
+    starter->fn = [&] {
+        Tween::LocalMoveX(tr, 100, 1).SetEase(Ease::Linear).OnStart([&] { started = true; });
+    };
     engine.Tick(0.25);
     EXPECT_TRUE(started);
     EXPECT_EQ(X(), 0.f);
@@ -174,11 +178,12 @@ TEST_F(TweenTest, KillAllOfATargetLeavesOtherTargetsRunning) {
 TEST_F(TweenTest, ADestroyedTargetKillsItsTweenSilently) {
     LogCapture log;
     int calls = 0;
-    Tween moving = Tween::LocalMove(tr, {100, 100, 0}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
+    Tween moving =
+        Tween::LocalMove(tr, {100, 100, 0}, 1).OnUpdate([&] { ++calls; }).OnComplete([&] { ++calls; });
     auto* anchor = go->AddComponent<Starter>();
     float* value = new float(0);
-    Tween number =
-        Tween::To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.f, 1).SetTarget(anchor);
+    Tween number = Tween::To<float>([value] { return *value; }, [value](float v) { *value = v; }, 1.f, 1)
+                       .SetTarget(anchor);
     Run(0.25);
     calls = 0;
     GameObject::Destroy(go);  // gone at the end of this frame
@@ -216,7 +221,8 @@ TEST_F(TweenTest, RelativeSnappingAndEveryValueKind) {
     Color faded{0.2f, 0.4f, 0.6f, 1};
     Tween::To<int>([&] { return count; }, [&](int v) { count = v; }, 10, 1).SetEase(Ease::Linear);
     Tween::To<Vector2>([&] { return v2; }, [&](Vector2 v) { v2 = v; }, {4, -8}, 1).SetEase(Ease::Linear);
-    Tween::To<Color>([&] { return color; }, [&](Color c) { color = c; }, {0, 0, 1, 0}, 1).SetEase(Ease::Linear);
+    Tween::To<Color>([&] { return color; }, [&](Color c) { color = c; }, {0, 0, 1, 0}, 1)
+        .SetEase(Ease::Linear);
     Tween::ToAlpha([&] { return faded; }, [&](Color c) { faded = c; }, 0, 1).SetEase(Ease::Linear);
     Tween::LocalRotateZ(tr, 90, 1).SetEase(Ease::Linear);
     Run(0.375);
@@ -251,7 +257,8 @@ TEST_F(TweenTest, WorldMovesUnderAScaledParent) {
 TEST_F(TweenTest, FaultsInGameCodeAreLoggedAndOtherTweensGoOn) {
     LogCapture log;
     Tween::LocalMoveX(tr, 100, 0.25f).OnComplete([] { throw std::runtime_error("boom"); });
-    Tween broken = Tween::To<float>([]() -> float { throw std::runtime_error("bad getter"); }, [](float) {}, 1.f, 1);
+    Tween broken =
+        Tween::To<float>([]() -> float { throw std::runtime_error("bad getter"); }, [](float) {}, 1.f, 1);
     GameObject* other = GameObject::Create("Other");
     Tween::LocalMoveX(other->transform(), 100, 0.5f);
     Run(0.5);
