@@ -253,11 +253,11 @@ private:
             result.state = RequestState::Finished;
             result.response = HttpResponse{static_cast<int>(status), ReasonPhrase(t->statusLine), std::move(t->body)};
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
-            // Both limits end in the same curl code; without an established
-            // connection it was the connect phase that ran out.
-            curl_off_t connectTime = 0;
-            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-            result.state = connectTime > 0 ? RequestState::TimedOut : RequestState::ConnectionTimedOut;
+            // Both limits end in the same curl code. A request that went out had its
+            // connection (new or reused); one that never went out ran out connecting.
+            long requestSize = 0;
+            curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestSize);
+            result.state = requestSize > 0 ? RequestState::TimedOut : RequestState::ConnectionTimedOut;
         } else {
             result.state = RequestState::Error;
             result.exception = t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(code));

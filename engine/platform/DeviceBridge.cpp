@@ -29,6 +29,13 @@ void RecordingDeviceBridge::AnswerAdvertisingId(const std::string& id, bool trac
         if (cb) cb(id, tracking, error);
 }
 
+void RecordingDeviceBridge::AnswerShare(const ShareResult& result) {
+    auto pending = std::move(m_pendingShare);
+    m_pendingShare.clear();
+    for (auto& cb : pending)
+        if (cb) cb(result);
+}
+
 size_t RecordingDeviceBridge::CountOf(const std::string& method) const {
     size_t n = 0;
     for (auto& c : m_calls)

@@ -15,6 +15,13 @@ struct ShareRequest {
     std::string imageUrl, linkUrl, title, content, quote, referenceTxt;
 };
 
+// How a share ended: cancelled by the player, an error text (empty: none), the post id.
+struct ShareResult {
+    bool cancelled = false;
+    std::string error;
+    std::string postId;
+};
+
 class DeviceBridge {
 public:
     virtual ~DeviceBridge() = default;
@@ -28,6 +35,10 @@ public:
     virtual std::optional<std::string> Carrier() = 0;
     virtual std::string DeviceSavedUserName() = 0;
     virtual std::string LocalGroup() = 0;
+    // The engine's own identifier of this device (not the native side's DeviceId).
+    virtual std::string UniqueIdentifier() = 0;
+    // The system language as a two-letter code ("en").
+    virtual std::string LanguageCode() = 0;
 
     // Asks for the advertising id. `unsupported` true: the request cannot be
     // made here and the callback is not called. Otherwise the callback runs
@@ -41,7 +52,10 @@ public:
     virtual void VibrateCancel() = 0;
     virtual void Quit() = 0;
     virtual void OpenStorePage() = 0;
-    virtual void Share(const ShareRequest& request) = 0;
+    // Shares a link; `onDone` (may be empty) runs on the main thread when the share ends.
+    using ShareCallback = std::function<void(const ShareResult&)>;
+    virtual void Share(const ShareRequest& request, ShareCallback onDone) = 0;
+    void Share(const ShareRequest& request) { Share(request, nullptr); }
     // A named call into the native side with text arguments (test buttons);
     // answers the native result text.
     virtual std::string CallNative(const std::string& method, const std::vector<std::string>& args) = 0;
@@ -68,6 +82,8 @@ public:
     std::optional<std::string> carrier;
     std::string savedUserName;
     std::string localGroup = "0";
+    std::string uniqueIdentifier = "desktop-unique-id";
+    std::string languageCode = "en";
     bool adIdSupported = true;
     std::string nativeAnswer;
 
@@ -79,6 +95,8 @@ public:
     std::optional<std::string> Carrier() override { return carrier; }
     std::string DeviceSavedUserName() override { return savedUserName; }
     std::string LocalGroup() override { return localGroup; }
+    std::string UniqueIdentifier() override { return uniqueIdentifier; }
+    std::string LanguageCode() override { return languageCode; }
     bool RequestAdvertisingId(AdIdCallback callback) override;
     // Answers a pending advertising-id request (tests decide when).
     void AnswerAdvertisingId(const std::string& id, bool tracking, const std::string& error);
@@ -89,9 +107,13 @@ public:
     void VibrateCancel() override { Record("VibrateCancel", {}); }
     void Quit() override { Record("Quit", {}); }
     void OpenStorePage() override { Record("OpenStorePage", {}); }
-    void Share(const ShareRequest& r) override {
+    using DeviceBridge::Share;
+    void Share(const ShareRequest& r, ShareCallback onDone) override {
         Record("Share", {r.imageUrl, r.linkUrl, r.title, r.content, r.quote, r.referenceTxt});
+        if (onDone) m_pendingShare.push_back(std::move(onDone));
     }
+    // Ends the pending shares with this result (tests decide when).
+    void AnswerShare(const ShareResult& result);
     std::string CallNative(const std::string& method, const std::vector<std::string>& args) override {
         Record("CallNative:" + method, args);
         return nativeAnswer;
@@ -107,6 +129,7 @@ protected:
 private:
     std::vector<Call> m_calls;
     std::vector<AdIdCallback> m_pendingAdId;
+    std::vector<ShareCallback> m_pendingShare;
 };
 
 }  // namespace engine::platform

@@ -285,6 +285,15 @@ void TestHttpServer::SetDefaultReply(ScriptedReply reply) {
     m_impl->defaultReply = std::move(reply);
 }
 
+void TestHttpServer::Reset() {
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->handler = nullptr;
+    m_impl->scripts.clear();
+    m_impl->defaultReply = ScriptedReply::Json("{}");
+    m_impl->requests.clear();
+    m_impl->count = 0;
+}
+
 void TestHttpServer::SetRecording(bool on) {
     std::lock_guard lock(m_impl->mutex);
     m_impl->recording = on;

@@ -59,6 +59,8 @@ public:
     void SetHandler(std::function<std::optional<ScriptedReply>(const RecordedRequest&)> handler);
     void Script(const std::string& path, ScriptedReply reply);
     void SetDefaultReply(ScriptedReply reply);
+    // Forgets the handler, the scripts and the recorded requests; the default is "{}" again.
+    void Reset();
 
     // Off: requests are counted, not kept (benchmarks).
     void SetRecording(bool on);

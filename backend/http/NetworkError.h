@@ -1,0 +1,24 @@
+#pragma once
+// How a request failed, as every fail callback receives it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tarvolen::Network {
+
+enum class ErrorState : int32_t { Unknown = 0, Error = 1, Aborted = 2, ConnectionTimedOut = 3, TimedOut = 4 };
+std::string ToString(ErrorState state);
+
+struct NetworkError {
+    ErrorState state = ErrorState::Unknown;
+    int32_t code = 0;  // the HTTP status when the server answered, else 0; the envelope's code in batches
+    std::string message;
+
+    // "Req State:TimedOut, Code:0, msg:Processing the request Timed Out!"
+    std::string ToString() const;
+};
+
+using OnSuccess = std::function<void(const std::string& result)>;
+using OnFail = std::function<void(const NetworkError& error)>;
+
+}  // namespace tarvolen::Network

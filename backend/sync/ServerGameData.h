@@ -1,0 +1,46 @@
+#pragma once
+// What the game server decides about the player and the game: the game
+// parameters, the player's record, the public daily record and the last
+// server time. The parameters and the record are also kept in the common data
+// as JSON; the record is read back from there on every access.
+#include <cstdint>
+
+#include "backend/sync/User_Data.h"
+#include "backend/sync/UserPublicData.h"
+#include "framework/singleton/MonoSingleton.h"
+#include "levels/types/Game_Data.h"
+
+namespace tarvolen {
+
+class ServerGameData : public MonoSingleton<ServerGameData> {
+public:
+    // Added to every server time stored.
+    static constexpr int64_t kServerTimeLead = 5000;
+
+    // The game parameters in memory (class defaults at creation).
+    const Game_Data& data() const { return m_data; }
+    // Writes the JSON under "gameData", then keeps the value.
+    void SetData(const Game_Data& value);
+
+    // A fresh copy parsed from "userData" when it holds a text, else the record in
+    // memory. Change a copy and write it back with SetUser, in one step.
+    User_Data user() const;
+    // Writes the JSON under "userData", then keeps the value.
+    void SetUser(const User_Data& value);
+
+    int64_t serverTime() const { return m_serverTime; }
+    // Stores value + 5000, then tells OnGetSeverTime's listeners, if there are any.
+    void SetServerTime(int64_t value);
+
+    UserPublicData upd;
+
+    // Whether the component lives (without making it).
+    static bool Exists();
+
+private:
+    Game_Data m_data;
+    User_Data m_user;
+    int64_t m_serverTime = 0;
+};
+
+}  // namespace tarvolen

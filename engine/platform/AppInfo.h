@@ -1,0 +1,14 @@
+#pragma once
+// Facts about the app itself as the engine reports them.
+#include <string>
+
+namespace engine::platform {
+
+class AppInfo {
+public:
+    // The app's version text ("1.0.0" unless the build or the app sets another).
+    static std::string Version();
+    static void SetVersion(std::string version);
+};
+
+}  // namespace engine::platform
