@@ -67,5 +67,9 @@ std::optional<UIWindowStyle> ParseUIWindowStyle(std::string_view name);
 // Whether the number is one of the members (None excluded).
 bool IsKnownWindowType(int value);
 
-inline std::ostream& operator<<(std::ostream& out, UIWindowType type) { return out << ToString(type); }
-inline std::ostream& operator<<(std::ostream& out, UIWindowStyle style) { return out << ToString(style); }
+inline std::ostream& operator<<(std::ostream& out, UIWindowType type) {
+    return out << ToString(type);
+}
+inline std::ostream& operator<<(std::ostream& out, UIWindowStyle style) {
+    return out << ToString(style);
+}
