@@ -1,5 +1,6 @@
 #include "framework/storage/CommonDataManager.h"
 
+#include "engine/core/Log.h"
 #include "framework/debug/Debugger.h"
 #include "framework/utils/ConvertUtil.h"
 
@@ -34,7 +35,7 @@ int64_t CommonDataManager::GetTimeText(const char* key) const {
     try {
         return ConvertUtil::Str2Long(text);
     } catch (const std::exception& e) {
-        tarvolen::Debugger::LogError(std::string("common data '") + key +
+        engine::Log::Warning(std::string("common data '") + key +
                                      "' is not a number, reading 0: " + e.what());
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "framework/storage/CustomPlayerPrefs.h"
 
+#include "engine/core/Log.h"
 #include <charconv>
 
 #include "engine/core/Engine.h"
@@ -125,7 +126,7 @@ std::optional<int64_t> CustomPlayerPrefs::ParseLong(const std::string& key, cons
     try {
         return ConvertUtil::Str2Long(text);
     } catch (const std::exception& e) {
-        tarvolen::Debugger::LogError("preference '" + key +
+        engine::Log::Warning("preference '" + key +
                                      "' is not a whole number, using the default: " + e.what());
         return std::nullopt;
     }
@@ -135,7 +136,7 @@ std::optional<double> CustomPlayerPrefs::ParseDouble(const std::string& key, con
     try {
         return ConvertUtil::Str2Double(text);
     } catch (const std::exception& e) {
-        tarvolen::Debugger::LogError("preference '" + key +
+        engine::Log::Warning("preference '" + key +
                                      "' is not a number, using the default: " + e.what());
         return std::nullopt;
     }

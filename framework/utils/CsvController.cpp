@@ -1,5 +1,6 @@
 #include "framework/utils/CsvController.h"
 
+#include "engine/core/Log.h"
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -60,7 +61,7 @@ void CsvController::loadFile(const std::string& path, const std::string& fileNam
     m_rows.clear();
     const std::string file = path + "//" + fileName;
     if (!engine::Paths::IsBelow(engine::Paths::DataDir(), file)) {
-        tarvolen::Debugger::LogError("CsvController: refused to read '" + file +
+        engine::Log::Warning("CsvController: refused to read '" + file +
                                      "', which is outside the data folder");
         return;
     }
