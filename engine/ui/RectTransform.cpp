@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 
@@ -252,18 +253,49 @@ void RectTransform::SetLocalScale(Vector3 s) { gameObject()->transform().SetLoca
 float RectTransform::localEulerZ() const { return gameObject()->transform().localEulerZ(); }
 void RectTransform::SetLocalEulerZ(float d) { gameObject()->transform().SetLocalEulerZ(d); }
 
+namespace {
+// The original a copied object was made from (the map goes the other way).
+const GameObject* FindOriginal(const ObjectMap& map, const GameObject* copy) {
+    static thread_local const ObjectMap* last = nullptr;
+    static thread_local std::unordered_map<const GameObject*, const GameObject*> reverse;
+    auto lookup = [&]() -> const GameObject* {
+        auto it = reverse.find(copy);
+        if (it == reverse.end()) return nullptr;
+        auto f = map.find(it->second);
+        return f != map.end() && f->second == copy ? it->second : nullptr;
+    };
+    if (last == &map)
+        if (const GameObject* o = lookup()) return o;
+    reverse.clear();
+    for (auto& [o, c] : map) reverse[c] = o;
+    last = &map;
+    return lookup();
+}
+}  // namespace
+
 void RectTransform::RemapReferences(const ObjectMap& map) {
-    GameObject* origParent = m_parent.Get();
+    const GameObject* orig = FindOriginal(map, gameObject());
+    const RectTransform* ort = orig ? orig->GetComponent<RectTransform>() : nullptr;
+    if (!ort) {
+        m_valid = false;
+        m_parent.Reset();
+        return;
+    }
+    // Take the original's state brought up to date, not what it cached last.
+    ort->Validate();
+    m_rect = ort->m_rect;
+    m_parentRect = ort->m_parentRect;
+    GameObject* origParent = orig->parent();
     auto it = origParent ? map.find(origParent) : map.end();
     if (it != map.end()) {
-        m_parent = it->second;  // same rectangle as the original's parent
+        m_parent = it->second;
+        m_valid = true;
+        gameObject()->transform().SetLocalPosition(orig->transform().localPosition());
         return;
     }
     // The root of a copy: keep its anchored position under whatever parent it gets.
-    if (m_valid) {
-        m_keptAnchored = AnchoredFor(m_parentRect);
-        m_keepAnchored = true;
-    }
+    m_keptAnchored = ort->AnchoredFor(ort->m_parentRect);
+    m_keepAnchored = true;
     m_valid = false;
     m_parent.Reset();
 }
