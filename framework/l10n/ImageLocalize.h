@@ -1,0 +1,26 @@
+#pragma once
+// A picture per language (a title drawn with its words, say): shows the current language's
+// picture at its own size whenever it is enabled and whenever the language changes, also
+// while hidden.
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+class ImageLocalize : public engine::Cloneable<ImageLocalize, engine::Image> {
+public:
+    ImageLocalize() = default;
+    ImageLocalize(const ImageLocalize&) = default;
+
+    engine::SpritePtr english;
+    engine::SpritePtr chinese;
+    engine::SpritePtr chineseTraditional;
+    engine::SpritePtr japanese;
+    engine::SpritePtr russian;
+    engine::SpritePtr korean;
+
+    void UpdateImage();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+};

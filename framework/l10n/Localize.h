@@ -1,0 +1,33 @@
+#pragma once
+// Marks a layout's text as localised: it shows the translation of `Term` and follows every
+// change of language at once (before the layout components re-fit at the end of the frame).
+// A term that no table holds leaves the layout's own text in place.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+class Localize : public engine::Cloneable<Localize> {
+public:
+    Localize() = default;
+    // A copy listens for itself once it wakes.
+    Localize(const Localize& other) : Cloneable(other), Term(other.Term) {}
+
+    std::string Term;
+
+    void SetTerm(std::string term);
+    // Shows the term's text in the current language.
+    void OnLocalize();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    int m_listener = 0;
+};
