@@ -4,10 +4,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/UISceneSetup.h"
-#include "framework/ui/WindowLayouts.h"
+#include "framework/ui/WindowComponents.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -63,7 +64,7 @@ void UIManager::ReadModels(const std::string& assetPath) {
                        Quoted(it->second.windowPath) + ") is kept");
             continue;
         }
-        if (!WindowLayouts::Exists(model.windowPath)) missing.push_back(ToString(model.windowType));
+        if (!engine::Resources::Exists(model.windowPath)) missing.push_back(ToString(model.windowType));
     }
     if (!missing.empty()) {
         std::string list;
@@ -80,11 +81,12 @@ engine::Task UIManager::LoadAsyncUIWindow(UIWindowType windowType) {
                    "; it is not preloaded");
         co_return;
     }
-    auto request = WindowLayouts::LoadAsync(model->windowPath);
-    co_await engine::Until([request] { return request->isDone(); });
+    RegisterWindowComponents();
+    auto request = engine::Layouts::LoadAsync(model->windowPath);
+    co_await engine::Until([request] { return request->isDone; });
     // Shown or looked up while the request ran: that window is the one.
     if (FindWindow(windowType)) co_return;
-    if (const GameObject* layout = request->layout()) {
+    if (const GameObject* layout = request->asset.Get()) {
         MakeWindow(*model, layout);
     } else {
         Log::Error("UIManager: the layout " + Quoted(model->windowPath) + " of " + ToString(windowType) +
@@ -99,7 +101,8 @@ BaseUIWindow* UIManager::LoadUIWindow(UIWindowType windowType) {
         Log::Error("UIManager: " + ToString(windowType) + " has no model in " + CONFIG_PATH);
         return nullptr;
     }
-    const GameObject* layout = WindowLayouts::Load(model->windowPath);
+    RegisterWindowComponents();
+    const GameObject* layout = engine::Layouts::Load(model->windowPath);
     if (!layout) {
         Log::Error("UIManager: the layout " + Quoted(model->windowPath) + " of " + ToString(windowType) +
                    " cannot be loaded");

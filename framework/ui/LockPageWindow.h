@@ -1,0 +1,53 @@
+#pragma once
+// The toast (Lock_Page): one short message on a panel that fades out over 2 s of real time and
+// closes 2.2 s of game time after the last message. Callers show it and then hand it the text:
+//
+//   if (auto* toast = UIManager::Instance()->ShowWindow<LockPageWindow>(UIWindowType::Lock_Page))
+//       toast->UpdateWindow(languages->GetTermTranslation("Net_tip"));
+//
+// A message while a toast is up replaces the text at full opacity and restarts fade and timer.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/BaseUIWindow.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+}  // namespace engine
+
+class LockPageWindow : public engine::Cloneable<LockPageWindow, BaseUIWindow> {
+public:
+    static constexpr float PANEL_PADDING = 80;
+    static constexpr float FADE_SECONDS = 2.0f;
+    static constexpr double CLOSE_SECONDS = 2.2;
+
+    LockPageWindow() = default;
+    // A copy keeps its layout references, not the graphics or tasks of the original.
+    LockPageWindow(const LockPageWindow& other);
+
+    // Set with the layout.
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Text> tipText;
+    // Every graphic that was active when first collected.
+    std::vector<engine::Ref<engine::Graphic>> list;
+
+    void UpdateWindow(const std::string& textContent);
+
+    void OnShow() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void CollectGraphics();
+    engine::Task CloseLater();
+
+    engine::Coroutine m_closeTask;
+    std::vector<engine::Tween> m_fades;
+};

@@ -1,0 +1,35 @@
+#include "framework/ui/TipWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Remap.h"
+#include "framework/ui/WindowBackKey.h"
+#include "framework/ui/WindowSounds.h"
+
+void TipWindow::Awake() {
+    BaseUIWindow::Awake();
+    if (auto* close = _closeBtn.Get())
+        close->onClick().AddListener(this, &TipWindow::OnClickCloseButton);
+    else
+        engine::Log::Error("TipWindow: the layout lacks its _closeBtn");
+}
+
+void TipWindow::OnClickCloseButton() {
+    PlayWindowClickSound();
+    CloseWithAnimation();
+}
+
+void TipWindow::OnRecover() {
+    BaseUIWindow::OnRecover();
+    windowkeys::ListenBackKey(this, &TipWindow::OnClickCloseButton);
+}
+
+void TipWindow::OnCover() {
+    BaseUIWindow::OnCover();
+    windowkeys::StopListeningBackKey(this, &TipWindow::OnClickCloseButton);
+}
+
+void TipWindow::RemapReferences(const engine::ObjectMap& map) {
+    BaseUIWindow::RemapReferences(map);
+    engine::RemapRef(_closeBtn, map);
+}

@@ -1,0 +1,7 @@
+#include "framework/ui/WindowSounds.h"
+
+#include "framework/audio/AudioManager.h"
+
+void PlayWindowClickSound() {
+    AudioManager::Instance()->Play(AudioType::ClikcButton);
+}

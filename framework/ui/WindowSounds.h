@@ -1,0 +1,3 @@
+#pragma once
+// The click every window button plays before its action.
+void PlayWindowClickSound();
