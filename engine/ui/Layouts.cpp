@@ -92,13 +92,14 @@ struct Builder {
         for (auto& k : p.UnreadKeys()) p.Warn("unknown rect property '" + k + "' ignored.");
     }
 
-    GameObject* Node(const Json& node, GameObject* parent, const std::string& path, int depth) {
+    GameObject* Node(const Json& node, GameObject* parent, const std::string& path, int depth, int index) {
         std::string name = "GameObject";
         if (node.contains("name")) {
             if (node["name"].is_string() && !node["name"].get<std::string>().empty())
                 name = node["name"].get<std::string>();
             else
-                Error(path, "\"name\" is not a non-empty string; named \"GameObject\"");
+                Error(path, (parent ? "child " + std::to_string(index) + ": " : std::string()) +
+                                "\"name\" is not a non-empty string; named \"GameObject\"");
         }
         if (name.find('/') != std::string::npos) Error(path, "name '" + name + "' contains '/'; paths cannot reach it");
         std::string myPath = parent ? (path.empty() ? name : path + "/" + name) : "";
@@ -140,7 +141,7 @@ struct Builder {
                     if (!child.is_object()) {
                         Error(myPath, "child " + std::to_string(index) + " is not an object; skipped");
                     } else {
-                        Node(child, go, myPath, depth + 1);
+                        Node(child, go, myPath, depth + 1, index);
                     }
                     ++index;
                 }
@@ -201,7 +202,7 @@ GameObject* Layouts::Build(const nlohmann::ordered_json& layout, const std::stri
     }
     Builder b;
     b.source = source;
-    b.Node(layout, nullptr, "", 0);
+    b.Node(layout, nullptr, "", 0, 0);
     b.ApplyProperties();
     return b.root;
 }

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Remap.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ui/UIDriver.h"
+
+using namespace engine;
+using testsupport::UIDriver;
+
+namespace {
+
+// A game component of the kind later layers register by name.
+class TestWindowBehaviour : public Cloneable<TestWindowBehaviour> {
+public:
+    Ref<Text> title;
+    Ref<Button> ok;
+    std::string label;
+    int okCount = 0;
+    void OnOk() { ++okCount; }
+    void RemapReferences(const ObjectMap& map) override {
+        RemapRef(title, map);
+        RemapRef(ok, map);
+    }
+};
+
+UIDriver::Options Fixtures() {
+    UIDriver::Options o;
+    o.assetsRoot = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/ui";
+    return o;
+}
+
+struct LayoutFixture : ::testing::Test {
+    static void SetUpTestSuite() {
+        ComponentRegistry::Register<TestWindowBehaviour>("TestWindowBehaviour", [](TestWindowBehaviour& w, LayoutProps& p) {
+            p.Reference("title", w.title);
+            p.Reference("ok", w.ok);
+            p.Get("label", w.label);
+        });
+        ComponentRegistry::RegisterMethod<TestWindowBehaviour>("TestWindowBehaviour", "OnOk", &TestWindowBehaviour::OnOk);
+    }
+    UIDriver ui{Fixtures()};
+};
+
+}  // namespace
+
+TEST_F(LayoutFixture, ALayoutIsBuiltOnceAndCopiedWithItsWidgetsAndReferences) {
+    GameObject* tmpl = Layouts::Load("Window/TestWindow");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(Layouts::Load("Window/TestWindow"), tmpl);  // cached per path
+    EXPECT_FALSE(tmpl->activeInHierarchy());              // templates never run
+    EXPECT_EQ(GameObject::FindByName("TestWindow"), nullptr);
+
+    GameObject* w = ui.Instantiate("Window/TestWindow");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->name(), "TestWindow(Clone)");
+    EXPECT_EQ(ui.TextOf("TestWindow(Clone)/Panel/Title"), "Title");
+    EXPECT_FALSE(ui.IsActive("TestWindow(Clone)/Panel/Hidden"));
+    EXPECT_TRUE(w->GetComponent<Canvas>()->overrideSorting());
+    EXPECT_EQ(w->GetComponent<Canvas>()->sortingOrder(), 5);
+
+    // Stretched over the canvas; the panel 100 above the centre.
+    EXPECT_EQ(ui.WorldRectOf("TestWindow(Clone)"), (Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(ui.WorldRectOf("TestWindow(Clone)/Panel"), (Rect{140, 760, 800, 600}));
+    EXPECT_EQ(ui.WorldRectOf("TestWindow(Clone)/Panel/Ok"), (Rect{390, 800, 300, 120}));
+
+    // References point into the copy, not into the template.
+    auto* behaviour = w->GetComponent<TestWindowBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(behaviour->label, "Hello");
+    EXPECT_EQ(behaviour->title.Get(), ui.Get<Text>("TestWindow(Clone)/Panel/Title"));
+    EXPECT_EQ(behaviour->ok.Get(), ui.Get<Button>("TestWindow(Clone)/Panel/Ok"));
+    auto* button = ui.Get<Button>("TestWindow(Clone)/Panel/Ok");
+    EXPECT_EQ(button->targetGraphic(), ui.Get<Image>("TestWindow(Clone)/Panel/Ok"));
+    auto* scroll = ui.Get<ScrollRect>("TestWindow(Clone)/Scroll View");
+    EXPECT_EQ(scroll->content(), ui.Get<RectTransform>("TestWindow(Clone)/Scroll View/Viewport/Content"));
+    EXPECT_EQ(scroll->viewport(), ui.Get<RectTransform>("TestWindow(Clone)/Scroll View/Viewport"));
+    EXPECT_FALSE(ui.Get<Mask>("TestWindow(Clone)/Scroll View/Viewport")->showMaskGraphic());
+
+    // Sprites by path and by atlas.
+    auto* panel = ui.Get<Image>("TestWindow(Clone)/Panel");
+    ASSERT_TRUE(panel->sprite());
+    EXPECT_EQ(panel->sprite()->size, (Vector2{200, 100}));
+    EXPECT_EQ(panel->type(), Image::Type::Sliced);
+    ASSERT_TRUE(button->targetGraphic());
+    EXPECT_EQ(ui.Get<Image>("TestWindow(Clone)/Panel/Ok")->sprite()->name, "btn_green");
+
+    // The call set in the layout runs on the copy's own behaviour.
+    EXPECT_TRUE(ui.Tap("TestWindow(Clone)/Panel/Ok"));
+    EXPECT_EQ(behaviour->okCount, 1);
+    EXPECT_EQ(Layouts::Load("Window/TestWindow")->GetComponent<TestWindowBehaviour>()->okCount, 0);
+}
+
+TEST_F(LayoutFixture, ListenersAddedAtRunTimeStayWithTheirObjectAndAreNotCopied) {
+    GameObject* first = ui.Instantiate("Window/TestWindow");
+    auto* button = first->Find("Panel/Ok")->GetComponent<Button>();
+    int runtime = 0;
+    button->onClick().AddListener([&] { ++runtime; });
+    GameObject* second = GameObject::Instantiate(first, ui.canvas());
+    auto* copy = second->Find("Panel/Ok")->GetComponent<Button>();
+    EXPECT_EQ(copy->onClick().listenerCount(), 0);
+    EXPECT_EQ(copy->onClick().persistentCallCount(), 1);
+    copy->Press();
+    EXPECT_EQ(runtime, 0);
+    EXPECT_EQ(second->GetComponent<TestWindowBehaviour>()->okCount, 1);
+    EXPECT_EQ(first->GetComponent<TestWindowBehaviour>()->okCount, 0);
+    button->Press();
+    EXPECT_EQ(runtime, 1);
+    EXPECT_EQ(first->GetComponent<TestWindowBehaviour>()->okCount, 1);
+}
+
+TEST_F(LayoutFixture, AMalformedLayoutIsLoggedByPathAndNodeAndBuiltWithoutTheBadParts) {
+    testsupport::LogCapture logs;
+    GameObject* w = ui.Instantiate("Window/Broken");
+    ASSERT_NE(w, nullptr);
+    const char* expectedErrors[] = {
+        "Layout 'Window/Broken', node '<root>', rect: property 'size' is not [x, y]",
+        "Layout 'Window/Broken', node '<root>', Image: property 'color' is not a colour",
+        "Layout 'Window/Broken', node '<root>': unknown component type 'NoSuchWidget'",
+        "Layout 'Window/Broken', node '<root>': component 2 has no \"type\"",
+        "Layout 'Window/Broken', node '<root>', Text: property 'fontSize' is not a whole number",
+        "Layout 'Window/Broken', node '<root>', Text: property 'alignment' is not one of",
+        "Layout 'Window/Broken', node '<root>', Button: property 'targetGraphic' names 'Missing/Child'",
+        "Layout 'Window/Broken', node '<root>', Button: property 'onClick' calls 'Text.Explode'",
+        "Layout 'Window/Broken', node '<root>': child 0 is not an object",
+        "Layout 'Window/Broken', node 'Good': \"components\" is not a list",
+        "Layout 'Window/Broken', node 'Good': \"children\" is not a list",
+        "Layout 'Window/Broken', node '<root>': child 2: \"name\" is not a non-empty string",
+    };
+    for (const char* e : expectedErrors) EXPECT_TRUE(logs.Contains(LogLevel::Error, e)) << e;
+    const char* expectedWarnings[] = {
+        "unknown rect property 'wobble'",
+        "unknown key 'colour'",
+        "unknown property 'sparkle'",
+        "Sprite 'Sprites/nowhere' not found",
+    };
+    for (const char* e : expectedWarnings) EXPECT_TRUE(logs.Contains(LogLevel::Warning, e)) << e;
+
+    // What was well formed is there.
+    auto* img = w->GetComponent<Image>();
+    ASSERT_NE(img, nullptr);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.5f);
+    EXPECT_EQ(img->sprite(), nullptr);
+    EXPECT_EQ(ui.TextOf("Broken(Clone)"), "kept");
+    EXPECT_EQ(RectTransform::Of(w)->anchoredPosition(), (Vector2{10, 20}));
+    EXPECT_NE(w->FindChild("Good"), nullptr);
+    EXPECT_NE(w->FindChild("GameObject"), nullptr);
+    EXPECT_EQ(w->GetComponent<Button>()->onClick().persistentCallCount(), 0);
+}
+
+TEST_F(LayoutFixture, UnreadableLayoutsLoadAsNullWithALogLine) {
+    struct Case {
+        const char* path;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"Window/NotJson", "is not valid JSON"},
+        {"Window/NotAnObject", "Layout 'Window/NotAnObject' is not a JSON object"},
+        {"Window/Missing", "Layout 'Window/Missing' could not be loaded"},
+        {"../outside", "refused resource path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        testsupport::LogCapture logs;
+        EXPECT_EQ(Layouts::Instantiate(c.path, ui.canvas()), nullptr);
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, c.log));
+    }
+}
+
+TEST_F(LayoutFixture, AsyncLoadsCompleteInTheNextFrame) {
+    auto req = Layouts::LoadAsync("Window/TestWindow");
+    EXPECT_FALSE(req->isDone);
+    ui.Frame();
+    EXPECT_TRUE(req->isDone);
+    EXPECT_EQ(req->asset.Get(), Layouts::Load("Window/TestWindow"));
+}
+
+TEST_F(LayoutFixture, LayoutsCanBeBuiltFromATreeInCode) {
+    nlohmann::ordered_json tree = {
+        {"name", "Row"},
+        {"children", {{{"name", "Cell"}, {"rect", {{"size", {30, 40}}}}, {"components", {{{"type", "Image"}, {"color", "#FF0000"}}}}}}}};
+    GameObject* t = Layouts::Build(tree, "code");
+    ASSERT_NE(t, nullptr);
+    GameObject* row = GameObject::Instantiate(t, ui.canvas());
+    EXPECT_EQ(ui.ColorOf("Row(Clone)/Cell"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(RectTransform::Of(row->FindChild("Cell"))->sizeDelta(), (Vector2{30, 40}));
+}
