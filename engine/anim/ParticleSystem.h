@@ -90,7 +90,8 @@ public:
 
     void Play();
     // Ends the emission; with clear the live dots go too.
-    void Stop(bool clear = false);
+    void Stop(bool clear);
+    void Stop() { Stop(false); }
     void Clear();
 
     bool isPlaying() const { return m_playing; }
