@@ -199,6 +199,7 @@ SpritePtr Sprites::Load(const std::string& path) {
             s->texture = tex;
             s->textureRect = {0, 0, float(tex->width), float(tex->height)};
             s->size = {float(tex->width), float(tex->height)};
+            s->path = path;
             found = s;
         }
         // "a/b/c": entry "c" of "a/b/sprites", then "b/c" of "a/sprites", then "a/b/c" of "sprites".
