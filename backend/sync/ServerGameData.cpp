@@ -1,6 +1,8 @@
 #include "backend/sync/ServerGameData.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "backend/http/JsonText.h"
 #include "engine/core/Engine.h"
@@ -33,9 +35,35 @@ void ServerGameData::SetUser(const User_Data& value) {
     m_user = value;
 }
 
+namespace {
+struct ServerTimeListeners {
+    int nextId = 1;
+    std::vector<std::pair<int, ServerGameData::ServerTimeListener>> entries;
+};
+ServerTimeListeners& TimeListeners() {
+    static ServerTimeListeners listeners;
+    return listeners;
+}
+}  // namespace
+
+int ServerGameData::AddServerTimeListener(ServerTimeListener listener) {
+    auto& l = TimeListeners();
+    const int id = l.nextId++;
+    if (listener) l.entries.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void ServerGameData::RemoveServerTimeListener(int id) {
+    auto& e = TimeListeners().entries;
+    std::erase_if(e, [id](const auto& entry) { return entry.first == id; });
+}
+
 void ServerGameData::SetServerTime(int64_t value) {
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
     m_serverTime = value > max - kServerTimeLead ? max : value + kServerTimeLead;
+    // A snapshot, so a listener may remove itself.
+    const auto listeners = TimeListeners().entries;
+    for (const auto& entry : listeners) entry.second();
     if (Messenger<>::CheckListener(MessageDefines::OnGetSeverTime)) Messenger<>::Broadcast(MessageDefines::OnGetSeverTime);
 }
 

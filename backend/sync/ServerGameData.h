@@ -4,6 +4,7 @@
 // server time. The parameters and the record are also kept in the common data
 // as JSON; the record is read back from there on every access.
 #include <cstdint>
+#include <functional>
 
 #include "backend/sync/User_Data.h"
 #include "backend/sync/UserPublicData.h"
@@ -29,8 +30,15 @@ public:
     void SetUser(const User_Data& value);
 
     int64_t serverTime() const { return m_serverTime; }
-    // Stores value + 5000, then tells OnGetSeverTime's listeners, if there are any.
+    // Stores value + 5000, calls the server-time listeners, then tells OnGetSeverTime's
+    // listeners, if there are any.
     void SetServerTime(int64_t value);
+
+    // Called right after every server time is stored, whoever stored it (the corrected clock
+    // takes that moment as its reference). Process-wide, main thread only.
+    using ServerTimeListener = std::function<void()>;
+    static int AddServerTimeListener(ServerTimeListener listener);
+    static void RemoveServerTimeListener(int id);
 
     UserPublicData upd;
 
