@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/FastCast.h"
 
 namespace engine::ExecuteEvents {
 
@@ -17,7 +18,7 @@ template <class H>
 bool CanHandle(const GameObject* go) {
     if (!go) return false;
     for (auto& c : go->Components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && detail::FastCast<H>(c.get())) return true;
     return false;
 }
 
@@ -27,11 +28,11 @@ bool Execute(GameObject* target, D& data, void (H::*method)(D&), const char* eve
     if (!target) return false;
     std::vector<Ref<Component>> handlers;
     for (auto& c : target->Components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && detail::FastCast<H>(c.get())) handlers.emplace_back(c.get());
     for (auto& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        H* h = dynamic_cast<H*>(c);
+        H* h = detail::FastCast<H>(c);
         try {
             (h->*method)(data);
         } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,9 +28,9 @@ void PreOrder(GameObject* go, F&& f) {
 void CalculateInput(GameObject* go, bool vertical) {
     for (auto& c : go->Components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) {
+        if (auto* e = detail::FastCast<ILayoutElement>(c.get())) {
             // Only groups compute anything here; texts and images answer on demand.
-            if (!dynamic_cast<ILayoutGroup*>(c.get())) continue;
+            if (!detail::FastCast<ILayoutGroup>(c.get())) continue;
             if (vertical)
                 e->CalculateLayoutInputVertical();
             else
@@ -43,9 +44,9 @@ void Control(GameObject* go, bool vertical) {
     for (int pass = 0; pass < 2; ++pass) {
         for (auto& c : go->Components()) {
             if (!c->isActiveAndEnabled()) continue;
-            auto* ctl = dynamic_cast<ILayoutController*>(c.get());
+            auto* ctl = detail::FastCast<ILayoutController>(c.get());
             if (!ctl) continue;
-            bool self = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
+            bool self = detail::FastCast<ILayoutSelfController>(c.get()) != nullptr;
             if ((pass == 0) != self) continue;
             if (vertical)
                 ctl->SetLayoutVertical();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::LayoutUtility {
@@ -18,7 +19,7 @@ float Property(const RectTransform* rect, F&& get, float fallback) {
     float value = fallback;
     int best = INT32_MIN;
     for (auto& c : rect->gameObject()->Components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = detail::FastCast<ILayoutElement>(c.get());
         if (!e || !c->isActiveAndEnabled()) continue;
         int priority = e->layoutPriority();
         if (priority < best) continue;

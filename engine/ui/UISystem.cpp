@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputState.h"
@@ -88,7 +90,7 @@ public:
         st = parent;
         n.graphicsBegin = n.graphicsEnd = m_graphics.size();
         for (auto& cp : go->Components()) {
-            auto* ub = dynamic_cast<UIBehaviour*>(cp.get());
+            auto* ub = detail::FastCast<UIBehaviour>(cp.get());
             if (!ub) continue;
             unsigned roles = ub->UIRoles();
             if (!roles) continue;
@@ -112,7 +114,7 @@ public:
                     st.blocks = st.blocks && g->blocksRaycasts();
                 }
             } else if (roles & UIBehaviour::kClipper) {
-                if (auto* m = dynamic_cast<Mask*>(ub)) {
+                if (auto* m = detail::FastCast<Mask>(ub)) {
                     if (m->MaskEnabled()) {
                         n.clipper = true;
                         if (!m->showMaskGraphic()) n.hideOwnGraphics = true;
@@ -213,10 +215,10 @@ public:
                 DrawItem item;
                 item.graphic = g;
                 item.gameObject = go;
-                if (auto* img = dynamic_cast<const Image*>(g)) {
+                if (auto* img = detail::FastCast<Image>(g)) {
                     item.kind = DrawItem::Kind::Image;
                     item.image = img;
-                } else if (auto* txt = dynamic_cast<const Text*>(g)) {
+                } else if (auto* txt = detail::FastCast<Text>(g)) {
                     item.kind = DrawItem::Kind::Text;
                     item.text = txt;
                 }
@@ -225,9 +227,9 @@ public:
                 g->m_depth = item.depth;
                 Corners(st.world, r, item.corners);
                 item.bounds = Bounds(item.corners);
-                item.rotation = go->transform().eulerZ();
-                Vector3 ls = go->transform().lossyScale();
-                item.scale = {ls.x, ls.y};
+                item.rotation = std::atan2(st.world.b, st.world.a) / math::kDeg2Rad;
+                item.scale = {std::sqrt(st.world.a * st.world.a + st.world.b * st.world.b),
+                              std::sqrt(st.world.c * st.world.c + st.world.d * st.world.d)};
                 item.clipped = parent.clipped;
                 item.clipRect = parent.clip;
                 item.groupAlpha = st.alpha;
@@ -387,12 +389,14 @@ void UISystem::OnCanvasPhase() { UpdateCanvases(); }
 
 std::vector<DrawItem> UISystem::CollectDrawables() {
     std::vector<DrawItem> out;
+    out.reserve(m_lastDrawCount);
     CanvasWalker walker;
     for (Canvas* c : CanvasWalker::Batches(m_canvases)) {
         CanvasWalker::State st;
         if (!walker.Inherited(c->gameObject(), st, nullptr)) continue;
         walker.Draw(c->gameObject(), true, st, nullptr, c->sortingOrder(), out);
     }
+    m_lastDrawCount = out.size();
     return out;
 }
 

@@ -71,6 +71,7 @@ private:
     std::vector<Canvas*> m_canvases;
     std::vector<EventSystem*> m_eventSystems;
     int m_layoutControllers = 0;
+    size_t m_lastDrawCount = 0;
     int m_screenWidth = 1080;
     int m_screenHeight = 1920;
     std::shared_ptr<IFontMetrics> m_fontMetrics;
