@@ -171,10 +171,14 @@ private:
             int running = 0;
             curl_multi_perform(m_multi, &running);
             int left = 0;
+            bool finished = false;
             while (CURLMsg* msg = curl_multi_info_read(m_multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 Finish(msg->easy_handle, msg->data.result);
+                finished = true;
             }
+            // A finished transfer frees a connection for a queued one: start it before waiting.
+            if (finished) continue;
             curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
     }

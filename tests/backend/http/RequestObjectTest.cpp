@@ -42,10 +42,13 @@ TEST_F(RequestObjectTest, CommonHeadersGoInOrderWithPostAndGet) {
                                          "version=2.3.4", "Client-Name=test_client", "Platform=Android"};
     auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    for (auto& r : requests) EXPECT_EQ(CommonHeaders(r), expected) << r.method;
-    EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[1].method, "GET");
-    EXPECT_EQ(requests[1].body, "");
+    std::map<std::string, testsupport::RecordedRequest> byMethod;
+    for (auto& r : requests) byMethod[r.method] = r;  // the two may arrive in either order
+    ASSERT_EQ(byMethod.size(), 2u);
+    for (auto& [method, r] : byMethod) EXPECT_EQ(CommonHeaders(r), expected) << method;
+    EXPECT_EQ(byMethod["GET"].path, "/g");
+    EXPECT_EQ(byMethod["GET"].body, "");
+    EXPECT_EQ(byMethod["POST"].path, "/v2/appconfig");
 }
 
 TEST_F(RequestObjectTest, TheNewestRequestObjectsHeadersApplyToEverySend) {

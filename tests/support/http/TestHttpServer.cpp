@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -142,10 +143,17 @@ public:
     RecordingServer() {
         // Enough workers for the client's connection pool plus held-back replies.
         new_task_queue = [] { return new httplib::ThreadPool(32); };
+        // Keep connections for many requests, as production servers do; reconnecting
+        // every few requests would measure the handshakes instead of the client.
+        set_keep_alive_max_count(100);
     }
 
 private:
     bool process_and_close_socket(socket_t sock) override {
+        // Headers and body go out in separate writes: without this, each reply waits on
+        // the peer's delayed acknowledgement.
+        int one = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
         RecordingStream stream(sock, static_cast<int>(read_timeout_sec_ * 1000 + read_timeout_usec_ / 1000),
                                static_cast<int>(write_timeout_sec_ * 1000 + write_timeout_usec_ / 1000));
         t_stream = &stream;
