@@ -1,0 +1,95 @@
+#pragma once
+// Headless window tests: the UI driver's engine, a preference store, an empty bus and a window
+// manager built by the scene-setup helper on a "Game_Singleton" object.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/ui/Canvas.h"
+#include "framework/l10n/LanguagesController.h"
+#include "framework/ui/BaseUIWindow.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/UISceneSetup.h"
+#include "tests/framework/FrameworkTest.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ui/UIDriver.h"
+
+namespace uitest {
+
+inline std::string FixtureRoot(const std::string& name) {
+    return std::string(GAME_SOURCE_DIR) + "/tests/fixtures/framework/ui/" + name;
+}
+
+inline testsupport::UIDriver::Options Assets(std::string root) {
+    testsupport::UIDriver::Options o;
+    o.assetsRoot = std::move(root);
+    return o;
+}
+
+class WindowEnv {
+public:
+    // The game's own assets unless a root is given.
+    explicit WindowEnv(std::string assetsRoot = "") : ui(Assets(std::move(assetsRoot))) {
+        fwtest::ClearBus();
+        engine::PlayerPrefs::Bind(store.get());
+        m_savedLanguage = LanguagesController::SystemLanguage();
+        LanguagesController::SystemLanguage() = [] { return std::string("English"); };
+        singleton = engine::GameObject::Create("Game_Singleton");
+        manager = UISceneSetup::Build(singleton);
+    }
+    ~WindowEnv() {
+        // The log explains most failures of a window test.
+        if (::testing::Test::HasFailure())
+            for (const auto& line : log.Lines()) std::cerr << "  log: " << line.text << "\n";
+        fwtest::ClearBus();
+        LanguagesController::SystemLanguage() = m_savedLanguage;
+        engine::PlayerPrefs::Bind(nullptr);
+    }
+
+    // Loads the models and preloads, answering OnInitedWindows, and ticks until it came.
+    int LoadAndWait(int maxFrames = 30) {
+        auto heard = std::make_shared<int>(0);
+        Messenger<>::AddListener(MessageDefines::OnInitedWindows,
+                                 Messenger<>::Callback::Bind([heard] { ++*heard; }));
+        manager->Load();
+        for (int i = 0; i < maxFrames && *heard == 0; ++i) ui.Frame();
+        return *heard;
+    }
+
+    // The driver path of a window's child: "Game_Singleton/UICanvas/<layer root>/<type>/<child>".
+    std::string PathOf(UIWindowType type, const std::string& child = "") const {
+        BaseUIWindow* w = manager->FindWindow(type);
+        std::string path = w ? Path(w->gameObject()) : ToString(type);
+        return child.empty() ? path : path + "/" + child;
+    }
+    static std::string Path(const engine::GameObject* go) {
+        std::string path = go->name();
+        for (const engine::GameObject* p = go->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+        return path;
+    }
+
+    // The sorting order of the window's root canvas.
+    int DepthOf(UIWindowType type) const {
+        BaseUIWindow* w = manager->FindWindow(type);
+        auto* c = w ? w->GetComponent<engine::Canvas>() : nullptr;
+        return c ? c->sortingOrder() : -1;
+    }
+
+    testsupport::LogCapture log;
+    testsupport::UIDriver ui;
+    testsupport::TempDir prefsDir;
+    std::unique_ptr<engine::PrefStore> store = std::make_unique<engine::PrefStore>(prefsDir.Path());
+    engine::GameObject* singleton = nullptr;
+    UIManager* manager = nullptr;
+
+private:
+    std::function<std::string()> m_savedLanguage;
+};
+
+}  // namespace uitest
