@@ -28,18 +28,22 @@ constexpr int kRequests = 1000;
 constexpr double kFrame = 1.0 / 60;
 
 void BM_NetBatch1000(benchmark::State& state) {
-    auto dir = std::filesystem::temp_directory_path() / ("net-bench-" + std::to_string(std::random_device{}()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("net-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     {
         engine::PrefStore store(dir.string());
         engine::PlayerPrefs::Bind(&store);
-        engine::platform::DeviceBridge::SetInstance(std::make_shared<engine::platform::RecordingDeviceBridge>());
-        tarvolen::QuonDeviceCommonInfoFetcher::SetCommonInfo(std::make_shared<tarvolen::DeviceCommonInfoAndroid>());
+        engine::platform::DeviceBridge::SetInstance(
+            std::make_shared<engine::platform::RecordingDeviceBridge>());
+        tarvolen::QuonDeviceCommonInfoFetcher::SetCommonInfo(
+            std::make_shared<tarvolen::DeviceCommonInfoAndroid>());
 
         testsupport::TestHttpServer server;
         server.Start();
         server.SetRecording(false);
-        server.SetDefaultReply(testsupport::ScriptedReply::Json(R"({"code":1,"msg":"","data":{"level":"ok"}})"));
+        server.SetDefaultReply(
+            testsupport::ScriptedReply::Json(R"({"code":1,"msg":"","data":{"level":"ok"}})"));
 
         tarvolen::Network::NetworkConfig config;
         config.domain_personal = server.BaseUrl();
@@ -76,7 +80,8 @@ void BM_NetBatch1000(benchmark::State& state) {
                 frameSeconds += spent;
                 frameMax = std::max(frameMax, spent);
                 ++frames;
-                nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+                nextFrame +=
+                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
                 std::this_thread::sleep_until(nextFrame);
             }
         }

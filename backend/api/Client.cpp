@@ -58,8 +58,8 @@ void Client::Quest(const std::string& userId, RequestSuccess<CheckInOutput> onSu
     request.Request(std::move(onSuccess), std::move(onFail));
 }
 
-void Client::SendUserGoldData(const std::string& userId, int32_t gold, RequestSuccess<CheckInOutput> onSuccess,
-                              RequestFail onFail) {
+void Client::SendUserGoldData(const std::string& userId, int32_t gold,
+                              RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail) {
     QuonClientRequest<SendOperation, SendGoldUpdate, CheckInOutput> request;
     ServerGameData* data = ServerGameData::Instance();
     User_Data user = data->user();
@@ -70,7 +70,8 @@ void Client::SendUserGoldData(const std::string& userId, int32_t gold, RequestSu
     request.Request(std::move(onSuccess), std::move(onFail));
 }
 
-void Client::SignQuest(const std::string& userId, RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail) {
+void Client::SignQuest(const std::string& userId, RequestSuccess<CheckInOutput> onSuccess,
+                       RequestFail onFail) {
     QuonClientRequest<SendSignOperation, CheckInInput, CheckInOutput> request;
     request.API->operation.userId = userId;
     request.Request(std::move(onSuccess), std::move(onFail));
@@ -115,24 +116,29 @@ void Client::ClaimReward(const std::string& userId, const std::string& eventID,
     QuonClientRequest<RewardUpdateOperation, RewardUpdateInput, RewardUpdateOutput> request;
     request.API->operation.userId = userId;
     request.API->input.record.event_id = eventID;
-    request.Request(LogSuccess("ClaimReward", std::move(onSuccess)), LogFail("ClaimReward", std::move(onFail)));
+    request.Request(LogSuccess("ClaimReward", std::move(onSuccess)),
+                    LogFail("ClaimReward", std::move(onFail)));
 }
 
 void Client::PostUserScore(const std::string& userId, const std::string& eventID, double numberPart,
-                           int32_t uintPart, RequestSuccess<ScoreUpdateOutput> onSuccess, RequestFail onFail) {
+                           int32_t uintPart, RequestSuccess<ScoreUpdateOutput> onSuccess,
+                           RequestFail onFail) {
     if (!CheckEventId(eventID)) return;
     QuonClientRequest<ScoreUpdateOperation, ScoreUpdateInput, ScoreUpdateOutput> request;
     request.API->operation.userId = userId;
     request.API->input.record.event_id = eventID;
     request.API->input.record.score_number_part = FormatThreeDecimals(numberPart);
     request.API->input.record.score_unit_part = std::to_string(uintPart);
-    request.Request(LogSuccess("PostUserScore", std::move(onSuccess)), LogFail("PostUserScore", std::move(onFail)));
+    request.Request(LogSuccess("PostUserScore", std::move(onSuccess)),
+                    LogFail("PostUserScore", std::move(onFail)));
 }
 
-void Client::QueryEvent(const std::string& userId, RequestSuccess<EventUpdateOutput> onSuccess, RequestFail onFail) {
+void Client::QueryEvent(const std::string& userId, RequestSuccess<EventUpdateOutput> onSuccess,
+                        RequestFail onFail) {
     QuonClientRequest<EventUpdateOperation, EventUpdateInput, EventUpdateOutput> request;
     request.API->operation.userId = userId;
-    request.Request(LogSuccess("QueryEvent", std::move(onSuccess), true), LogFail("QueryEvent", std::move(onFail), true));
+    request.Request(LogSuccess("QueryEvent", std::move(onSuccess), true),
+                    LogFail("QueryEvent", std::move(onFail), true));
 }
 
 void Client::QueryLeaderboard(const std::string& userId, const std::string& eventID,
@@ -145,9 +151,8 @@ void Client::QueryLeaderboard(const std::string& userId, const std::string& even
 }
 
 void Client::Login(const std::string& userId, RequestSuccess<LoginAPOutput> onSuccess, RequestFail onFail) {
-    QuonDeviceCommonInfoFetcher::StartFetch([userId, onSuccess, onFail](bool) {
-        LoginAfterFetchDeviceInfo(userId, onSuccess, onFail);
-    });
+    QuonDeviceCommonInfoFetcher::StartFetch(
+        [userId, onSuccess, onFail](bool) { LoginAfterFetchDeviceInfo(userId, onSuccess, onFail); });
 }
 
 void Client::LoginAfterFetchDeviceInfo(const std::string& userId, RequestSuccess<LoginAPOutput> onSuccess,
@@ -166,8 +171,8 @@ void Client::PostLocalGroup(const std::string& userId, RequestSuccess<UploadLoca
 
 namespace {
 void SendPersonalInfo(const std::string& userId, const OrderedMap<int32_t>& ints,
-                      const OrderedMap<std::string>& texts,
-                      RequestSuccess<UploadPersonalInfoOupt> onSuccess, RequestFail onFail) {
+                      const OrderedMap<std::string>& texts, RequestSuccess<UploadPersonalInfoOupt> onSuccess,
+                      RequestFail onFail) {
     QuonClientRequest<UploadPersonalInfoOperation, UploadPersonalInfoInput, UploadPersonalInfoOupt> request;
     request.API->operation.userId = userId;
     request.API->input.int_update_params = ints;
@@ -182,7 +187,8 @@ void Client::UpdateUserRateUs(const std::string& userId, int32_t rateUs,
 }
 
 void Client::UpdateUserHasFacebookLogin(const std::string& userId, int32_t hasLogin,
-                                        RequestSuccess<UploadPersonalInfoOupt> onSuccess, RequestFail onFail) {
+                                        RequestSuccess<UploadPersonalInfoOupt> onSuccess,
+                                        RequestFail onFail) {
     SendPersonalInfo(userId, {{"login_facebook", hasLogin}}, {}, std::move(onSuccess), std::move(onFail));
 }
 
@@ -195,7 +201,8 @@ void Client::UpdateUserBadgeClothList(const std::string& userId, const std::stri
                      std::move(onSuccess), std::move(onFail));
 }
 
-void Client::SyncUserInfo(const std::string& userId, RequestSuccess<UserInfoOutput> onSuccess, RequestFail onFail) {
+void Client::SyncUserInfo(const std::string& userId, RequestSuccess<UserInfoOutput> onSuccess,
+                          RequestFail onFail) {
     QuonClientRequest<UserInfoOperation, UserInfoInput, UserInfoOutput> request;
     request.API->operation.userId = userId;
     request.Request(std::move(onSuccess), std::move(onFail));

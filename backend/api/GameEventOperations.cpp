@@ -6,9 +6,15 @@ namespace jr = json_read;
 
 namespace {
 
-std::string Text(const ordered_json& o, const char* key) { return jr::String(jr::Member(o, key)).value_or(""); }
-int32_t Int(const ordered_json& o, const char* key) { return jr::Int32(jr::Member(o, key)).value_or(0); }
-int64_t Long(const ordered_json& o, const char* key) { return jr::Int64(jr::Member(o, key)).value_or(0); }
+std::string Text(const ordered_json& o, const char* key) {
+    return jr::String(jr::Member(o, key)).value_or("");
+}
+int32_t Int(const ordered_json& o, const char* key) {
+    return jr::Int32(jr::Member(o, key)).value_or(0);
+}
+int64_t Long(const ordered_json& o, const char* key) {
+    return jr::Int64(jr::Member(o, key)).value_or(0);
+}
 
 template <class T, class F>
 std::vector<T> List(const ordered_json& o, const char* key, F read) {
@@ -20,9 +26,13 @@ std::vector<T> List(const ordered_json& o, const char* key, F read) {
     return out;
 }
 
-Network_RewardModel Reward(const ordered_json& o) { return {Text(o, "reward_type"), Text(o, "reward_detail")}; }
+Network_RewardModel Reward(const ordered_json& o) {
+    return {Text(o, "reward_type"), Text(o, "reward_detail")};
+}
 
-ordered_json NameOrNull(const std::optional<std::string>& s) { return s ? ordered_json(*s) : ordered_json(nullptr); }
+ordered_json NameOrNull(const std::optional<std::string>& s) {
+    return s ? ordered_json(*s) : ordered_json(nullptr);
+}
 
 }  // namespace
 
@@ -76,7 +86,8 @@ std::string EventUpdateOutput::GetCurrentEventStatus() const {
 
 void LeaderboardUpdateOperation::SetRoute(const std::string& userId, const std::string& eventId) {
     this->userId = userId;
-    m_route = RouteWithId("/tbc/game_event/leader_board/", userId) + "?event_id=" + EscapeUriComponent(eventId);
+    m_route =
+        RouteWithId("/tbc/game_event/leader_board/", userId) + "?event_id=" + EscapeUriComponent(eventId);
 }
 
 std::optional<Network_LeaderBoardModel> LeaderboardUpdateOutput::UserLeaderBoard() const {
@@ -128,8 +139,8 @@ std::optional<Network_RewardOutputModel> RewardUpdateOutput::RewardOutputModel()
     Network_RewardOutputModel m;
     m.reward = List<Network_RewardModel>(*reply, "reward", Reward);
     if (const ordered_json* r = jr::Member(*reply, "user_record"); r && r->is_object()) {
-        m.user_record = {Int(*r, "rank"),           Text(*r, "score_number_part"), Text(*r, "score_unit_part"),
-                         Text(*r, "event_id"),      Int(*r, "has_got_reward"),     Text(*r, "user_id")};
+        m.user_record = {Int(*r, "rank"),      Text(*r, "score_number_part"), Text(*r, "score_unit_part"),
+                         Text(*r, "event_id"), Int(*r, "has_got_reward"),     Text(*r, "user_id")};
     }
     return m;
 }

@@ -25,8 +25,8 @@ struct Network_RewardRangeModel {
 
 struct Network_EventOutputModel {
     std::string event_id;
-    int64_t start_timestamp = 0;     // ms
-    int64_t deadline_timestamp = 0;  // ms
+    int64_t start_timestamp = 0;                        // ms
+    int64_t deadline_timestamp = 0;                     // ms
     std::vector<Network_RewardRangeModel> reward_list;  // "reward_config"."reward_list"
     std::string title;
     std::string desc;
@@ -148,7 +148,9 @@ struct RewardUpdateRecord {
 class RewardUpdateOperation : public APIOperation {
 public:
     RewardUpdateOperation() : APIOperation("POST") {}
-    std::string route() const override { return RouteWithId("/tbc/game_event/get_leader_board_reward/", userId); }
+    std::string route() const override {
+        return RouteWithId("/tbc/game_event/get_leader_board_reward/", userId);
+    }
 };
 class RewardUpdateInput : public APIInput {
 public:

@@ -10,8 +10,12 @@ ordered_json Object(const TextMap& map) {
 }
 }  // namespace
 
-void NetSendInput::WriteFields(ordered_json& out) const { out["send"] = Object(send); }
-void NetNotifyInput::WriteFields(ordered_json& out) const { out["notify"] = Object(notify); }
+void NetSendInput::WriteFields(ordered_json& out) const {
+    out["send"] = Object(send);
+}
+void NetNotifyInput::WriteFields(ordered_json& out) const {
+    out["notify"] = Object(notify);
+}
 
 bool NetInterfaceInput::Add(const std::string& key, const std::string& value) {
     return m_internet.emplace(key, value);

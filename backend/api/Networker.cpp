@@ -16,7 +16,9 @@ namespace jr = Network::json_read;
 
 Networker::Networker() = default;
 
-std::string Networker::PlayerID() const { return ServerGameData::Instance()->user().UserID; }
+std::string Networker::PlayerID() const {
+    return ServerGameData::Instance()->user().UserID;
+}
 
 std::string Networker::GetObjectClassName(const std::string& text) {
     auto dot = text.rfind('.');
@@ -52,7 +54,8 @@ void Networker::PushInternet(const std::string& key, const std::string& value) {
 
 template <class Request>
 void Networker::SendBatch(Request& request, Route route, std::vector<PartHandler> parts,
-                          RequestSuccess<CheckInOutput> onOutput, RequestSuccess<JsonData> onData, RequestFail onFail) {
+                          RequestSuccess<CheckInOutput> onOutput, RequestSuccess<JsonData> onData,
+                          RequestFail onFail) {
     request.API->operation.userId = PlayerID();
     // The handlers of this batch travel with its reply; later pushes start a new batch.
     auto onReply = [route, parts = std::move(parts), onOutput, onData, onFail](const CheckInOutput& output) {
@@ -87,8 +90,8 @@ void Networker::Internet(const std::string& route, RequestSuccess<JsonData> onSu
 }
 
 void Networker::HandleReply(Route route, const std::string& text, const std::vector<PartHandler>& parts,
-                            const RequestSuccess<CheckInOutput>& onOutput, const RequestSuccess<JsonData>& onData,
-                            const RequestFail& onFail) {
+                            const RequestSuccess<CheckInOutput>& onOutput,
+                            const RequestSuccess<JsonData>& onData, const RequestFail& onFail) {
     auto fail = [&](int32_t code, std::string message) {
         if (onFail) onFail(NetworkError{ErrorState::Error, code, std::move(message)});
     };

@@ -31,7 +31,9 @@ public:
     void PushQuest(const std::string& modelName, SerializeJson jsonFunc);
     // The same, named after the model's class (its text form's last "." piece).
     template <class T>
-        requires requires(const T& t) { { t.ToString() } -> std::convertible_to<std::string>; }
+    requires requires(const T& t) {
+        { t.ToString() } -> std::convertible_to<std::string>;
+    }
     void PushQuest(const T& model, SerializeJson jsonFunc) {
         PushQuest(GetObjectClassName(model.ToString()), std::move(jsonFunc));
     }
@@ -47,7 +49,8 @@ public:
 
     void PushInternet(const std::string& key, const std::string& value);
     // "/v3/" + route; onSuccess gets "data", or null when the reply has none.
-    void Internet(const std::string& route, Network::RequestSuccess<JsonData> onSuccess, Network::RequestFail onFail);
+    void Internet(const std::string& route, Network::RequestSuccess<JsonData> onSuccess,
+                  Network::RequestFail onFail);
 
     static constexpr const char* kRepeatKeyError = "erro!!send repeat key,please check!!!";
 
@@ -61,17 +64,21 @@ private:
     // Reads the envelope and calls exactly one of the callbacks.
     static void HandleReply(Route route, const std::string& text, const std::vector<PartHandler>& parts,
                             const Network::RequestSuccess<Network::CheckInOutput>& onOutput,
-                            const Network::RequestSuccess<JsonData>& onData, const Network::RequestFail& onFail);
+                            const Network::RequestSuccess<JsonData>& onData,
+                            const Network::RequestFail& onFail);
 
     template <class Request>
     void SendBatch(Request& request, Route route, std::vector<PartHandler> parts,
                    Network::RequestSuccess<Network::CheckInOutput> onOutput,
                    Network::RequestSuccess<JsonData> onData, Network::RequestFail onFail);
 
-    Network::QuonClientRequest<Network::NetQuestOperation, Network::NetQuestInput, Network::CheckInOutput> quest;
+    Network::QuonClientRequest<Network::NetQuestOperation, Network::NetQuestInput, Network::CheckInOutput>
+        quest;
     Network::QuonClientRequest<Network::NetSendOperation, Network::NetSendInput, Network::CheckInOutput> send;
-    Network::QuonClientRequest<Network::NetNotifyOperation, Network::NetNotifyInput, Network::CheckInOutput> notify;
-    Network::QuonClientRequest<Network::NetInterfaceOperation, Network::NetInterfaceInput, Network::CheckInOutput>
+    Network::QuonClientRequest<Network::NetNotifyOperation, Network::NetNotifyInput, Network::CheckInOutput>
+        notify;
+    Network::QuonClientRequest<Network::NetInterfaceOperation, Network::NetInterfaceInput,
+                               Network::CheckInOutput>
         internet;
     std::vector<PartHandler> m_questParts;  // ride on the next Quest
 };

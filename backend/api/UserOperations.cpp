@@ -11,7 +11,9 @@ namespace tarvolen::Network {
 
 namespace {
 
-ordered_json NameOrNull(const std::optional<std::string>& s) { return s ? ordered_json(*s) : ordered_json(nullptr); }
+ordered_json NameOrNull(const std::optional<std::string>& s) {
+    return s ? ordered_json(*s) : ordered_json(nullptr);
+}
 
 // "client_name", "client_version", "timestamp": the leading keys of the own forms.
 ordered_json LeadingKeys(const APIInput& input) {
@@ -61,8 +63,12 @@ const BindSnsOutput::Profile& BindSnsOutput::Parsed() const {
     return *m_profile;
 }
 
-std::optional<std::string> BindSnsOutput::Name() const { return Parsed().name; }
-std::optional<std::string> BindSnsOutput::Url() const { return Parsed().url; }
+std::optional<std::string> BindSnsOutput::Name() const {
+    return Parsed().name;
+}
+std::optional<std::string> BindSnsOutput::Url() const {
+    return Parsed().url;
+}
 
 void LoginAPInput::WriteFields(ordered_json& out) const {
     using F = QuonDeviceCommonInfoFetcher;

@@ -7,7 +7,8 @@ namespace tarvolen {
 
 void DeviceCommonInfoAndroid::StartFetch(QuonDeviceFetchResult resultHandler) {
     bool unsupported = Bridge().RequestAdvertisingId(
-        [stored = advertiseId, resultHandler](const std::string& id, bool trackingEnabled, const std::string& error) {
+        [stored = advertiseId, resultHandler](const std::string& id, bool trackingEnabled,
+                                              const std::string& error) {
             // The id itself stays out of the log.
             engine::Log::Info(std::string("advertisingId ") + (id.empty() ? "(empty)" : "(received)") + " " +
                               (trackingEnabled ? "True" : "False") + " " + error);
@@ -17,14 +18,30 @@ void DeviceCommonInfoAndroid::StartFetch(QuonDeviceFetchResult resultHandler) {
     if (unsupported && resultHandler) resultHandler(true);
 }
 
-std::string DeviceCommonInfoAndroid::CountryCode() { return Bridge().CountryCode(); }
-int DeviceCommonInfoAndroid::TimeZone() { return Bridge().TimeZone(); }
-std::string DeviceCommonInfoAndroid::DeviceId() { return Bridge().DeviceId(); }
-std::string DeviceCommonInfoAndroid::DeviceModel() { return Bridge().DeviceModel(); }
-std::string DeviceCommonInfoAndroid::OSTypeVersion() { return Bridge().OSTypeVersion(); }
-std::optional<std::string> DeviceCommonInfoAndroid::Carrier() { return Bridge().Carrier(); }
-std::string DeviceCommonInfoAndroid::DeviceSavedUserName() { return Bridge().DeviceSavedUserName(); }
-std::string DeviceCommonInfoAndroid::LocalGroup() { return Bridge().LocalGroup(); }
+std::string DeviceCommonInfoAndroid::CountryCode() {
+    return Bridge().CountryCode();
+}
+int DeviceCommonInfoAndroid::TimeZone() {
+    return Bridge().TimeZone();
+}
+std::string DeviceCommonInfoAndroid::DeviceId() {
+    return Bridge().DeviceId();
+}
+std::string DeviceCommonInfoAndroid::DeviceModel() {
+    return Bridge().DeviceModel();
+}
+std::string DeviceCommonInfoAndroid::OSTypeVersion() {
+    return Bridge().OSTypeVersion();
+}
+std::optional<std::string> DeviceCommonInfoAndroid::Carrier() {
+    return Bridge().Carrier();
+}
+std::string DeviceCommonInfoAndroid::DeviceSavedUserName() {
+    return Bridge().DeviceSavedUserName();
+}
+std::string DeviceCommonInfoAndroid::LocalGroup() {
+    return Bridge().LocalGroup();
+}
 
 void DeviceCommonInfoAndroid::shareContent(const ShareContent&) {
     ShareContent fixed;
@@ -35,10 +52,20 @@ void DeviceCommonInfoAndroid::shareContent(const ShareContent&) {
     });
 }
 
-void DeviceCommonInfoAndroid::toEmail() { Bridge().CallNative("toEmall", {}); }
-void DeviceCommonInfoAndroid::showToast(const std::string& text) { Bridge().ShowToast(text); }
-void DeviceCommonInfoAndroid::vibrate(int64_t milliseconds, int32_t max) { Bridge().Vibrate(milliseconds, max); }
-void DeviceCommonInfoAndroid::vibrateCanel() { Bridge().VibrateCancel(); }
-void DeviceCommonInfoAndroid::Quit() { Bridge().Quit(); }
+void DeviceCommonInfoAndroid::toEmail() {
+    Bridge().CallNative("toEmall", {});
+}
+void DeviceCommonInfoAndroid::showToast(const std::string& text) {
+    Bridge().ShowToast(text);
+}
+void DeviceCommonInfoAndroid::vibrate(int64_t milliseconds, int32_t max) {
+    Bridge().Vibrate(milliseconds, max);
+}
+void DeviceCommonInfoAndroid::vibrateCanel() {
+    Bridge().VibrateCancel();
+}
+void DeviceCommonInfoAndroid::Quit() {
+    Bridge().Quit();
+}
 
 }  // namespace tarvolen

@@ -41,11 +41,21 @@ std::string ContestVersions::ActivitySpVersion() {
     return p ? p() : std::string();
 }
 
-std::optional<std::string> APIInput::GameName() const { return NetworkManager::Instance().ClientName(); }
-std::string APIInput::client_version() const { return engine::platform::AppInfo::Version(); }
-int64_t APIInput::timestamp() const { return engine::Time::UtcNowMillis(); }
-std::string APIInput::activityVersion() const { return ContestVersions::ActivityVersion(); }
-std::string APIInput::activitySpVersion() const { return ContestVersions::ActivitySpVersion(); }
+std::optional<std::string> APIInput::GameName() const {
+    return NetworkManager::Instance().ClientName();
+}
+std::string APIInput::client_version() const {
+    return engine::platform::AppInfo::Version();
+}
+int64_t APIInput::timestamp() const {
+    return engine::Time::UtcNowMillis();
+}
+std::string APIInput::activityVersion() const {
+    return ContestVersions::ActivityVersion();
+}
+std::string APIInput::activitySpVersion() const {
+    return ContestVersions::ActivitySpVersion();
+}
 
 std::string APIInput::UserID() const {
     if (!ServerGameData::Exists()) return {};

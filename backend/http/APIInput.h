@@ -16,11 +16,11 @@ public:
     virtual ~APIInput() = default;
 
     std::optional<std::string> GameName() const;  // the client name; none when unset
-    std::string client_version() const;          // the app's version
-    int64_t timestamp() const;                   // device UTC milliseconds (not server-corrected)
+    std::string client_version() const;           // the app's version
+    int64_t timestamp() const;                    // device UTC milliseconds (not server-corrected)
     std::string activityVersion() const;
     std::string activitySpVersion() const;
-    std::string UserID() const;                  // the player's server id once the server data exists
+    std::string UserID() const;  // the player's server id once the server data exists
 
     virtual std::string ToJson() const;
 

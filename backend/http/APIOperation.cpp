@@ -19,6 +19,8 @@ std::string EscapeUriComponent(const std::string& text) {
     return out;
 }
 
-std::string RouteWithId(const std::string& prefix, const std::string& id) { return prefix + EscapeUriComponent(id); }
+std::string RouteWithId(const std::string& prefix, const std::string& id) {
+    return prefix + EscapeUriComponent(id);
+}
 
 }  // namespace tarvolen::Network

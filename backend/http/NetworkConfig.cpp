@@ -8,30 +8,38 @@ namespace tarvolen::Network {
 
 const std::string& NetworkConfig::Domain() const {
     switch (type) {
-        case static_cast<int32_t>(IP_Type::personal_server): return domain_personal;
-        case static_cast<int32_t>(IP_Type::test_server): return domain_development;
-        default: return domain_production;
+        case static_cast<int32_t>(IP_Type::personal_server):
+            return domain_personal;
+        case static_cast<int32_t>(IP_Type::test_server):
+            return domain_development;
+        default:
+            return domain_production;
     }
 }
 
 namespace {
 
 void WrongType(const char* field) {
-    engine::Log::Warning(std::string("NetworkConfig: \"") + field + "\" has the wrong type; the default is used");
+    engine::Log::Warning(std::string("NetworkConfig: \"") + field +
+                         "\" has the wrong type; the default is used");
 }
 
 void ReadText(const ordered_json& json, const char* field, std::string& out) {
     const auto* v = json_read::Member(json, field);
     if (!v || v->is_null()) return;
-    if (auto s = json_read::String(v)) out = *s;
-    else WrongType(field);
+    if (auto s = json_read::String(v))
+        out = *s;
+    else
+        WrongType(field);
 }
 
 void ReadInt(const ordered_json& json, const char* field, int32_t& out) {
     const auto* v = json_read::Member(json, field);
     if (!v || v->is_null()) return;
-    if (auto i = json_read::Int32(v)) out = *i;
-    else WrongType(field);
+    if (auto i = json_read::Int32(v))
+        out = *i;
+    else
+        WrongType(field);
 }
 
 }  // namespace
@@ -47,8 +55,10 @@ NetworkConfig NetworkConfig::FromJson(const ordered_json& json) {
     ReadText(json, "domain_development", c.domain_development);
     ReadText(json, "domain_production", c.domain_production);
     if (const auto* v = json_read::Member(json, "AndroidClientName"); v && !v->is_null()) {
-        if (auto s = json_read::String(v)) c.AndroidClientName = *s;
-        else WrongType("AndroidClientName");
+        if (auto s = json_read::String(v))
+            c.AndroidClientName = *s;
+        else
+            WrongType("AndroidClientName");
     }
     ReadInt(json, "RequestTimeout", c.RequestTimeout);
     ReadInt(json, "ConnectTimeout", c.ConnectTimeout);

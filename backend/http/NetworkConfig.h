@@ -21,8 +21,8 @@ struct NetworkConfig {
     std::string domain_development = kDevelopmentAddress;
     std::string domain_production = kDevelopmentAddress;
     std::optional<std::string> AndroidClientName;  // none when unset
-    int32_t RequestTimeout = 30;                    // seconds
-    int32_t ConnectTimeout = 10;                    // seconds
+    int32_t RequestTimeout = 30;                   // seconds
+    int32_t ConnectTimeout = 10;                   // seconds
 
     // The base address for `type`: 0 personal, 1 development, anything else production.
     const std::string& Domain() const;

@@ -4,11 +4,16 @@ namespace tarvolen::Network {
 
 std::string ToString(ErrorState state) {
     switch (state) {
-        case ErrorState::Unknown: return "Unknown";
-        case ErrorState::Error: return "Error";
-        case ErrorState::Aborted: return "Aborted";
-        case ErrorState::ConnectionTimedOut: return "ConnectionTimedOut";
-        case ErrorState::TimedOut: return "TimedOut";
+        case ErrorState::Unknown:
+            return "Unknown";
+        case ErrorState::Error:
+            return "Error";
+        case ErrorState::Aborted:
+            return "Aborted";
+        case ErrorState::ConnectionTimedOut:
+            return "ConnectionTimedOut";
+        case ErrorState::TimedOut:
+            return "TimedOut";
     }
     // A value without a member prints as its number.
     return std::to_string(static_cast<int32_t>(state));

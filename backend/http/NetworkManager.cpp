@@ -30,7 +30,8 @@ void NetworkManager::ResetInstance() {
     g_instance.reset();
 }
 
-NetworkManager& NetworkManager::Install(NetworkConfig config, std::shared_ptr<engine::net::HttpClient> client) {
+NetworkManager& NetworkManager::Install(NetworkConfig config,
+                                        std::shared_ptr<engine::net::HttpClient> client) {
     std::lock_guard lock(g_instanceLock);
     g_published.store(nullptr, std::memory_order_release);
     g_instance = std::make_unique<NetworkManager>(std::move(config), std::move(client));
@@ -50,7 +51,8 @@ void NetworkManager::ConfigHttpHeader(std::shared_ptr<HttpHeaders> header) {
     if (header) _HttpHeaders = std::move(header);
 }
 
-std::string NetworkManager::Post(const std::string& uri, const std::string& body, OnSuccess onSuccess, OnFail onFail) {
+std::string NetworkManager::Post(const std::string& uri, const std::string& body, OnSuccess onSuccess,
+                                 OnFail onFail) {
     return Send(engine::net::HttpMethod::Post, uri, &body, std::move(onSuccess), std::move(onFail));
 }
 
@@ -58,8 +60,8 @@ std::string NetworkManager::Get(const std::string& uri, OnSuccess onSuccess, OnF
     return Send(engine::net::HttpMethod::Get, uri, nullptr, std::move(onSuccess), std::move(onFail));
 }
 
-std::string NetworkManager::Send(engine::net::HttpMethod method, const std::string& uri, const std::string* body,
-                                 OnSuccess onSuccess, OnFail onFail) {
+std::string NetworkManager::Send(engine::net::HttpMethod method, const std::string& uri,
+                                 const std::string* body, OnSuccess onSuccess, OnFail onFail) {
     ++reqeustIndex;
     std::string tag = std::to_string(reqeustIndex);
     engine::net::HttpRequest request;
@@ -75,10 +77,11 @@ std::string NetworkManager::Send(engine::net::HttpMethod method, const std::stri
 void NetworkManager::sendRequest(engine::net::HttpRequest request, OnSuccess onSuccess, OnFail onFail) {
     AddHttpHeader(request);
     std::weak_ptr<RequestTable> table = _HttpRequests;
-    m_client->Send(std::move(request), [table, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](
-                                           const engine::net::HttpRequest& req, const engine::net::HttpResult& res) {
-        HandleTextCallback(table, req, res, onSuccess, onFail);
-    });
+    m_client->Send(std::move(request),
+                   [table, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](
+                       const engine::net::HttpRequest& req, const engine::net::HttpResult& res) {
+                       HandleTextCallback(table, req, res, onSuccess, onFail);
+                   });
 }
 
 void NetworkManager::AddHttpHeader(engine::net::HttpRequest& request) const {
@@ -92,23 +95,27 @@ void NetworkManager::AddRequest(const std::string& tag, InFlight entry) {
 }
 
 void NetworkManager::HandleTextCallback(const std::weak_ptr<RequestTable>& table,
-                                        const engine::net::HttpRequest& request, const engine::net::HttpResult& result,
-                                        const OnSuccess& onSuccess, const OnFail& onFail) {
+                                        const engine::net::HttpRequest& request,
+                                        const engine::net::HttpResult& result, const OnSuccess& onSuccess,
+                                        const OnFail& onFail) {
     const std::string tag = request.tag.substr(request.tag.find(':') + 1);
     // The tag leaves the table whatever the callbacks do.
     struct Remove {
         const std::weak_ptr<RequestTable>& table;
         const std::string& tag;
-        ~Remove() {
-            if (auto t = table.lock()) t->erase(tag);
-        }
+        ~Remove() { removeRequest(table, tag); }
     } remove{table, tag};
 
-    if (result.state == engine::net::RequestState::Finished && result.response && result.response->IsSuccess()) {
+    if (result.state == engine::net::RequestState::Finished && result.response &&
+        result.response->IsSuccess()) {
         if (onSuccess) onSuccess(result.response->body);
     } else {
         HandleFailRequest(result, onFail);
     }
+}
+
+void NetworkManager::removeRequest(const std::weak_ptr<RequestTable>& table, const std::string& tag) {
+    if (auto t = table.lock()) t->erase(tag);
 }
 
 void NetworkManager::HandleFailRequest(const engine::net::HttpResult& result, const OnFail& onFail) {
@@ -117,7 +124,8 @@ void NetworkManager::HandleFailRequest(const engine::net::HttpResult& result, co
     switch (result.state) {
         case engine::net::RequestState::Error:
             error.state = ErrorState::Error;
-            error.message = "Request Finished with Error! " + (result.exception ? *result.exception : "No Exception");
+            error.message =
+                "Request Finished with Error! " + (result.exception ? *result.exception : "No Exception");
             break;
         case engine::net::RequestState::Aborted:
             error.state = ErrorState::Aborted;

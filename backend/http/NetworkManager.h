@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/http/NetworkConfig.h"
-#include "backend/http/OrderedMap.h"
 #include "backend/http/NetworkError.h"
+#include "backend/http/OrderedMap.h"
 #include "engine/net/HttpClient.h"
 
 namespace tarvolen::Network {
@@ -30,11 +30,11 @@ public:
     // Drops the instance (tests, shutdown); requests in flight still end in their callbacks.
     static void ResetInstance();
     // Makes the instance from this configuration instead of the asset (tests, tools).
-    static NetworkManager& Install(NetworkConfig config,
-                                   std::shared_ptr<engine::net::HttpClient> client = engine::net::HttpClient::Shared());
+    static NetworkManager& Install(NetworkConfig config, std::shared_ptr<engine::net::HttpClient> client =
+                                                             engine::net::HttpClient::Shared());
 
-    explicit NetworkManager(NetworkConfig config,
-                            std::shared_ptr<engine::net::HttpClient> client = engine::net::HttpClient::Shared());
+    explicit NetworkManager(NetworkConfig config, std::shared_ptr<engine::net::HttpClient> client =
+                                                      engine::net::HttpClient::Shared());
 
     // The asset's AndroidClientName; none when unset.
     const std::optional<std::string>& ClientName() const { return networkConfig.AndroidClientName; }
@@ -69,10 +69,12 @@ private:
     void AddHttpHeader(engine::net::HttpRequest& request) const;
     void AddRequest(const std::string& tag, InFlight entry);
 
-    static void HandleTextCallback(const std::weak_ptr<RequestTable>& table, const engine::net::HttpRequest& request,
+    static void HandleTextCallback(const std::weak_ptr<RequestTable>& table,
+                                   const engine::net::HttpRequest& request,
                                    const engine::net::HttpResult& result, const OnSuccess& onSuccess,
                                    const OnFail& onFail);
     static void HandleFailRequest(const engine::net::HttpResult& result, const OnFail& onFail);
+    static void removeRequest(const std::weak_ptr<RequestTable>& table, const std::string& tag);
 
     std::shared_ptr<engine::net::HttpClient> m_client;
     // Transport tags carry the manager's serial, so a replaced manager's "1" is not this one's.

@@ -47,8 +47,8 @@ public:
 
     std::string PostRequst(RequestSuccess<Output> onSuccess, RequestFail onFail) {
         std::string body = API->input.ToJson();
-        return NetworkManager::Instance().Post(request_detail::BuildUri(path()), body, Wrap(std::move(onSuccess)),
-                                               Wrap(std::move(onFail)));
+        return NetworkManager::Instance().Post(request_detail::BuildUri(path()), body,
+                                               Wrap(std::move(onSuccess)), Wrap(std::move(onFail)));
     }
 
     std::string GetRequst(RequestSuccess<Output> onSuccess, RequestFail onFail) {

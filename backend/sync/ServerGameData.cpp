@@ -24,7 +24,8 @@ User_Data ServerGameData::user() const {
     auto json = Network::ParseJson(text);
     if (!json || !json->is_object()) {
         // Leave the stored text alone: the next write replaces it, and nothing is lost meanwhile.
-        engine::Log::Error("ServerGameData: the stored player record is not readable; the record in memory is used");
+        engine::Log::Error(
+            "ServerGameData: the stored player record is not readable; the record in memory is used");
         return m_user;
     }
     return User_Data::FromJson(*json);
@@ -64,7 +65,8 @@ void ServerGameData::SetServerTime(int64_t value) {
     // A snapshot, so a listener may remove itself.
     const auto listeners = TimeListeners().entries;
     for (const auto& entry : listeners) entry.second();
-    if (Messenger<>::CheckListener(MessageDefines::OnGetSeverTime)) Messenger<>::Broadcast(MessageDefines::OnGetSeverTime);
+    if (Messenger<>::CheckListener(MessageDefines::OnGetSeverTime))
+        Messenger<>::Broadcast(MessageDefines::OnGetSeverTime);
 }
 
 bool ServerGameData::Exists() {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "backend/sync/User_Data.h"
 #include "backend/sync/UserPublicData.h"
+#include "backend/sync/User_Data.h"
 #include "framework/singleton/MonoSingleton.h"
 #include "levels/types/Game_Data.h"
 

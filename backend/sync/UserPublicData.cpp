@@ -24,8 +24,11 @@ UserPublicData UserPublicData::FromJson(const ordered_json& json) {
     auto read = [&](const char* key, int32_t& out) {
         const auto* v = jr::Member(json, key);
         if (!v || v->is_null()) return;
-        if (auto i = jr::Int32(v)) out = *i;
-        else engine::Log::Warning(std::string("UserPublicData: \"") + key + "\" has the wrong type; 0 is kept");
+        if (auto i = jr::Int32(v))
+            out = *i;
+        else
+            engine::Log::Warning(std::string("UserPublicData: \"") + key +
+                                 "\" has the wrong type; 0 is kept");
     };
     read("todayFisrtLogin", d.todayFisrtLogin);
     read("todayVipDailyReward", d.todayVipDailyReward);

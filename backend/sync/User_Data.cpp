@@ -14,8 +14,11 @@ template <class T, class Reader>
 void ReadField(const ordered_json& json, const char* record, const char* key, T& out, Reader read) {
     const auto* v = jr::Member(json, key);
     if (!v || v->is_null()) return;
-    if (auto value = read(v)) out = *value;
-    else engine::Log::Warning(std::string(record) + ": \"" + key + "\" has the wrong type; the default is kept");
+    if (auto value = read(v))
+        out = *value;
+    else
+        engine::Log::Warning(std::string(record) + ": \"" + key +
+                             "\" has the wrong type; the default is kept");
 }
 
 }  // namespace

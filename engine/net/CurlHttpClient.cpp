@@ -26,7 +26,8 @@ using Poster = std::function<void(std::function<void()>)>;
 std::string CleanHeaderText(const std::string& s) {
     std::string out;
     out.reserve(s.size());
-    for (unsigned char c : s) out.push_back((c < 0x20 && c != '\t') || c == 0x7f ? ' ' : static_cast<char>(c));
+    for (unsigned char c : s)
+        out.push_back((c < 0x20 && c != '\t') || c == 0x7f ? ' ' : static_cast<char>(c));
     return out;
 }
 
@@ -59,7 +60,9 @@ struct Transfer {
 
     void Complete(HttpResult result) {
         if (!onDone || !post) return;
-        post([done = std::move(onDone), req = std::move(request), res = std::move(result)] { done(req, res); });
+        post([done = std::move(onDone), req = std::move(request), res = std::move(result)] {
+            done(req, res);
+        });
         onDone = nullptr;
     }
 };
@@ -185,7 +188,8 @@ private:
 
     void Start(std::unique_ptr<Transfer> t) {
         if (!HasWebScheme(t->request.url)) {
-            t->Complete({RequestState::Error, std::nullopt, "unsupported URL (only http and https): " + t->request.url});
+            t->Complete({RequestState::Error, std::nullopt,
+                         "unsupported URL (only http and https): " + t->request.url});
             return;
         }
         t->easy = curl_easy_init();
@@ -206,7 +210,8 @@ private:
         if (t->timeouts.requestSeconds > 0)
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeouts.requestSeconds * 1000.0));
         if (t->timeouts.connectSeconds > 0)
-            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t->timeouts.connectSeconds * 1000.0));
+            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                             static_cast<long>(t->timeouts.connectSeconds * 1000.0));
         if (t->request.method == HttpMethod::Post) {
             curl_easy_setopt(e, CURLOPT_POST, 1L);
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->request.body.data());
@@ -255,7 +260,8 @@ private:
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             result.state = RequestState::Finished;
-            result.response = HttpResponse{static_cast<int>(status), ReasonPhrase(t->statusLine), std::move(t->body)};
+            result.response =
+                HttpResponse{static_cast<int>(status), ReasonPhrase(t->statusLine), std::move(t->body)};
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             // Both limits end in the same curl code. A request that went out had its
             // connection (new or reused); one that never went out ran out connecting.
@@ -264,7 +270,8 @@ private:
             result.state = requestSize > 0 ? RequestState::TimedOut : RequestState::ConnectionTimedOut;
         } else {
             result.state = RequestState::Error;
-            result.exception = t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(code));
+            result.exception =
+                t->errorBuffer[0] ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(code));
         }
         t->Complete(std::move(result));
     }
@@ -274,13 +281,15 @@ private:
     mutable std::mutex m_mutex;
     bool m_stop = false;
     HttpTimeouts m_timeouts;
-    std::vector<std::unique_ptr<Transfer>> m_incoming;  // guarded by m_mutex
-    std::vector<std::string> m_aborts;                  // guarded by m_mutex
+    std::vector<std::unique_ptr<Transfer>> m_incoming;              // guarded by m_mutex
+    std::vector<std::string> m_aborts;                              // guarded by m_mutex
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> m_active;  // worker only
 };
 
 }  // namespace
 
-std::shared_ptr<HttpClient> CreateCurlHttpClient() { return std::make_shared<CurlHttpClient>(); }
+std::shared_ptr<HttpClient> CreateCurlHttpClient() {
+    return std::make_shared<CurlHttpClient>();
+}
 
 }  // namespace engine::net

@@ -6,14 +6,22 @@ namespace engine::net {
 
 const char* ToString(RequestState state) {
     switch (state) {
-        case RequestState::Initial: return "Initial";
-        case RequestState::Queued: return "Queued";
-        case RequestState::Processing: return "Processing";
-        case RequestState::Finished: return "Finished";
-        case RequestState::Error: return "Error";
-        case RequestState::Aborted: return "Aborted";
-        case RequestState::ConnectionTimedOut: return "ConnectionTimedOut";
-        case RequestState::TimedOut: return "TimedOut";
+        case RequestState::Initial:
+            return "Initial";
+        case RequestState::Queued:
+            return "Queued";
+        case RequestState::Processing:
+            return "Processing";
+        case RequestState::Finished:
+            return "Finished";
+        case RequestState::Error:
+            return "Error";
+        case RequestState::Aborted:
+            return "Aborted";
+        case RequestState::ConnectionTimedOut:
+            return "ConnectionTimedOut";
+        case RequestState::TimedOut:
+            return "TimedOut";
     }
     return "Unknown";
 }
@@ -33,7 +41,9 @@ std::shared_ptr<HttpClient> HttpClient::Shared() {
     return s;
 }
 
-HttpClient& HttpClient::Instance() { return *Shared(); }
+HttpClient& HttpClient::Instance() {
+    return *Shared();
+}
 
 void HttpClient::SetInstance(std::shared_ptr<HttpClient> client) {
     std::shared_ptr<HttpClient> old;

@@ -17,17 +17,26 @@ enum class HttpMethod { Get, Post };
 
 // Where a request ended. Initial, Queued and Processing are never reported
 // to a completion; they exist so callers can name every state of a request.
-enum class RequestState { Initial, Queued, Processing, Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+enum class RequestState {
+    Initial,
+    Queued,
+    Processing,
+    Finished,
+    Error,
+    Aborted,
+    ConnectionTimedOut,
+    TimedOut
+};
 const char* ToString(RequestState state);
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
-    std::string url;      // absolute: http:// or https:// only
-    HeaderList headers;   // sent in this order, after the transport's own
-    std::string body;     // raw bytes of a POST
-    std::string tag;      // Abort(tag) ends every request sent with it
+    std::string url;     // absolute: http:// or https:// only
+    HeaderList headers;  // sent in this order, after the transport's own
+    std::string body;    // raw bytes of a POST
+    std::string tag;     // Abort(tag) ends every request sent with it
 };
 
 struct HttpResponse {

@@ -74,8 +74,12 @@ std::string DesktopDeviceBridge::UserLocale() {
     return "C";
 }
 
-std::string DesktopDeviceBridge::CountryCode() { return ParseLocale(UserLocale()).country; }
-std::string DesktopDeviceBridge::LanguageCode() { return ParseLocale(UserLocale()).language; }
+std::string DesktopDeviceBridge::CountryCode() {
+    return ParseLocale(UserLocale()).country;
+}
+std::string DesktopDeviceBridge::LanguageCode() {
+    return ParseLocale(UserLocale()).language;
+}
 
 int DesktopDeviceBridge::TimeZone() {
     // Whole hours east of UTC, as the phone reports it.
@@ -143,16 +147,21 @@ void DesktopDeviceBridge::OpenUrl(const std::string& url) {
         Log::Warning("Device bridge: refused to open a link that is not mailto, http or https");
         return;
     }
-    if (!m_launcher || !m_launcher({"xdg-open", url})) Log::Warning("Device bridge: could not start xdg-open");
+    if (!m_launcher || !m_launcher({"xdg-open", url}))
+        Log::Warning("Device bridge: could not start xdg-open");
 }
 
-void DesktopDeviceBridge::ShowToast(const std::string& text) { Log::Info("Toast: " + text); }
+void DesktopDeviceBridge::ShowToast(const std::string& text) {
+    Log::Info("Toast: " + text);
+}
 
 void DesktopDeviceBridge::Quit() {
     if (Engine* e = Engine::Current()) e->RequestQuit();
 }
 
-void DesktopDeviceBridge::OpenStorePage() { Log::Info("Device bridge: the store page has no desktop counterpart"); }
+void DesktopDeviceBridge::OpenStorePage() {
+    Log::Info("Device bridge: the store page has no desktop counterpart");
+}
 
 void DesktopDeviceBridge::Share(const ShareRequest& request, ShareCallback onDone) {
     OpenUrl(request.linkUrl);

@@ -13,7 +13,9 @@ DeviceBridge& DeviceBridge::Instance() {
     return *s;
 }
 
-void DeviceBridge::SetInstance(std::shared_ptr<DeviceBridge> bridge) { Slot() = std::move(bridge); }
+void DeviceBridge::SetInstance(std::shared_ptr<DeviceBridge> bridge) {
+    Slot() = std::move(bridge);
+}
 
 bool RecordingDeviceBridge::RequestAdvertisingId(AdIdCallback callback) {
     Record("RequestAdvertisingId", {});
@@ -22,7 +24,8 @@ bool RecordingDeviceBridge::RequestAdvertisingId(AdIdCallback callback) {
     return false;
 }
 
-void RecordingDeviceBridge::AnswerAdvertisingId(const std::string& id, bool tracking, const std::string& error) {
+void RecordingDeviceBridge::AnswerAdvertisingId(const std::string& id, bool tracking,
+                                                const std::string& error) {
     auto pending = std::move(m_pendingAdId);
     m_pendingAdId.clear();
     for (auto& cb : pending)

@@ -103,7 +103,9 @@ public:
 
     void OpenUrl(const std::string& url) override { Record("OpenUrl", {url}); }
     void ShowToast(const std::string& text) override { Record("ShowToast", {text}); }
-    void Vibrate(int64_t ms, int max) override { Record("Vibrate", {std::to_string(ms), std::to_string(max)}); }
+    void Vibrate(int64_t ms, int max) override {
+        Record("Vibrate", {std::to_string(ms), std::to_string(max)});
+    }
     void VibrateCancel() override { Record("VibrateCancel", {}); }
     void Quit() override { Record("Quit", {}); }
     void OpenStorePage() override { Record("OpenStorePage", {}); }
@@ -124,7 +126,9 @@ public:
     void ClearCalls() { m_calls.clear(); }
 
 protected:
-    void Record(std::string method, std::vector<std::string> args) { m_calls.push_back({std::move(method), std::move(args)}); }
+    void Record(std::string method, std::vector<std::string> args) {
+        m_calls.push_back({std::move(method), std::move(args)});
+    }
 
 private:
     std::vector<Call> m_calls;

@@ -25,7 +25,8 @@ void GameTypeInfo::Init() {
         const char* name;
     };
     static const Entry entries[] = {
-        {GameType::RollingGame, "Sprites/achieve_page/rolling_paint", "Sprites/cash_challenge/name_RollingPaint"},
+        {GameType::RollingGame, "Sprites/achieve_page/rolling_paint",
+         "Sprites/cash_challenge/name_RollingPaint"},
         {GameType::LineGame, "Sprites/achieve_page/LineGame", "Sprites/cash_challenge/name_DrawLine"},
         {GameType::FillGame, "Sprites/achieve_page/FillGame", "Sprites/cash_challenge/name_FillPlay"},
         {GameType::OneLineGame, "Sprites/achieve_page/oneline", "Sprites/cash_challenge/name_OneTouch"},
@@ -46,4 +47,6 @@ const GameTypeInfoModel* GameTypeInfo::GetInfo(GameType gameType) {
     return nullptr;
 }
 
-const std::vector<GameTypeInfoModel>& GameTypeInfo::GetAllInfoDict() { return Models(); }
+const std::vector<GameTypeInfoModel>& GameTypeInfo::GetAllInfoDict() {
+    return Models();
+}

@@ -54,7 +54,9 @@ bool ReadInt(const json& v, int32_t& out) {
     return true;
 }
 
-bool Read(const json& v, int32_t& out) { return ReadInt(v, out); }
+bool Read(const json& v, int32_t& out) {
+    return ReadInt(v, out);
+}
 
 bool Read(const json& v, bool& out) {
     if (!v.is_boolean()) return false;
@@ -98,7 +100,8 @@ Game_Data Game_Data::FromJson(const json& in) {
         auto it = in.find(key);
         if (it == in.end() || it->is_null()) return;
         if (!Read(*it, field))
-            engine::Log::Warning(std::string("Game_Data: \"") + key + "\" has the wrong type; the default is kept");
+            engine::Log::Warning(std::string("Game_Data: \"") + key +
+                                 "\" has the wrong type; the default is kept");
     });
     return d;
 }

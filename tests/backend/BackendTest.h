@@ -94,7 +94,8 @@ protected:
         bridge = std::make_shared<engine::platform::RecordingDeviceBridge>();
         bridge->deviceId = "device-123";
         engine::platform::DeviceBridge::SetInstance(bridge);
-        tarvolen::QuonDeviceCommonInfoFetcher::SetCommonInfo(std::make_shared<tarvolen::DeviceCommonInfoAndroid>());
+        tarvolen::QuonDeviceCommonInfoFetcher::SetCommonInfo(
+            std::make_shared<tarvolen::DeviceCommonInfoAndroid>());
         engine::platform::AppInfo::SetVersion("2.3.4");
         tarvolen::Network::ContestVersions::SetActivityVersionProvider(nullptr);
         tarvolen::Network::ContestVersions::SetActivitySpVersionProvider(nullptr);

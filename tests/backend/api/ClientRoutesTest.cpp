@@ -50,18 +50,20 @@ TEST_F(ClientRoutesTest, EachOperationSendsItsRouteAndBody) {
          "/v2/updateCoin", "", "{" + kBase + R"(,"coin_update":[{"coin":-30,"reason":"update ediamond"}]})"},
         {"SignQuest", [&](Outcome& o) { Client::SignQuest("u-77", S(o), F(o)); }, "POST", "/v2/checkSign", "",
          "{" + kBase + "}"},
-        {"SendSignFinish", [&](Outcome& o) { Client::SendSignFinish("u-77", 3, S(o), F(o)); }, "POST", "/v2/sign", "",
-         "{" + kBase + R"(,"signType":3})"},
+        {"SendSignFinish", [&](Outcome& o) { Client::SendSignFinish("u-77", 3, S(o), F(o)); }, "POST",
+         "/v2/sign", "", "{" + kBase + R"(,"signType":3})"},
         {"PostAppFlyerInfo",
          [&](Outcome& o) {
-             Client::PostAppFlyerInfo("u-77", ordered_json::parse(R"({"af_status":"Organic","n":1})"), S(o), F(o));
+             Client::PostAppFlyerInfo("u-77", ordered_json::parse(R"({"af_status":"Organic","n":1})"), S(o),
+                                      F(o));
          },
          "POST", "/user/u-77", "",
          "{" + kLead +
              R"(,"appsflyer_info":{"af_status":"Organic","n":1},"action":"update_appsflyer_info",)"
              R"("activityVersion":"","activitySpVersion":""})"},
-        {"PostBindSNS", [&](Outcome& o) { Client::PostBindSNS("u-77", "facebook", "tok", S(o), F(o)); }, "POST",
-         "/user/u-77", "", "{" + kBase + R"(,"action":"bind_sns_account","auth_token":"tok","sns_name":"facebook"})"},
+        {"PostBindSNS", [&](Outcome& o) { Client::PostBindSNS("u-77", "facebook", "tok", S(o), F(o)); },
+         "POST", "/user/u-77", "",
+         "{" + kBase + R"(,"action":"bind_sns_account","auth_token":"tok","sns_name":"facebook"})"},
         {"Login", [&](Outcome& o) { Client::Login("u-77", S(o), F(o)); }, "POST", "/user/u-77", "",
          "{" + kBase +
              R"(,"action":"sign_in","device_info":{"device_id":"device-123","advertise_id":null,)"
@@ -71,13 +73,15 @@ TEST_F(ClientRoutesTest, EachOperationSendsItsRouteAndBody) {
              R"("network_config":"","carrier":null,"os_TypeVersion":"1.0"},"user":{"name":"device-123_test_client",)"
              R"("custom_group":"group_1","country_code":"US","timezone":8,"category":null,"media_source":null,)"
              R"("af_channel":null,"campaign_id":null,"ut":null}})"},
-        {"PostLocalGroup", [&](Outcome& o) { Client::PostLocalGroup("u-77", S(o), F(o)); }, "POST", "/user/u-77", "",
-         "{" + kLead + R"(,"action":"update_user","user":{"custom_group":"group_1"}})"},
-        {"PostRename", [&](Outcome& o) { Client::PostRename("u-77", "Bo", S(o), F(o)); }, "POST", "/user/u-77", "",
-         "{" + kLead + R"(,"action":"update_user","user":{"user_name":"Bo"}})"},
+        {"PostLocalGroup", [&](Outcome& o) { Client::PostLocalGroup("u-77", S(o), F(o)); }, "POST",
+         "/user/u-77", "", "{" + kLead + R"(,"action":"update_user","user":{"custom_group":"group_1"}})"},
+        {"PostRename", [&](Outcome& o) { Client::PostRename("u-77", "Bo", S(o), F(o)); }, "POST",
+         "/user/u-77", "", "{" + kLead + R"(,"action":"update_user","user":{"user_name":"Bo"}})"},
         {"DiamondUpdate",
-         [&](Outcome& o) { Client::DiamondUpdate("u-77", {{"gift", 5, 99}}, S(o), F(o)); }, "POST",
-         "/tbc/user/u-77", "",
+         [&](Outcome& o) {
+             Client::DiamondUpdate("u-77", {{"gift", 5, 99}}, S(o), F(o));
+         },
+         "POST", "/tbc/user/u-77", "",
          "{" + kBase +
              R"(,"action":"update_diamond_count","change_list":[{"reason":"gift","diamond_count_change":5,)"
              R"("timestamp":99}]})"},
@@ -96,15 +100,17 @@ TEST_F(ClientRoutesTest, EachOperationSendsItsRouteAndBody) {
          "/tbc/game_event/event_feeds/u-77", "", ""},
         {"QueryLeaderboard", [&](Outcome& o) { Client::QueryLeaderboard("u-77", "ev 1", S(o), F(o)); }, "GET",
          "/tbc/game_event/leader_board/u-77", "event_id=ev%201", ""},
-        {"PostUserScore", [&](Outcome& o) { Client::PostUserScore("u-77", "ev1", 12.5, 3, S(o), F(o)); }, "POST",
-         "/tbc/game_event/update_score/u-77", "",
+        {"PostUserScore", [&](Outcome& o) { Client::PostUserScore("u-77", "ev1", 12.5, 3, S(o), F(o)); },
+         "POST", "/tbc/game_event/update_score/u-77", "",
          R"({"timestamp":1767225600000,"client_name":"test_client","client_version":"2.3.4","event_id":"ev1",)"
          R"("score_number_part":"12.500","score_unit_part":"3"})"},
         {"ClaimReward", [&](Outcome& o) { Client::ClaimReward("u-77", "ev1", S(o), F(o)); }, "POST",
          "/tbc/game_event/get_leader_board_reward/u-77", "", "{" + kLead + R"(,"event_id":"ev1"})"},
         // Ids with and without a value.
-        {"Login without id", [&](Outcome& o) { Client::Login("", S(o), F(o)); }, "POST", "/user/no_user_id", "", ""},
-        {"empty id", [&](Outcome& o) { Client::PostBindSNS("", "fb", "t", S(o), F(o)); }, "POST", "/user/", "", ""},
+        {"Login without id", [&](Outcome& o) { Client::Login("", S(o), F(o)); }, "POST", "/user/no_user_id",
+         "", ""},
+        {"empty id", [&](Outcome& o) { Client::PostBindSNS("", "fb", "t", S(o), F(o)); }, "POST", "/user/",
+         "", ""},
         {"id with separators", [&](Outcome& o) { Client::PostLocalGroup("a/b?c", S(o), F(o)); }, "POST",
          "/user/a%2Fb%3Fc", "", ""},
     };
@@ -136,7 +142,8 @@ TEST_F(ClientRoutesTest, GoldUploadStampsTheStoredRecordFirst) {
     EXPECT_EQ(stored.Gold, 120);
     ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(5)));
     auto body = nlohmann::ordered_json::parse(server.Last().body);
-    EXPECT_EQ(body["coin_update"], nlohmann::ordered_json::parse(R"([{"coin":0,"reason":"update ediamond"}])"));
+    EXPECT_EQ(body["coin_update"],
+              nlohmann::ordered_json::parse(R"([{"coin":0,"reason":"update ediamond"}])"));
     EXPECT_EQ(body["timestamp"], 1767225612345);
 }
 
@@ -162,7 +169,8 @@ TEST_F(ClientRoutesTest, ChecksThatFailSendNothingAndCallNeither) {
 TEST_F(ClientRoutesTest, LoginWaitsForTheDeviceFetchAndSendsWithItsId) {
     bridge->adIdSupported = true;
     Outcome o;
-    Client::Login("u-77", [&](const LoginAPOutput&) { ++o.successes; }, Fail(o));
+    Client::Login(
+        "u-77", [&](const LoginAPOutput&) { ++o.successes; }, Fail(o));
     TickFrames(5);
     EXPECT_EQ(server.RequestCount(), 0u) << "nothing before the fetch ends";
     bridge->AnswerAdvertisingId("ad-9", false, "");
@@ -175,7 +183,8 @@ TEST_F(ClientRoutesTest, LoginWaitsForTheDeviceFetchAndSendsWithItsId) {
 TEST_F(ClientRoutesTest, LoginReadsTheReachabilityByName) {
     engine::net::Reachability::Set(engine::net::NetworkReachability::ReachableViaCarrierDataNetwork);
     Outcome o;
-    Client::Login("u-77", [&](const LoginAPOutput&) { ++o.successes; }, Fail(o));
+    Client::Login(
+        "u-77", [&](const LoginAPOutput&) { ++o.successes; }, Fail(o));
     ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; }));
     engine::net::Reachability::Set(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
     auto body = nlohmann::ordered_json::parse(server.Last().body);
@@ -185,7 +194,8 @@ TEST_F(ClientRoutesTest, LoginReadsTheReachabilityByName) {
 TEST_F(ClientRoutesTest, FailuresReachTheCallerUnchanged) {
     server.SetDefaultReply(testsupport::ScriptedReply::Status(503));
     Outcome o;
-    Client::QueryEvent("u-77", [&](const EventUpdateOutput&) { ++o.successes; }, Fail(o));
+    Client::QueryEvent(
+        "u-77", [&](const EventUpdateOutput&) { ++o.successes; }, Fail(o));
     ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; }));
     EXPECT_EQ(o.failures, 1);
     EXPECT_EQ(o.error.state, ErrorState::Unknown);

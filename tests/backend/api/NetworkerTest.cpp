@@ -9,11 +9,11 @@
 namespace {
 
 using betest::Outcome;
-using testsupport::ScriptedReply;
 using tarvolen::Networker;
 using tarvolen::Network::CheckInOutput;
 using tarvolen::Network::ErrorState;
 using tarvolen::Network::NetworkError;
+using testsupport::ScriptedReply;
 using json = nlohmann::ordered_json;
 
 const std::string kBase =
@@ -110,8 +110,8 @@ TEST_F(NetworkerTest, RepeatedKeysKeepTheFirstValueWithOneErrorLine) {
         std::string member;  // where the entries land in the body ("" = top level)
     };
     std::vector<Case> cases = {
-        {"send", [&](auto& k, auto& v) { net.PushSend(k, v); }, [&](DataOutcome& o) { net.Send(Out(o), Fail(o)); },
-         "send"},
+        {"send", [&](auto& k, auto& v) { net.PushSend(k, v); },
+         [&](DataOutcome& o) { net.Send(Out(o), Fail(o)); }, "send"},
         {"notify", [&](auto& k, auto& v) { net.PushNotify(k, v); },
          [&](DataOutcome& o) { net.Notify(Data(o), Fail(o)); }, "notify"},
         {"internet", [&](auto& k, auto& v) { net.PushInternet(k, v); },
@@ -163,25 +163,34 @@ TEST_F(NetworkerTest, EnvelopeDecidesTheOneCallback) {
     const std::string noData = "reply has no \"data\"";
     std::vector<Case> cases = {
         {"ok", ScriptedReply::Json(R"({"code":1,"data":{"x":2}})"), Success, Success, Success, {}, 0, ""},
-        {"code as text", ScriptedReply::Json(R"({"code":"1","data":{"x":2}})"), Success, Success, Success, {}, 0, ""},
-        {"no data", ScriptedReply::Json(R"({"code":1})"), Success, Failure, SuccessNull, ErrorState::Error, 1, noData},
-        {"server error", ScriptedReply::Json(R"({"code":7,"msg":"x"})"), Failure, Failure, Failure, ErrorState::Error,
-         7, "x"},
-        {"no code", ScriptedReply::Json(R"({"msg":"m","data":{}})"), Failure, Failure, Failure, ErrorState::Error, 0,
-         "m"},
-        {"msg not text", ScriptedReply::Json(R"({"code":3,"msg":5})"), Failure, Failure, Failure, ErrorState::Error, 3,
+        {"code as text",
+         ScriptedReply::Json(R"({"code":"1","data":{"x":2}})"),
+         Success,
+         Success,
+         Success,
+         {},
+         0,
          ""},
+        {"no data", ScriptedReply::Json(R"({"code":1})"), Success, Failure, SuccessNull, ErrorState::Error, 1,
+         noData},
+        {"server error", ScriptedReply::Json(R"({"code":7,"msg":"x"})"), Failure, Failure, Failure,
+         ErrorState::Error, 7, "x"},
+        {"no code", ScriptedReply::Json(R"({"msg":"m","data":{}})"), Failure, Failure, Failure,
+         ErrorState::Error, 0, "m"},
+        {"msg not text", ScriptedReply::Json(R"({"code":3,"msg":5})"), Failure, Failure, Failure,
+         ErrorState::Error, 3, ""},
         {"code not integer", ScriptedReply::Json(R"({"code":"one","data":{}})"), Failure, Failure, Failure,
          ErrorState::Error, 0, "reply \"code\" is not an integer"},
         {"code fraction", ScriptedReply::Json(R"({"code":1.5,"data":{}})"), Failure, Failure, Failure,
          ErrorState::Error, 0, "reply \"code\" is not an integer"},
-        {"not json", ScriptedReply::Text("<html>busy</html>"), Failure, Failure, Failure, ErrorState::Error, 0,
-         "reply is not a JSON object"},
+        {"not json", ScriptedReply::Text("<html>busy</html>"), Failure, Failure, Failure, ErrorState::Error,
+         0, "reply is not a JSON object"},
         {"json array", ScriptedReply::Json("[1,2]"), Failure, Failure, Failure, ErrorState::Error, 0,
          "reply is not a JSON object"},
         {"empty 304", ScriptedReply::NotModified(), Failure, Failure, Failure, ErrorState::Error, 0,
          "reply is not a JSON object"},
-        {"http 500", ScriptedReply::Status(500), Failure, Failure, Failure, ErrorState::Unknown, 500, "Unknown Error"},
+        {"http 500", ScriptedReply::Status(500), Failure, Failure, Failure, ErrorState::Unknown, 500,
+         "Unknown Error"},
     };
     for (auto& c : cases) {
         for (int route = 0; route < 4; ++route) {
@@ -190,8 +199,12 @@ TEST_F(NetworkerTest, EnvelopeDecidesTheOneCallback) {
             DataOutcome o;
             Expect want = c.quest;
             switch (route) {
-                case 0: net.Quest(Out(o), Fail(o)); break;
-                case 1: net.Send(Out(o), Fail(o)); break;
+                case 0:
+                    net.Quest(Out(o), Fail(o));
+                    break;
+                case 1:
+                    net.Send(Out(o), Fail(o));
+                    break;
                 case 2:
                     net.Notify(Data(o), Fail(o));
                     want = c.notify;
@@ -231,7 +244,12 @@ TEST_F(NetworkerTest, PartHandlersGetTheirPartBeforeTheSender) {
     net.PushQuest("Missing", [&](const std::string& j) { calls.push_back("missing " + j); });
     net.PushQuest("Mails", [&](const std::string& j) { calls.push_back("mails " + j); });
     Outcome o;
-    net.Quest([&](const CheckInOutput&) { calls.push_back("sender"); ++o.successes; }, Fail(o));
+    net.Quest(
+        [&](const CheckInOutput&) {
+            calls.push_back("sender");
+            ++o.successes;
+        },
+        Fail(o));
     ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; }));
     EXPECT_EQ(calls, (std::vector<std::string>{R"(upd {"todayFisrtLogin":1,"todayCanSign":1})", "mails [1,2]",
                                                "sender"}));
@@ -286,15 +304,25 @@ TEST_F(NetworkerTest, OtherRoutesNeitherTakeNorDropWhatWasQueuedForQuest) {
 
 TEST_F(NetworkerTest, OverlappingBatchesKeepTheirOwnHandlers) {
     server.Script("/v3/userpost", ScriptedReply::Delayed(std::chrono::milliseconds(600),
-                                                          R"({"code":1,"data":{"A":"first","B":"x"}})"));
+                                                         R"({"code":1,"data":{"A":"first","B":"x"}})"));
     server.Script("/v3/userpost", ScriptedReply::Json(R"({"code":1,"data":{"A":"y","B":"second"}})"));
     std::vector<std::string> order;
     Outcome first, second;
     net.PushQuest("A", [&](const std::string& j) { order.push_back("A=" + j); });
-    net.Quest([&](const CheckInOutput&) { ++first.successes; order.push_back("done 1"); }, Fail(first));
+    net.Quest(
+        [&](const CheckInOutput&) {
+            ++first.successes;
+            order.push_back("done 1");
+        },
+        Fail(first));
     ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(5)));
     net.PushQuest("B", [&](const std::string& j) { order.push_back("B=" + j); });
-    net.Quest([&](const CheckInOutput&) { ++second.successes; order.push_back("done 2"); }, Fail(second));
+    net.Quest(
+        [&](const CheckInOutput&) {
+            ++second.successes;
+            order.push_back("done 2");
+        },
+        Fail(second));
     ASSERT_TRUE(TickUntil([&] { return first.Calls() && second.Calls(); }));
     EXPECT_EQ(order, (std::vector<std::string>{"B=\"second\"", "done 2", "A=\"first\"", "done 1"}));
 }

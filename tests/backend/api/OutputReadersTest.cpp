@@ -12,7 +12,8 @@ using namespace tarvolen::Network;
 
 TEST(OutputReaders, BindSnsProfileIsJsonInsideAString) {
     BindSnsOutput ok;
-    ok.output = R"({"user":{"sns_profile":"{\"name\":\"Ann\",\"picture\":{\"data\":{\"url\":\"https://p/1.png\"}}}"}})";
+    ok.output =
+        R"({"user":{"sns_profile":"{\"name\":\"Ann\",\"picture\":{\"data\":{\"url\":\"https://p/1.png\"}}}"}})";
     EXPECT_EQ(ok.Name(), "Ann");
     EXPECT_EQ(ok.Url(), "https://p/1.png");
 

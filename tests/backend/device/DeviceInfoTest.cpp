@@ -82,9 +82,10 @@ TEST_F(DeviceInfoTest, SupportMailIsEscapedWithoutPlusSigns) {
     F::toEmail();
     ASSERT_EQ(bridge->CountOf("OpenUrl"), 1u);
     std::string url = bridge->Calls().back().args[0];
-    EXPECT_EQ(url,
-              "mailto:support@tarvolen.invalid?subject=Brenvika&body=My%20Version%20is%202.3.4%20Platform%20%3a%20"
-              "Android%0d%0a%20My%20Question%20is%20%3a");
+    EXPECT_EQ(
+        url,
+        "mailto:support@tarvolen.invalid?subject=Brenvika&body=My%20Version%20is%202.3.4%20Platform%20%3a%20"
+        "Android%0d%0a%20My%20Question%20is%20%3a");
     EXPECT_EQ(url.find('+'), std::string::npos);
     EXPECT_EQ(F::MyEscapeURL("a+b c/\xC3\xA9"), "a%2bb%20c%2f%c3%a9");
 }

@@ -10,11 +10,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using betest::Outcome;
-using testsupport::ScriptedReply;
 using tarvolen::Network::ErrorState;
 using tarvolen::Network::NetworkConfig;
 using tarvolen::Network::NetworkError;
 using tarvolen::Network::NetworkManager;
+using testsupport::ScriptedReply;
 
 class NetworkManagerTest : public betest::BackendFixture {
 protected:
@@ -140,13 +140,18 @@ TEST_F(NetworkManagerTest, StatesOnlyAFakeTransportProduces) {
         std::string message;
     };
     std::vector<Case> cases = {
-        {{engine::net::RequestState::ConnectionTimedOut, std::nullopt, std::nullopt}, ErrorState::ConnectionTimedOut,
+        {{engine::net::RequestState::ConnectionTimedOut, std::nullopt, std::nullopt},
+         ErrorState::ConnectionTimedOut,
          "Connection Timed Out!"},
-        {{engine::net::RequestState::Error, std::nullopt, std::nullopt}, ErrorState::Error,
+        {{engine::net::RequestState::Error, std::nullopt, std::nullopt},
+         ErrorState::Error,
          "Request Finished with Error! No Exception"},
-        {{engine::net::RequestState::Error, std::nullopt, std::string("socket closed")}, ErrorState::Error,
+        {{engine::net::RequestState::Error, std::nullopt, std::string("socket closed")},
+         ErrorState::Error,
          "Request Finished with Error! socket closed"},
-        {{engine::net::RequestState::Processing, std::nullopt, std::nullopt}, ErrorState::Unknown, "Unknown Error"},
+        {{engine::net::RequestState::Processing, std::nullopt, std::nullopt},
+         ErrorState::Unknown,
+         "Unknown Error"},
     };
     auto fake = std::make_shared<betest::FakeTransport>();
     auto& m = NetworkManager::Install(betest::LoopbackConfig("http://127.0.0.1:1"), fake);
@@ -195,7 +200,8 @@ TEST_F(NetworkManagerTest, DomainFollowsTheServerType) {
     c.domain_personal = "p";
     c.domain_development = "d";
     c.domain_production = "o";
-    for (auto [type, want] : std::vector<std::pair<int, std::string>>{{0, "p"}, {1, "d"}, {2, "o"}, {5, "o"}, {-1, "o"}}) {
+    for (auto [type, want] :
+         std::vector<std::pair<int, std::string>>{{0, "p"}, {1, "d"}, {2, "o"}, {5, "o"}, {-1, "o"}}) {
         c.type = type;
         EXPECT_EQ(c.Domain(), want) << type;
     }

@@ -17,7 +17,8 @@ using CheckInRequest = QuonClientRequest<CheckInOperation, CheckInInput, CheckIn
 
 // Our six headers as sent, in wire order (the transport adds Host, Accept...).
 std::vector<std::string> CommonHeaders(const testsupport::RecordedRequest& r) {
-    static const std::set<std::string> ours = {"Content-Type", "uid", "fid", "version", "Client-Name", "Platform"};
+    static const std::set<std::string> ours = {"Content-Type", "uid",         "fid",
+                                               "version",      "Client-Name", "Platform"};
     std::vector<std::string> out;
     for (auto& [k, v] : r.headers)
         if (ours.count(k)) out.push_back(k + "=" + v);
@@ -38,8 +39,9 @@ TEST_F(RequestObjectTest, CommonHeadersGoInOrderWithPostAndGet) {
     getRequest.Request(Success<CheckInOutput>(get), Fail(get));
     ASSERT_TRUE(TickUntil([&] { return post.Calls() && get.Calls(); }));
 
-    std::vector<std::string> expected = {"Content-Type=application/json", "uid=device-123", "fid=",
-                                         "version=2.3.4", "Client-Name=test_client", "Platform=Android"};
+    std::vector<std::string> expected = {
+        "Content-Type=application/json", "uid=device-123",  "fid=", "version=2.3.4",
+        "Client-Name=test_client",       "Platform=Android"};
     auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     std::map<std::string, testsupport::RecordedRequest> byMethod;
@@ -55,7 +57,7 @@ TEST_F(RequestObjectTest, TheNewestRequestObjectsHeadersApplyToEverySend) {
     CheckInRequest early;  // made before the advertising id is known
     tarvolen::QuonDeviceCommonInfoFetcher::StartFetch(nullptr);
     bridge->AnswerAdvertisingId("ad-42", true, "");
-    CheckInRequest late;   // installs the fetched id for everyone
+    CheckInRequest late;  // installs the fetched id for everyone
 
     Outcome o;
     early.Request(Success<CheckInOutput>(o), Fail(o));

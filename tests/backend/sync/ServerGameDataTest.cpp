@@ -47,9 +47,10 @@ TEST_F(ServerGameDataTest, RecordIsReadBackFromTheCommonDataEveryTime) {
     u.Last_uploadingTime = 1767225600123;
     u.group = 3;
     sgd.SetUser(u);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("/userData"),
-              R"({"UserID":"u1","UserName":"Ann","Gold":50,"isRemoveAD":0,"Last_uploadingTime":1767225600123,)"
-              R"("updateAdsStatusTime":0,"nextDayLogin":0,"group":3})");
+    EXPECT_EQ(
+        engine::PlayerPrefs::GetString("/userData"),
+        R"({"UserID":"u1","UserName":"Ann","Gold":50,"isRemoveAD":0,"Last_uploadingTime":1767225600123,)"
+        R"("updateAdsStatusTime":0,"nextDayLogin":0,"group":3})");
 
     User_Data copy = sgd.user();
     EXPECT_EQ(copy, u);

@@ -80,7 +80,8 @@ TEST_F(HttpClientTest, PostCarriesHeadersInOrderAndTheRawBody) {
     std::vector<std::string> ours;
     for (auto& [k, v] : rec.headers)
         if (k == "Content-Type" || k == "uid" || k == "fid" || k == "version") ours.push_back(k + "=" + v);
-    EXPECT_EQ(ours, (std::vector<std::string>{"Content-Type=application/json", "uid=u-1", "fid=", "version=1.2"}));
+    EXPECT_EQ(ours,
+              (std::vector<std::string>{"Content-Type=application/json", "uid=u-1", "fid=", "version=1.2"}));
     EXPECT_FALSE(rec.HasHeader("Expect"));
 }
 

@@ -19,10 +19,12 @@ TEST(DesktopDeviceBridge, CountryAndLanguageFromTheLocale) {
         const char* country;
     };
     std::vector<Case> cases = {
-        {"de_AT.UTF-8", "de", "AT"}, {"fr_FR", "fr", "FR"},   {"pt-br", "pt", "BR"},
-        {"zh_CN.GB18030@pinyin", "zh", "CN"}, {"ja", "ja", "US"}, {"C", "en", "US"},
-        {"POSIX", "en", "US"},       {"", "en", "US"},         {"C.UTF-8", "en", "US"},
-        {"1234", "en", "US"},        {"en_123", "en", "US"},
+        {"de_AT.UTF-8", "de", "AT"}, {"fr_FR", "fr", "FR"},
+        {"pt-br", "pt", "BR"},       {"zh_CN.GB18030@pinyin", "zh", "CN"},
+        {"ja", "ja", "US"},          {"C", "en", "US"},
+        {"POSIX", "en", "US"},       {"", "en", "US"},
+        {"C.UTF-8", "en", "US"},     {"1234", "en", "US"},
+        {"en_123", "en", "US"},
     };
     for (auto& c : cases) {
         auto parts = DesktopDeviceBridge::ParseLocale(c.locale);
@@ -76,10 +78,12 @@ TEST(DesktopDeviceBridge, OpensOnlyWebAndMailLinksWithAnArgumentVector) {
     for (const char* ok : {"mailto:help@game.invalid?subject=Hi%20there", "https://share.invalid/p?a=1&b=2",
                            "HTTP://x.invalid/$(reboot)"})
         b.OpenUrl(ok);
-    for (const char* bad : {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://x.invalid/\nrm", ""})
+    for (const char* bad :
+         {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://x.invalid/\nrm", ""})
         b.OpenUrl(bad);
     ASSERT_EQ(launched.size(), 3u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "mailto:help@game.invalid?subject=Hi%20there"}));
+    EXPECT_EQ(launched[0],
+              (std::vector<std::string>{"xdg-open", "mailto:help@game.invalid?subject=Hi%20there"}));
     EXPECT_EQ(launched[2][1], "HTTP://x.invalid/$(reboot)") << "one argument, never a shell line";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5u);
 }

@@ -56,9 +56,10 @@ TEST(GameTypeInfo, NineModesInTheirOrderAndNoneForNone) {
     const auto& all = GameTypeInfo::GetAllInfoDict();
     std::vector<GameType> order;
     for (auto& m : all) order.push_back(m.gameType);
-    EXPECT_EQ(order, (std::vector<GameType>{GameType::RollingGame, GameType::LineGame, GameType::FillGame,
-                                            GameType::OneLineGame, GameType::FlodingGame, GameType::EscapeGame,
-                                            GameType::Jigsaw, GameType::SixFillGame, GameType::RollBall}));
+    EXPECT_EQ(order,
+              (std::vector<GameType>{GameType::RollingGame, GameType::LineGame, GameType::FillGame,
+                                     GameType::OneLineGame, GameType::FlodingGame, GameType::EscapeGame,
+                                     GameType::Jigsaw, GameType::SixFillGame, GameType::RollBall}));
     EXPECT_EQ(GameTypeInfo::GetInfo(GameType::None), nullptr);
     ASSERT_NE(GameTypeInfo::GetInfo(GameType::Jigsaw), nullptr);
     for (auto& m : all) {

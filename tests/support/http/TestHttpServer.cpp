@@ -23,7 +23,8 @@ namespace {
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -159,7 +160,8 @@ private:
         t_stream = &stream;
         bool ok = false;
         for (size_t left = keep_alive_max_count_; left > 0; --left) {
-            if (!stream.WaitForData(static_cast<int>(keep_alive_timeout_sec_ * 1000), [this] { return is_running(); }))
+            if (!stream.WaitForData(static_cast<int>(keep_alive_timeout_sec_ * 1000),
+                                    [this] { return is_running(); }))
                 break;
             stream.ResetCapture();
             bool closed = false;
@@ -232,7 +234,8 @@ struct TestHttpServer::Impl {
         }
         res.status = reply->status;
         if (reply->status != 304 && (!reply->body.empty() || !reply->contentType.empty()))
-            res.set_content(reply->body, reply->contentType.empty() ? "text/plain" : reply->contentType.c_str());
+            res.set_content(reply->body,
+                            reply->contentType.empty() ? "text/plain" : reply->contentType.c_str());
     }
 };
 
@@ -244,7 +247,9 @@ TestHttpServer::TestHttpServer() : m_impl(std::make_unique<Impl>()) {
     m_impl->server.Delete(".*", handle);
 }
 
-TestHttpServer::~TestHttpServer() { Stop(); }
+TestHttpServer::~TestHttpServer() {
+    Stop();
+}
 
 int TestHttpServer::Start(int port) {
     if (m_impl->thread.joinable()) return m_impl->port;
@@ -275,8 +280,12 @@ void TestHttpServer::Stop() {
     }
 }
 
-int TestHttpServer::Port() const { return m_impl->port; }
-std::string TestHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_impl->port); }
+int TestHttpServer::Port() const {
+    return m_impl->port;
+}
+std::string TestHttpServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(m_impl->port);
+}
 
 void TestHttpServer::SetHandler(std::function<std::optional<ScriptedReply>(const RecordedRequest&)> handler) {
     std::lock_guard lock(m_impl->mutex);

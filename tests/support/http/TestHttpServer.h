@@ -16,8 +16,8 @@ namespace testsupport {
 
 struct RecordedRequest {
     std::string method;
-    std::string path;   // without the query
-    std::string query;  // after "?", undecoded; empty when none
+    std::string path;                                          // without the query
+    std::string query;                                         // after "?", undecoded; empty when none
     std::vector<std::pair<std::string, std::string>> headers;  // wire order
     std::string body;
 
@@ -34,7 +34,9 @@ struct ScriptedReply {
 
     static ScriptedReply Json(std::string body) { return {200, std::move(body)}; }
     static ScriptedReply Text(std::string body) { return {200, std::move(body), "text/plain"}; }
-    static ScriptedReply Status(int status, std::string body = {}) { return {status, std::move(body), "text/plain"}; }
+    static ScriptedReply Status(int status, std::string body = {}) {
+        return {status, std::move(body), "text/plain"};
+    }
     static ScriptedReply NotModified() { return {304, {}, {}}; }
     static ScriptedReply Delayed(std::chrono::milliseconds d, std::string body = "{}") {
         return {200, std::move(body), "application/json", d};
