@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "framework/debug/Debugger.h"
+#include "engine/core/Log.h"
 
 void AudioManager::Awake() {
     TakeSource(m_bgAudio, BG_AUDIO_NAME, true);
@@ -45,7 +45,7 @@ void AudioManager::LoadAudio() {
     for (const AudioModel& row : m_audioList.audioList) {
         engine::AudioClipPtr clip = engine::AudioClip::Load(row.audioPath);
         if (!clip) {
-            tarvolen::Debugger::LogError(std::string(AUDIO_CONFIG) + ": the clip '" + row.audioPath + "' of sound " +
+            engine::Log::Warning(std::string(AUDIO_CONFIG) + ": the clip '" + row.audioPath + "' of sound " +
                                          std::to_string(static_cast<int>(row.audioType)) + " did not load");
             continue;
         }

@@ -4,19 +4,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/debug/Debugger.h"
+#include "engine/core/Log.h"
 
 std::optional<AudioModelList> AudioModelList::FromJson(const std::string& text, const std::string& source) {
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        tarvolen::Debugger::LogError(source + ": the sound table is not a JSON object; the game runs silent");
+        engine::Log::Warning(source + ": the sound table is not a JSON object; the game runs silent");
         return std::nullopt;
     }
     AudioModelList list;
     auto rows = json.find("audioList");
     if (rows == json.end() || rows->is_null()) return list;
     if (!rows->is_array()) {
-        tarvolen::Debugger::LogError(source + ": 'audioList' is not a list; no sounds are loaded");
+        engine::Log::Warning(source + ": 'audioList' is not a list; no sounds are loaded");
         return list;
     }
     std::set<AudioType> seen;
@@ -25,23 +25,23 @@ std::optional<AudioModelList> AudioModelList::FromJson(const std::string& text, 
         ++index;
         const std::string where = source + ": row " + std::to_string(index);
         if (!row.is_object()) {
-            tarvolen::Debugger::LogError(where + " is not an object; skipped");
+            engine::Log::Warning(where + " is not an object; skipped");
             continue;
         }
         auto type = row.find("audioType");
         std::optional<AudioType> audioType;
         if (type != row.end() && type->is_number_integer()) audioType = AudioTypeFromInt(type->get<long long>());
         if (!audioType) {
-            tarvolen::Debugger::LogError(where + " names no known sound in 'audioType'; skipped");
+            engine::Log::Warning(where + " names no known sound in 'audioType'; skipped");
             continue;
         }
         auto path = row.find("audioPath");
         if (path == row.end() || !path->is_string() || path->get<std::string>().empty()) {
-            tarvolen::Debugger::LogError(where + " has no 'audioPath'; skipped");
+            engine::Log::Warning(where + " has no 'audioPath'; skipped");
             continue;
         }
         if (!seen.insert(*audioType).second) {
-            tarvolen::Debugger::LogError(where + " lists sound " + std::to_string(static_cast<int>(*audioType)) +
+            engine::Log::Warning(where + " lists sound " + std::to_string(static_cast<int>(*audioType)) +
                                          " a second time; the first row is kept");
             continue;
         }

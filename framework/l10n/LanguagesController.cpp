@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/SystemLanguage.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -17,7 +18,7 @@ void LanguagesController::Awake() {
     engine::Localization& service = engine::Localization::Of(*engine::Engine::Current());
     if (!languageSource) {
         languageSource = engine::TermTable::Load(TERMS_PATH);
-        if (!languageSource) tarvolen::Debugger::LogError(std::string("no term table at ") + TERMS_PATH);
+        if (!languageSource) engine::Log::Warning(std::string("no term table at ") + TERMS_PATH + "; texts stay untranslated");
     }
     // A controller made again in the same engine must not register the table twice.
     if (languageSource && std::none_of(service.tables().begin(), service.tables().end(), [&](const auto& table) {

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "engine/resources/Resources.h"
-#include "framework/debug/Debugger.h"
+#include "engine/core/Log.h"
 
 namespace {
 std::mutex g_lock;
@@ -13,7 +13,7 @@ std::optional<AppConfigModel> g_model;
 AppConfigModel AppConfigModel::FromJson(const nlohmann::ordered_json& json, const std::string& source) {
     AppConfigModel m;
     if (!json.is_object()) {
-        tarvolen::Debugger::LogError(source +
+        engine::Log::Warning(source +
                                      ": the app configuration is not a JSON object; identifiers stay empty");
         return m;
     }
@@ -21,7 +21,7 @@ AppConfigModel AppConfigModel::FromJson(const nlohmann::ordered_json& json, cons
         auto it = json.find(name);
         if (it == json.end() || it->is_null()) return;
         if (!it->is_string()) {
-            tarvolen::Debugger::LogError(source + ": '" + name + "' is not a string; left empty");
+            engine::Log::Warning(source + ": '" + name + "' is not a string; left empty");
             return;
         }
         field = it->get<std::string>();

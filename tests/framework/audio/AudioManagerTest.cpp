@@ -167,9 +167,14 @@ TEST_F(AudioTableTest, UnlistedSoundsAndBadRowsStaySilent) {
         {"audioType": 5, "audioPath": "Audio/Missing"},
         "not a row"
     ]})");
+    testsupport::LogCapture log;
     AudioManager* audio = AudioManager::Instance();
     audio->LoadAudio();
 
+    EXPECT_TRUE(log.Contains("row 1 lists sound 3 a second time"));
+    EXPECT_TRUE(log.Contains("row 2 names no known sound"));
+    EXPECT_TRUE(log.Contains("row 4 has no 'audioPath'"));
+    EXPECT_TRUE(log.Contains("'Audio/Missing' of sound 5 did not load"));
     EXPECT_EQ(audio->audioList().audioList.size(), 2u);  // the first 3 and the 5 without a file
     ASSERT_NE(audio->GetAudioClip(AudioType::ClikcButton), nullptr);
     EXPECT_EQ(audio->GetAudioClip(AudioType::ClikcButton)->name(),

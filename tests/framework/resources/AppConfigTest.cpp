@@ -58,7 +58,6 @@ TEST_F(AppConfigTest, BadAssetsLeaveIdentifiersEmpty) {
         {R"({"FaceBookId": 12, "AppsFlyer": "af"})", "", "af", "'FaceBookId' is not a string"},
         {R"({"AppsFlyer": "af"})", "", "af", nullptr},
     };
-    fwtest::DebugLogOn debugLog;
     testsupport::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(no file)");

@@ -1,0 +1,37 @@
+#pragma once
+// The press animation of a button: "OnPointerDown" on press and "OnPointerUp" on release,
+// each from its start, while the button is interactable. An object without an animator gets
+// one with the shared controller "Animator/Button/Button".
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
+
+class ButtonAnimation : public engine::Cloneable<ButtonAnimation>,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
+public:
+    static constexpr const char* CONTROLLER = "Button/Button";
+    static constexpr const char* STATE_DOWN = "OnPointerDown";
+    static constexpr const char* STATE_UP = "OnPointerUp";
+
+    ButtonAnimation() = default;
+    // A copy takes its own object's button and animator when it wakes.
+    ButtonAnimation(const ButtonAnimation& other) : Cloneable(other) {}
+
+    engine::Button* button() const { return m_button.Get(); }
+    engine::Animator* animator() const { return m_animator.Get(); }
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void PlayState(const char* state);
+
+    engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::Animator> m_animator;
+};

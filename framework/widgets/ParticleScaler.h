@@ -1,0 +1,22 @@
+#pragma once
+// Keeps particle effects the same size on screens of any shape: scales the systems and their
+// start speeds by the canvas' aspect ratio (taken when created) times the scale asked for.
+// Each SetScale multiplies again.
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class ParticleScaler : public engine::Cloneable<ParticleScaler> {
+public:
+    std::vector<engine::Ref<engine::ParticleSystem>> _partiles;
+    float _scale = 1;
+
+    void SetScale(float scale);
+
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+protected:
+    void Awake() override;
+};
