@@ -2,6 +2,13 @@
 // One graphic as a renderer draws it: where (screen units, y up from the
 // bottom-left corner), clipped to what, in which colour, with which widget
 // properties. UISystem::CollectDrawables lists them back to front.
+//
+// Images: WorldMesh() gives the triangles (sliced and filled already), with
+// image->mainTexture() to sample (null: plain colour). A sprite without a
+// texture is a drawn shape: image->sprite()->shape and cornerRadius; its own
+// colour is already in the mesh's colours. Texts: text->lines(), fontSize()
+// times scale.y, alignment() and color within the corners. Other graphics:
+// WorldMesh() with graphic->mainTexture().
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
 

@@ -69,7 +69,17 @@ void EventSystem::Process() {
         BaseEventData data;
         Execute(sel, data, &IUpdateSelectedHandler::OnUpdateSelected, "OnUpdateSelected");
     }
-    auto touches = UISystem::Get().input().touches;
+    InputState& input = UISystem::Get().input();
+    if (!(input.scrollDelta == Vector2{})) {
+        // The wheel goes to what is under the mouse.
+        PointerEventData e;
+        e.pointerId = -1;
+        e.position = input.mousePosition;
+        e.scrollDelta = input.scrollDelta;
+        UISystem::Get().RaycastFirst(e.position, e.pointerCurrentRaycast);
+        ExecuteHierarchy(e.pointerCurrentRaycast.gameObject.Get(), e, &IScrollHandler::OnScroll, "OnScroll");
+    }
+    auto touches = input.touches;
     for (const Touch& t : touches) {
         if (!isActiveAndEnabled()) return;  // a handler switched input off
         ProcessTouch(t);

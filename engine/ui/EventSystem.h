@@ -8,7 +8,8 @@
 //   up               on the object that got the down, wherever the point is
 //   click            when the up happens over that same object (and no drag took it)
 //   end drag, drop   at the release of a drag
-// and the selected object gets update-select every frame. Only the current
+// and the selected object gets update-select every frame; the mouse wheel
+// scrolls what is under the mouse. Only the current
 // event system (the last one enabled, active and enabled) runs; with none, or
 // with it switched off, the UI takes no touches: a switch-off ends the
 // pointers in progress (exit, up without click, end drag).

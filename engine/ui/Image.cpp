@@ -94,6 +94,11 @@ void Image::OnPopulateMesh(UIMesh& mesh) const {
     Rect r = DrawingRect();
     Rect uv = m_sprite ? m_sprite->uvRect() : Rect{0, 0, 1, 1};
     Color c = color();
+    // A drawn sprite is a white picture in its own colour, tinted by the image's.
+    if (m_sprite && m_sprite->isDrawn()) {
+        const Color& sc = m_sprite->color;
+        c = {c.r * sc.r, c.g * sc.g, c.b * sc.b, c.a * sc.a};
+    }
     switch (m_type) {
         case Type::Sliced:
         case Type::Tiled:

@@ -58,8 +58,10 @@ public:
     static void PointerMove(int pointerId, Vector2 position);
     static void PointerUp(int pointerId, Vector2 position);
     static void PointerCancel(int pointerId);
-    // Moves the mouse without pressing (no touch).
+    // Moves the mouse without pressing (no touch, no enter or exit events).
     static void MouseMove(Vector2 position);
+    // Wheel movement in canvas units: positive y is the wheel turned away from
+    // the player (a scroll view under the mouse shows what is above).
     static void Scroll(Vector2 delta);
     static void KeyDown(KeyCode key);
     static void KeyUp(KeyCode key);

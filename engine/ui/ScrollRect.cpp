@@ -207,6 +207,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     if (!IsActive() || !m_content) return;
     UpdateBounds();
     Vector2 delta = e.scrollDelta;
+    delta.y = -delta.y;  // the wheel turned away from the player shows what is above
     if (m_vertical && !m_horizontal) {
         if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
         delta.x = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -123,4 +124,19 @@ TEST(ScrollRect, ATapOnARowClicksItButADragOfTheListDoesNot) {
     l.scroll->SetVerticalNormalizedPosition(0);
     EXPECT_NE(l.ui.HitAt(l.ui.CenterOf("Scroll View/Viewport/Content/Row")),
               l.ui.Find("Scroll View/Viewport/Content/Row"));
+}
+
+TEST(ScrollRect, TheMouseWheelScrollsTheListUnderTheMouse) {
+    List l;
+    InputBackend::MouseMove(l.ui.CenterOf("Scroll View"));
+    InputBackend::Scroll({0, -120});  // towards the player: further down the list
+    l.ui.Frame();
+    EXPECT_NEAR(l.y(), 120, 1e-3f);
+    InputBackend::Scroll({0, 500});
+    l.ui.Frame();
+    EXPECT_NEAR(l.y(), 0, 1e-3f);  // clamped at the top
+    InputBackend::MouseMove({10, 10});  // not over the list
+    InputBackend::Scroll({0, -120});
+    l.ui.Frame();
+    EXPECT_NEAR(l.y(), 0, 1e-3f);
 }
