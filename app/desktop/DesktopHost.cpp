@@ -159,6 +159,11 @@ int DesktopHost::Run(engine::Engine& engine, const std::function<void(engine::re
         if (draw) draw(*m_painter);
         m_painter->Present();
         ++m_frames;
+        if (m_frames == m_options.closeAfter) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
         if (m_options.maxFrames >= 0 && m_frames >= m_options.maxFrames) break;
         // Keep to about 60 frames a second where vsync is not honoured.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);

@@ -181,9 +181,13 @@ void Painter::Clear(Color c) {
 
 void Painter::FillRect(Rect r, Color c) {
     SDL_Color s = ToSdl(c);
+    if (s.a == 0) return;
     SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
+    // Opaque fills need no blending, which the software renderer does pixel by pixel.
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_NONE);
     SDL_FRect fr{r.x, r.y, r.width, r.height};
     SDL_RenderFillRectF(m_impl->renderer, &fr);
+    if (s.a == 255) SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_BLEND);
 }
 
 static SDL_Vertex V(float x, float y, SDL_Color c, float u = 0, float v = 0) {
@@ -196,28 +200,33 @@ void Painter::FillRoundedRect(Rect r, float radius, Color c) {
         FillRect(r, c);
         return;
     }
+    // Plain rectangles for the body and small fans for the corners: the
+    // software renderer pays for each triangle's bounding box.
+    FillRect({r.x + radius, r.y, r.width - 2 * radius, r.height}, c);
+    FillRect({r.x, r.y + radius, radius, r.height - 2 * radius}, c);
+    FillRect({r.xMax() - radius, r.y + radius, radius, r.height - 2 * radius}, c);
     SDL_Color s = ToSdl(c);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    Vector2 center = r.center();
-    v.push_back(V(center.x, center.y, s));
-    const int seg = 8;
+    const int seg = 6;
     struct Corner {
         float cx, cy, start;
     } corners[] = {{r.xMax() - radius, r.y + radius, -90},
                    {r.xMax() - radius, r.yMax() - radius, 0},
                    {r.x + radius, r.yMax() - radius, 90},
                    {r.x + radius, r.y + radius, 180}};
-    for (auto& k : corners)
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    for (auto& k : corners) {
+        int centre = static_cast<int>(v.size());
+        v.push_back(V(k.cx, k.cy, s));
         for (int i = 0; i <= seg; ++i) {
             float a = (k.start + 90.f * i / seg) * math::kDeg2Rad;
             v.push_back(V(k.cx + radius * std::cos(a), k.cy + radius * std::sin(a), s));
+            if (i > 0) {
+                idx.push_back(centre);
+                idx.push_back(centre + i);
+                idx.push_back(centre + i + 1);
+            }
         }
-    int n = static_cast<int>(v.size()) - 1;
-    for (int i = 0; i < n; ++i) {
-        idx.push_back(0);
-        idx.push_back(1 + i);
-        idx.push_back(1 + (i + 1) % n);
     }
     m_impl->Geometry(v, idx);
 }

@@ -74,6 +74,11 @@ static void DrawImageItem(Painter& p, const Letterbox& box, const DrawItem& item
             p.FillRoundedRect(r, sprite->cornerRadius * std::fabs(item.scale.y) * box.scale, c);
         return;
     }
+    if (plainShape && AxisAligned(item) && (!sprite || sprite->shape == SpriteShape::Rect) &&
+        (img->type() == Image::Type::Simple || img->fillCenter())) {
+        p.FillRect(ToTargetRect(box, item.bounds), Mul(item.color, spriteColor));
+        return;
+    }
     DrawMeshItem(p, box, item, {}, spriteColor);
 }
 

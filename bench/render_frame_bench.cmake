@@ -1,0 +1,1 @@
+game_bench(render_frame_bench render_frame_bench.cpp DEPS game_app engine_render)
