@@ -54,7 +54,8 @@ struct Screen2000 {
         }
         engine->Tick(1.0 / 60);
         // Points spread over the screen, most of them on a button.
-        for (int i = 0; i < 1024; ++i) points.push_back({static_cast<float>((i * 397) % 1080), static_cast<float>((i * 751) % 1920)});
+        for (int i = 0; i < 1024; ++i)
+            points.push_back({static_cast<float>((i * 397) % 1080), static_cast<float>((i * 751) % 1920)});
     }
 };
 

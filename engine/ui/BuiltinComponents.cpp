@@ -26,9 +26,10 @@ namespace engine {
 namespace {
 
 const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors = {
-    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
-    {"MiddleLeft", TextAnchor::MiddleLeft},   {"MiddleCenter", TextAnchor::MiddleCenter},
-    {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight}};
 
 void ApplyGraphic(Graphic& g, LayoutProps& p) {
@@ -48,7 +49,8 @@ void ApplySelectable(Selectable& s, LayoutProps& p) {
     Graphic* g = nullptr;
     if (p.Reference("targetGraphic", g)) s.SetTargetGraphic(g);
     Selectable::Transition t = s.transition();
-    if (p.GetEnum("transition", t, {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}}))
+    if (p.GetEnum("transition", t,
+                  {{"None", Selectable::Transition::None}, {"ColorTint", Selectable::Transition::ColorTint}}))
         s.SetTransition(t);
     if (const auto* colors = p.Raw("colors")) {
         if (!colors->is_object()) {
@@ -120,13 +122,15 @@ void RegisterBuiltinUIComponents() {
     });
     R::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, LayoutProps& p) {
         auto mode = s.uiScaleMode();
-        if (p.GetEnum("uiScaleMode", mode, {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-                                            {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}}))
+        if (p.GetEnum("uiScaleMode", mode,
+                      {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                       {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}}))
             s.SetUiScaleMode(mode);
         auto match = s.screenMatchMode();
-        if (p.GetEnum("screenMatchMode", match, {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-                                                 {"Expand", CanvasScaler::ScreenMatchMode::Expand},
-                                                 {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}}))
+        if (p.GetEnum("screenMatchMode", match,
+                      {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                       {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+                       {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}}))
             s.SetScreenMatchMode(match);
         Vector2 v;
         if (p.Get("referenceResolution", v)) s.SetReferenceResolution(v);
@@ -147,13 +151,19 @@ void RegisterBuiltinUIComponents() {
         SpritePtr s;
         if (p.GetSprite("sprite", s)) img.SetSprite(s);
         auto type = img.type();
-        if (p.GetEnum("imageType", type, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
-                                           {"Tiled", Image::Type::Tiled}, {"Filled", Image::Type::Filled}}))
+        if (p.GetEnum("imageType", type,
+                      {{"Simple", Image::Type::Simple},
+                       {"Sliced", Image::Type::Sliced},
+                       {"Tiled", Image::Type::Tiled},
+                       {"Filled", Image::Type::Filled}}))
             img.SetType(type);
         auto method = img.fillMethod();
-        if (p.GetEnum("fillMethod", method, {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical},
-                                              {"Radial90", Image::FillMethod::Radial90}, {"Radial180", Image::FillMethod::Radial180},
-                                              {"Radial360", Image::FillMethod::Radial360}}))
+        if (p.GetEnum("fillMethod", method,
+                      {{"Horizontal", Image::FillMethod::Horizontal},
+                       {"Vertical", Image::FillMethod::Vertical},
+                       {"Radial90", Image::FillMethod::Radial90},
+                       {"Radial180", Image::FillMethod::Radial180},
+                       {"Radial360", Image::FillMethod::Radial360}}))
             img.SetFillMethod(method);
         float f;
         int i;
@@ -179,14 +189,19 @@ void RegisterBuiltinUIComponents() {
         auto a = t.alignment();
         if (p.GetEnum("alignment", a, kAnchors)) t.SetAlignment(a);
         auto style = t.fontStyle();
-        if (p.GetEnum("fontStyle", style, {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold},
-                                            {"Italic", FontStyle::Italic}, {"BoldAndItalic", FontStyle::BoldAndItalic}}))
+        if (p.GetEnum("fontStyle", style,
+                      {{"Normal", FontStyle::Normal},
+                       {"Bold", FontStyle::Bold},
+                       {"Italic", FontStyle::Italic},
+                       {"BoldAndItalic", FontStyle::BoldAndItalic}}))
             t.SetFontStyle(style);
         auto h = t.horizontalOverflow();
-        if (p.GetEnum("horizontalOverflow", h, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}))
+        if (p.GetEnum("horizontalOverflow", h,
+                      {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}))
             t.SetHorizontalOverflow(h);
         auto v = t.verticalOverflow();
-        if (p.GetEnum("verticalOverflow", v, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}}))
+        if (p.GetEnum("verticalOverflow", v,
+                      {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}}))
             t.SetVerticalOverflow(v);
     });
     R::Register<MeshGraphic>("MeshGraphic", [](MeshGraphic& m, LayoutProps& p) {
@@ -223,8 +238,11 @@ void RegisterBuiltinUIComponents() {
         if (p.Reference("fillRect", r)) s.SetFillRect(r);
         if (p.Reference("handleRect", r)) s.SetHandleRect(r);
         auto d = s.direction();
-        if (p.GetEnum("direction", d, {{"LeftToRight", Slider::Direction::LeftToRight}, {"RightToLeft", Slider::Direction::RightToLeft},
-                                        {"BottomToTop", Slider::Direction::BottomToTop}, {"TopToBottom", Slider::Direction::TopToBottom}}))
+        if (p.GetEnum("direction", d,
+                      {{"LeftToRight", Slider::Direction::LeftToRight},
+                       {"RightToLeft", Slider::Direction::RightToLeft},
+                       {"BottomToTop", Slider::Direction::BottomToTop},
+                       {"TopToBottom", Slider::Direction::TopToBottom}}))
             s.SetDirection(d);
         float f;
         bool b;
@@ -243,9 +261,10 @@ void RegisterBuiltinUIComponents() {
         if (p.Get("horizontal", b)) s.SetHorizontal(b);
         if (p.Get("vertical", b)) s.SetVertical(b);
         auto m = s.movementType();
-        if (p.GetEnum("movementType", m, {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                                           {"Elastic", ScrollRect::MovementType::Elastic},
-                                           {"Clamped", ScrollRect::MovementType::Clamped}}))
+        if (p.GetEnum("movementType", m,
+                      {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                       {"Elastic", ScrollRect::MovementType::Elastic},
+                       {"Clamped", ScrollRect::MovementType::Clamped}}))
             s.SetMovementType(m);
         if (p.Get("elasticity", f)) s.SetElasticity(f);
         if (p.Get("inertia", b)) s.SetInertia(b);
@@ -268,8 +287,10 @@ void RegisterBuiltinUIComponents() {
         p.GetEvent("onValueChanged", f.onValueChanged());
         p.GetEvent("onEndEdit", f.onEndEdit());
     });
-    R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, LayoutProps& p) { ApplyHV(g, p); });
-    R::Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, LayoutProps& p) { ApplyHV(g, p); });
+    R::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                       [](HorizontalLayoutGroup& g, LayoutProps& p) { ApplyHV(g, p); });
+    R::Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                     [](VerticalLayoutGroup& g, LayoutProps& p) { ApplyHV(g, p); });
     R::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, LayoutProps& p) {
         ApplyPadding(g, p);
         Vector2 v;
@@ -277,16 +298,22 @@ void RegisterBuiltinUIComponents() {
         if (p.Get("cellSize", v)) g.SetCellSize(v);
         if (p.Get("spacing", v)) g.SetSpacing(v);
         auto corner = g.startCorner();
-        if (p.GetEnum("startCorner", corner, {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft}, {"UpperRight", GridLayoutGroup::Corner::UpperRight},
-                                               {"LowerLeft", GridLayoutGroup::Corner::LowerLeft}, {"LowerRight", GridLayoutGroup::Corner::LowerRight}}))
+        if (p.GetEnum("startCorner", corner,
+                      {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                       {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                       {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                       {"LowerRight", GridLayoutGroup::Corner::LowerRight}}))
             g.SetStartCorner(corner);
         auto axis = g.startAxis();
-        if (p.GetEnum("startAxis", axis, {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}}))
+        if (p.GetEnum("startAxis", axis,
+                      {{"Horizontal", GridLayoutGroup::Axis::Horizontal},
+                       {"Vertical", GridLayoutGroup::Axis::Vertical}}))
             g.SetStartAxis(axis);
         auto c = g.constraint();
-        if (p.GetEnum("constraint", c, {{"Flexible", GridLayoutGroup::Constraint::Flexible},
-                                         {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-                                         {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}}))
+        if (p.GetEnum("constraint", c,
+                      {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                       {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                       {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}}))
             g.SetConstraint(c);
         if (p.Get("constraintCount", i)) {
             if (i < 1)

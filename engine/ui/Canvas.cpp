@@ -14,7 +14,9 @@ Canvas* Canvas::parentCanvas() const {
     return nullptr;
 }
 
-bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return parentCanvas() == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
@@ -44,7 +46,9 @@ RectTransform* Canvas::rectTransform() const {
     return go ? go->GetOrAddComponent<RectTransform>() : nullptr;
 }
 
-void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() {
+    UISystem::Get().UpdateCanvases();
+}
 
 void Canvas::OnEnable() {
     UISystem::Get().RegisterCanvas(this);
@@ -64,7 +68,8 @@ void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     // Skip the writes when nothing changed, so children are not disturbed every frame.
     Vector2 size{w / s, h / s};
-    if (!(rt->anchorMin() == Vector2{0, 0}) || !(rt->anchorMax() == Vector2{0, 0})) rt->SetAnchors({0, 0}, {0, 0});
+    if (!(rt->anchorMin() == Vector2{0, 0}) || !(rt->anchorMax() == Vector2{0, 0}))
+        rt->SetAnchors({0, 0}, {0, 0});
     if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->SetPivot({0.5f, 0.5f});
     if (!(rt->sizeDelta() == size)) rt->SetSizeDelta(size);
     Transform& t = gameObject()->transform();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { m_alpha = std::clamp(a, 0.f, 1.f); }
+void CanvasGroup::SetAlpha(float a) {
+    m_alpha = std::clamp(a, 0.f, 1.f);
+}
 
 bool CanvasGroup::GroupsAllowInteraction(const GameObject* go) {
     for (const GameObject* g = go; g; g = g->parent()) {

@@ -13,8 +13,10 @@ float CanvasScaler::ComputeScaleFactor(float sw, float sh) const {
     if (!(m_reference.x > 0) || !(m_reference.y > 0) || !(sw > 0) || !(sh > 0)) return 1;
     float rw = sw / m_reference.x, rh = sh / m_reference.y;
     switch (m_match) {
-        case ScreenMatchMode::Expand: return std::min(rw, rh);
-        case ScreenMatchMode::Shrink: return std::max(rw, rh);
+        case ScreenMatchMode::Expand:
+            return std::min(rw, rh);
+        case ScreenMatchMode::Shrink:
+            return std::max(rw, rh);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             float t = std::clamp(m_matchWidthOrHeight, 0.f, 1.f);
@@ -27,7 +29,8 @@ float CanvasScaler::ComputeScaleFactor(float sw, float sh) const {
 void CanvasScaler::Refresh() {
     if (!isActiveAndEnabled()) return;
     auto* canvas = gameObject()->GetComponent<Canvas>();
-    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvas->SetScaleFactor(canvas->scaleFactor());
+    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+        canvas->SetScaleFactor(canvas->scaleFactor());
 }
 
 void CanvasScaler::OnDisable() {

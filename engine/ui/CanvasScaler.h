@@ -15,17 +15,32 @@ public:
     CanvasScaler(const CanvasScaler&) = default;
 
     ScaleMode uiScaleMode() const { return m_mode; }
-    void SetUiScaleMode(ScaleMode m) { m_mode = m; Refresh(); }
+    void SetUiScaleMode(ScaleMode m) {
+        m_mode = m;
+        Refresh();
+    }
     Vector2 referenceResolution() const { return m_reference; }
-    void SetReferenceResolution(Vector2 r) { m_reference = r; Refresh(); }
+    void SetReferenceResolution(Vector2 r) {
+        m_reference = r;
+        Refresh();
+    }
     ScreenMatchMode screenMatchMode() const { return m_match; }
-    void SetScreenMatchMode(ScreenMatchMode m) { m_match = m; Refresh(); }
+    void SetScreenMatchMode(ScreenMatchMode m) {
+        m_match = m;
+        Refresh();
+    }
     // 0 matches the width, 1 the height (log-space blend in between).
     float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float v) { m_matchWidthOrHeight = v; Refresh(); }
+    void SetMatchWidthOrHeight(float v) {
+        m_matchWidthOrHeight = v;
+        Refresh();
+    }
     // Used in ConstantPixelSize mode.
     float scaleFactor() const { return m_scaleFactor; }
-    void SetScaleFactor(float f) { m_scaleFactor = f; Refresh(); }
+    void SetScaleFactor(float f) {
+        m_scaleFactor = f;
+        Refresh();
+    }
 
     // The factor for a screen of the given size.
     float ComputeScaleFactor(float screenWidth, float screenHeight) const;

@@ -35,13 +35,16 @@ void ComponentRegistry::AddMethod(const std::string& typeName, const std::string
     auto& t = Ready();
     auto it = t.find(typeName);
     if (it == t.end()) {
-        Log::Error("Method '" + method + "' registered for unknown component type '" + typeName + "'; ignored.");
+        Log::Error("Method '" + method + "' registered for unknown component type '" + typeName +
+                   "'; ignored.");
         return;
     }
     it->second.methods[method] = std::move(m);
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Find(typeName) != nullptr; }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    return Find(typeName) != nullptr;
+}
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& typeName) {
     auto& t = Ready();
@@ -63,7 +66,8 @@ void ComponentRegistry::Apply(const std::string& typeName, Component& c, LayoutP
         if ((*it)->apply) (*it)->apply(c, props);
 }
 
-const ComponentRegistry::Method* ComponentRegistry::FindMethod(const std::string& typeName, const std::string& method) {
+const ComponentRegistry::Method* ComponentRegistry::FindMethod(const std::string& typeName,
+                                                               const std::string& method) {
     std::string name = typeName;
     for (int guard = 0; guard < 16 && !name.empty(); ++guard) {
         const Entry* e = Find(name);

@@ -7,7 +7,8 @@
 //           p.Reference("_image", w._image);
 //           p.Reference("tipText", w.tipText);
 //       }, "BaseUIWindow");
-//   ComponentRegistry::RegisterMethod<TextLayOut>("TextLayOut", "OnLanguageChange", &TextLayOut::OnLanguageChange);
+//   ComponentRegistry::RegisterMethod<TextLayOut>("TextLayOut", "OnLanguageChange",
+//   &TextLayOut::OnLanguageChange);
 //
 // A type registered with a base type name first reads the base's properties
 // (and offers its methods). The component must be default-constructible and,

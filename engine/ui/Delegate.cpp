@@ -9,6 +9,8 @@ uint64_t NextDelegateId() {
     return next++;
 }
 
-void LogListenerException(const char* what) { Log::Error(std::string("Exception in a UI event listener: ") + what); }
+void LogListenerException(const char* what) {
+    Log::Error(std::string("Exception in a UI event listener: ") + what);
+}
 
 }  // namespace engine::detail

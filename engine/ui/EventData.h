@@ -49,8 +49,8 @@ public:
     bool dragging = false;
     bool useDragThreshold = true;
 
-    Ref<GameObject> pointerEnter;     // the object the pointer is over
-    Ref<GameObject> pointerPress;     // the object that took the press
+    Ref<GameObject> pointerEnter;  // the object the pointer is over
+    Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> lastPress;
     Ref<GameObject> rawPointerPress;  // the object hit at the press, handler or not
     Ref<GameObject> pointerDrag;      // the object that takes the drag

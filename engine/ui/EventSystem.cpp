@@ -17,7 +17,9 @@ EventSystem* EventSystem::current() {
     return ui ? ui->currentEventSystem() : nullptr;
 }
 
-void EventSystem::OnEnable() { UISystem::Get().RegisterEventSystem(this); }
+void EventSystem::OnEnable() {
+    UISystem::Get().RegisterEventSystem(this);
+}
 
 void EventSystem::OnDisable() {
     ReleaseAllPointers();
@@ -145,7 +147,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
         e.pointerPressRaycast = e.pointerCurrentRaycast;
         DeselectIfSelectionChanged(over, e);
         if (e.pointerEnter.Get() != over) HandlePointerExitAndEnter(e, over);
-        GameObject* newPressed = ExecuteHierarchy(over, e, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+        GameObject* newPressed =
+            ExecuteHierarchy(over, e, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
         if (!newPressed) newPressed = GetEventHandler<IPointerClickHandler>(over);
         float now = static_cast<float>(Time::unscaledTime());
         if (newPressed && newPressed == e.lastPress.Get() && now - e.clickTime < 0.3f)
@@ -157,12 +160,14 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
         e.rawPointerPress = over;
         e.pointerDrag = GetEventHandler<IDragHandler>(over);
         if (GameObject* d = e.pointerDrag.Get())
-            Execute(d, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag, "OnInitializePotentialDrag");
+            Execute(d, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag,
+                    "OnInitializePotentialDrag");
     }
     if (released) {
         GameObject* press = e.pointerPress.Get();
         Execute(press, e, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
-        GameObject* upHandler = GetEventHandler<IPointerClickHandler>(e.pointerCurrentRaycast.gameObject.Get());
+        GameObject* upHandler =
+            GetEventHandler<IPointerClickHandler>(e.pointerCurrentRaycast.gameObject.Get());
         if (press && press == upHandler && e.eligibleForClick)
             Execute(press, e, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
         else if (e.pointerDrag && e.dragging)
@@ -171,7 +176,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
         e.lastPress = e.pointerPress;
         e.pointerPress.Reset();
         e.rawPointerPress.Reset();
-        if (GameObject* d = e.pointerDrag.Get(); d && e.dragging) Execute(d, e, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+        if (GameObject* d = e.pointerDrag.Get(); d && e.dragging)
+            Execute(d, e, &IEndDragHandler::OnEndDrag, "OnEndDrag");
         e.dragging = false;
         e.pointerDrag.Reset();
         // A lifted finger leaves everything it was over.
@@ -250,8 +256,10 @@ void EventSystem::ReleaseAllPointers() {
         if (p->ended) continue;
         p->ended = true;
         PointerEventData& e = p->data;
-        if (GameObject* press = e.pointerPress.Get()) Execute(press, e, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
-        if (GameObject* d = e.pointerDrag.Get(); d && e.dragging) Execute(d, e, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+        if (GameObject* press = e.pointerPress.Get())
+            Execute(press, e, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+        if (GameObject* d = e.pointerDrag.Get(); d && e.dragging)
+            Execute(d, e, &IEndDragHandler::OnEndDrag, "OnEndDrag");
         HandlePointerExitAndEnter(e, nullptr);
     }
 }

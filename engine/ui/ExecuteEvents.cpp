@@ -9,7 +9,8 @@ namespace engine {
 
 namespace ExecuteEvents {
 void LogHandlerException(const Component* c, const char* event, const char* what) {
-    std::string who = c ? c->TypeName() + " on '" + (c->gameObject() ? c->name() : std::string("?")) + "'" : "a handler";
+    std::string who =
+        c ? c->TypeName() + " on '" + (c->gameObject() ? c->name() : std::string("?")) + "'" : "a handler";
     Log::Error("Exception in " + std::string(event) + " of " + who + ": " + what);
 }
 }  // namespace ExecuteEvents

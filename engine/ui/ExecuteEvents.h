@@ -54,7 +54,8 @@ GameObject* GetEventHandler(GameObject* root) {
 
 // Executes on the nearest handler at or above `root`; returns it, or null.
 template <class H, class D>
-GameObject* ExecuteHierarchy(GameObject* root, D& data, void (H::*method)(D&), const char* eventName = "event") {
+GameObject* ExecuteHierarchy(GameObject* root, D& data, void (H::*method)(D&),
+                             const char* eventName = "event") {
     GameObject* target = GetEventHandler<H>(root);
     if (!target) return nullptr;
     Execute<H, D>(target, data, method, eventName);

@@ -17,16 +17,18 @@ Vector2 IFontMetrics::Measure(std::string_view text, const TextSettings& s) cons
 }
 
 bool FixedFontMetrics::IsWide(char32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x115F) ||   // Hangul Jamo
-           (cp >= 0x2E80 && cp <= 0xA4CF) ||   // CJK radicals .. Yi
-           (cp >= 0xAC00 && cp <= 0xD7A3) ||   // Hangul syllables
-           (cp >= 0xF900 && cp <= 0xFAFF) ||   // CJK compatibility ideographs
-           (cp >= 0xFE30 && cp <= 0xFE4F) ||   // CJK compatibility forms
-           (cp >= 0xFF00 && cp <= 0xFF60) ||   // full-width forms
+    return (cp >= 0x1100 && cp <= 0x115F) ||  // Hangul Jamo
+           (cp >= 0x2E80 && cp <= 0xA4CF) ||  // CJK radicals .. Yi
+           (cp >= 0xAC00 && cp <= 0xD7A3) ||  // Hangul syllables
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // CJK compatibility ideographs
+           (cp >= 0xFE30 && cp <= 0xFE4F) ||  // CJK compatibility forms
+           (cp >= 0xFF00 && cp <= 0xFF60) ||  // full-width forms
            (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
-float FixedFontMetrics::LineHeight(const TextSettings& s) const { return s.fontSize * kLineHeight * s.lineSpacing; }
+float FixedFontMetrics::LineHeight(const TextSettings& s) const {
+    return s.fontSize * kLineHeight * s.lineSpacing;
+}
 
 float FixedFontMetrics::LineWidth(std::string_view line, const TextSettings& s) const {
     float w = 0;
@@ -46,7 +48,8 @@ std::vector<std::string> FixedFontMetrics::Lines(std::string_view text, const Te
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (s.wrapWidth <= 0) {
             out.emplace_back(para);
@@ -134,6 +137,8 @@ const IFontMetrics& FontMetrics::Get() {
     return UISystem::Get().fontMetrics();
 }
 
-void FontMetrics::Set(std::shared_ptr<IFontMetrics> metrics) { UISystem::Get().SetFontMetrics(std::move(metrics)); }
+void FontMetrics::Set(std::shared_ptr<IFontMetrics> metrics) {
+    UISystem::Get().SetFontMetrics(std::move(metrics));
+}
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void Graphic::OnPopulateMesh(UIMesh& mesh) const {
     mesh.AddQuad({r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, m_color);
 }
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (m_constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = m_constraintCount;
     } else if (m_constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(std::ceil(count / static_cast<float>(m_constraintCount) - 0.001f));
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(count / static_cast<float>(m_constraintCount) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -34,8 +35,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = m_constraintCount;
     } else {
         float width = rectTransform()->rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + m_spacing.x + 0.001f) /
-                                                                 (m_cellSize.x + m_spacing.x))));
+        int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + m_spacing.x + 0.001f) /
+                                                    (m_cellSize.x + m_spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     float minSpace = padding().vertical() + (m_cellSize.y + m_spacing.y) * minRows - m_spacing.y;
@@ -63,14 +65,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = m_constraintCount;
         if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = m_cellSize.x + m_spacing.x <= 0
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + m_spacing.x + 0.001f) /
-                                                                   (m_cellSize.x + m_spacing.x))));
-        cellCountY = m_cellSize.y + m_spacing.y <= 0
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((height - padding().vertical() + m_spacing.y + 0.001f) /
-                                                                   (m_cellSize.y + m_spacing.y))));
+        cellCountX =
+            m_cellSize.x + m_spacing.x <= 0
+                ? INT_MAX
+                : std::max(
+                      1, static_cast<int>(std::floor((width - padding().horizontal() + m_spacing.x + 0.001f) /
+                                                     (m_cellSize.x + m_spacing.x))));
+        cellCountY =
+            m_cellSize.y + m_spacing.y <= 0
+                ? INT_MAX
+                : std::max(
+                      1, static_cast<int>(std::floor((height - padding().vertical() + m_spacing.y + 0.001f) /
+                                                     (m_cellSize.y + m_spacing.y))));
     }
     int cornerX = static_cast<int>(m_startCorner) % 2;
     int cornerY = static_cast<int>(m_startCorner) / 2;
@@ -79,13 +85,16 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (m_startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = clampCount(cellCountX, 1, count);
-        actualY = clampCount(cellCountY, 1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis))));
+        actualY = clampCount(cellCountY, 1,
+                             static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = clampCount(cellCountY, 1, count);
-        actualX = clampCount(cellCountX, 1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis))));
+        actualX = clampCount(cellCountX, 1,
+                             static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis))));
     }
-    Vector2 required{actualX * m_cellSize.x + (actualX - 1) * m_spacing.x, actualY * m_cellSize.y + (actualY - 1) * m_spacing.y};
+    Vector2 required{actualX * m_cellSize.x + (actualX - 1) * m_spacing.x,
+                     actualY * m_cellSize.y + (actualY - 1) * m_spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int posX, posY;
@@ -98,8 +107,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) posX = actualX - 1 - posX;
         if (cornerY == 1) posY = actualY - 1 - posY;
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (m_cellSize.x + m_spacing.x) * posX, m_cellSize.x, 1);
-        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (m_cellSize.y + m_spacing.y) * posY, m_cellSize.y, 1);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 0, start.x + (m_cellSize.x + m_spacing.x) * posX,
+                          m_cellSize.x, 1);
+        SetChildAlongAxis(children[static_cast<size_t>(i)], 1, start.y + (m_cellSize.y + m_spacing.y) * posY,
+                          m_cellSize.y, 1);
     }
 }
 

@@ -7,10 +7,16 @@
 namespace engine {
 
 namespace {
-float Axis(Vector2 v, int a) { return a == 0 ? v.x : v.y; }
-float Axis(Vector3 v, int a) { return a == 0 ? v.x : v.y; }
+float Axis(Vector2 v, int a) {
+    return a == 0 ? v.x : v.y;
+}
+float Axis(Vector3 v, int a) {
+    return a == 0 ? v.x : v.y;
+}
 // Low bound first, as the layout rules expect when the bounds cross.
-float ClampLowFirst(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float ClampLowFirst(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 }  // namespace
 
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::OrderedChildren() const {
@@ -19,8 +25,9 @@ std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::OrderedChildren() c
     return children;
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = Axis(child->sizeDelta(), axis);
         preferred = min;
@@ -102,7 +109,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.f, 1.f);
+        minMaxLerp = std::clamp(
+            (size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.f, 1.f);
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(child, axis, control, expand, min, preferred, flexible);

@@ -33,8 +33,8 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                       float& flexible) const;
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
     std::vector<RectTransform*> OrderedChildren() const;
 
     float m_spacing = 0;

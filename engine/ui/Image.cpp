@@ -14,7 +14,9 @@ void Image::SetSprite(SpritePtr sprite) {
     SetAllDirty();
 }
 
-void Image::SetSprite(const std::string& path) { SetSprite(path.empty() ? SpritePtr{} : Sprites::Load(path)); }
+void Image::SetSprite(const std::string& path) {
+    SetSprite(path.empty() ? SpritePtr{} : Sprites::Load(path));
+}
 
 void Image::SetType(Type t) {
     m_type = t;
@@ -55,17 +57,21 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(m_sprite->size);
 }
 
-std::shared_ptr<const Texture2D> Image::mainTexture() const { return m_sprite ? m_sprite->texture : nullptr; }
+std::shared_ptr<const Texture2D> Image::mainTexture() const {
+    return m_sprite ? m_sprite->texture : nullptr;
+}
 
 float Image::preferredWidth() const {
     if (!m_sprite) return 0;
-    if (m_type == Type::Sliced || m_type == Type::Tiled) return m_sprite->border.left + m_sprite->border.right;
+    if (m_type == Type::Sliced || m_type == Type::Tiled)
+        return m_sprite->border.left + m_sprite->border.right;
     return m_sprite->size.x;
 }
 
 float Image::preferredHeight() const {
     if (!m_sprite) return 0;
-    if (m_type == Type::Sliced || m_type == Type::Tiled) return m_sprite->border.bottom + m_sprite->border.top;
+    if (m_type == Type::Sliced || m_type == Type::Tiled)
+        return m_sprite->border.bottom + m_sprite->border.top;
     return m_sprite->size.y;
 }
 
@@ -108,9 +114,13 @@ void Image::OnPopulateMesh(UIMesh& mesh) const {
             }
             PopulateSimple(mesh, r, uv, c);
             return;
-        case Type::Filled: PopulateFilled(mesh, r, uv, c); return;
+        case Type::Filled:
+            PopulateFilled(mesh, r, uv, c);
+            return;
         case Type::Simple:
-        default: PopulateSimple(mesh, r, uv, c); return;
+        default:
+            PopulateSimple(mesh, r, uv, c);
+            return;
     }
 }
 
@@ -134,7 +144,8 @@ void Image::PopulateSliced(UIMesh& mesh, const Rect& r, Rect uv, Color c) const 
         for (int j = 0; j < 3; ++j) {
             if (i == 1 && j == 1 && !m_fillCenter) continue;
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            mesh.AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, c, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+            mesh.AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, c,
+                         {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
         }
     }
 }

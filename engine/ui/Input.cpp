@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-InputState* State() { return Engine::Current() ? &UISystem::Get().input() : nullptr; }
+InputState* State() {
+    return Engine::Current() ? &UISystem::Get().input() : nullptr;
+}
 
 bool IsPhaseChange(InputState::Action::Kind k) {
     using K = InputState::Action::Kind;
@@ -38,7 +40,9 @@ void InputState::Reset() {
 void InputState::BeginFrame(float dt) {
     using K = Action::Kind;
     // Ended touches were visible for one frame; now they go.
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -77,7 +81,8 @@ void InputState::BeginFrame(float dt) {
         switch (a.kind) {
             case K::Down:
                 if (t) {
-                    Log::Warning("Input: pointer " + std::to_string(a.pointerId) + " pressed while already down; ignored.");
+                    Log::Warning("Input: pointer " + std::to_string(a.pointerId) +
+                                 " pressed while already down; ignored.");
                     break;
                 }
                 changedPointers.insert(a.pointerId);
@@ -87,7 +92,8 @@ void InputState::BeginFrame(float dt) {
                 if (!t) break;  // a move without a press is only a mouse move
                 t->deltaPosition += a.position - t->position;
                 t->position = a.position;
-                if (t->phase == TouchPhase::Stationary && t->deltaPosition.SqrMagnitude() > 0) t->phase = TouchPhase::Moved;
+                if (t->phase == TouchPhase::Stationary && t->deltaPosition.SqrMagnitude() > 0)
+                    t->phase = TouchPhase::Moved;
                 break;
             case K::Up:
             case K::Cancel:
@@ -99,8 +105,12 @@ void InputState::BeginFrame(float dt) {
                 }
                 t->phase = a.kind == K::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 break;
-            case K::MouseMove: mousePosition = a.position; break;
-            case K::Scroll: scrollDelta += a.position; break;
+            case K::MouseMove:
+                mousePosition = a.position;
+                break;
+            case K::Scroll:
+                scrollDelta += a.position;
+                break;
             case K::KeyDown:
                 if (held.insert(a.key).second) down.insert(a.key);
                 if (a.key == KeyCode::Backspace) inputString += '\b';
@@ -109,7 +119,9 @@ void InputState::BeginFrame(float dt) {
             case K::KeyUp:
                 if (held.erase(a.key)) up.insert(a.key);
                 break;
-            case K::Text: inputString += a.text; break;
+            case K::Text:
+                inputString += a.text;
+                break;
         }
     }
     queue = std::move(later);
@@ -203,15 +215,33 @@ void Queue(Kind kind, int id, Vector2 p, KeyCode key = KeyCode::None, std::strin
 }
 }  // namespace
 
-void InputBackend::PointerDown(int id, Vector2 p) { Queue(Kind::Down, id, p); }
-void InputBackend::PointerMove(int id, Vector2 p) { Queue(Kind::Move, id, p); }
-void InputBackend::PointerUp(int id, Vector2 p) { Queue(Kind::Up, id, p); }
-void InputBackend::PointerCancel(int id) { Queue(Kind::Cancel, id, {}); }
-void InputBackend::MouseMove(Vector2 p) { Queue(Kind::MouseMove, -1, p); }
-void InputBackend::Scroll(Vector2 d) { Queue(Kind::Scroll, -1, d); }
-void InputBackend::KeyDown(KeyCode k) { Queue(Kind::KeyDown, -1, {}, k); }
-void InputBackend::KeyUp(KeyCode k) { Queue(Kind::KeyUp, -1, {}, k); }
-void InputBackend::TypeText(std::string_view utf8) { Queue(Kind::Text, -1, {}, KeyCode::None, std::string(utf8)); }
+void InputBackend::PointerDown(int id, Vector2 p) {
+    Queue(Kind::Down, id, p);
+}
+void InputBackend::PointerMove(int id, Vector2 p) {
+    Queue(Kind::Move, id, p);
+}
+void InputBackend::PointerUp(int id, Vector2 p) {
+    Queue(Kind::Up, id, p);
+}
+void InputBackend::PointerCancel(int id) {
+    Queue(Kind::Cancel, id, {});
+}
+void InputBackend::MouseMove(Vector2 p) {
+    Queue(Kind::MouseMove, -1, p);
+}
+void InputBackend::Scroll(Vector2 d) {
+    Queue(Kind::Scroll, -1, d);
+}
+void InputBackend::KeyDown(KeyCode k) {
+    Queue(Kind::KeyDown, -1, {}, k);
+}
+void InputBackend::KeyUp(KeyCode k) {
+    Queue(Kind::KeyUp, -1, {}, k);
+}
+void InputBackend::TypeText(std::string_view utf8) {
+    Queue(Kind::Text, -1, {}, KeyCode::None, std::string(utf8));
+}
 void InputBackend::Reset() {
     if (InputState* s = State()) s->Reset();
 }

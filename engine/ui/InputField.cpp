@@ -33,8 +33,12 @@ std::string InputField::Limited(std::string text) const {
     return out;
 }
 
-void InputField::SetText(std::string text) { Set(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+void InputField::SetText(std::string text) {
+    Set(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+    Set(std::move(text), false);
+}
 
 void InputField::Set(std::string text, bool notify) {
     std::string t = Limited(std::move(text));
@@ -69,7 +73,8 @@ void InputField::UpdateLabel() {
 
 void InputField::ActivateInputField() {
     if (!IsActive() || !IsInteractable()) return;
-    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() != gameObject() && !es->alreadySelecting())
+    if (EventSystem* es = EventSystem::current();
+        es && es->currentSelectedGameObject() != gameObject() && !es->alreadySelecting())
         es->SetSelectedGameObject(gameObject());
     if (m_focused) return;
     m_focused = true;
@@ -96,7 +101,8 @@ void InputField::ProcessText(const std::string& typed) {
         } else if (cp == '\n' || cp == '\r') {
             Set(t, true);
             DeactivateInputField();
-            if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
+            if (EventSystem* es = EventSystem::current();
+                es && es->currentSelectedGameObject() == gameObject())
                 es->SetSelectedGameObject(nullptr);
             return;
         } else if (cp >= 0x20 && cp != 0x7F && cp != 0xFFFD) {

@@ -14,7 +14,9 @@ namespace engine {
 
 class Text;
 
-class InputField : public Cloneable<InputField, Selectable>, public IPointerClickHandler, public IUpdateSelectedHandler {
+class InputField : public Cloneable<InputField, Selectable>,
+                   public IPointerClickHandler,
+                   public IUpdateSelectedHandler {
 public:
     InputField() = default;
     InputField(const InputField& o);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-class LayoutElement : public Cloneable<LayoutElement, UIBehaviour>, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public Cloneable<LayoutElement, UIBehaviour>,
+                      public ILayoutElement,
+                      public ILayoutIgnorer {
 public:
     LayoutElement() = default;
     LayoutElement(const LayoutElement&) = default;

@@ -10,7 +10,9 @@ RectTransform* LayoutGroup::rectTransform() const {
     return gameObject() ? gameObject()->GetOrAddComponent<RectTransform>() : nullptr;
 }
 
-void LayoutGroup::OnEnable() { UISystem::Get().AddLayoutController(1); }
+void LayoutGroup::OnEnable() {
+    UISystem::Get().AddLayoutController(1);
+}
 
 void LayoutGroup::OnDisable() {
     if (UISystem* ui = UISystem::Find()) ui->AddLayoutController(-1);
@@ -46,7 +48,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + (axis == 0 ? m_padding.horizontal() : m_padding.vertical());
+    float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? m_padding.horizontal() : m_padding.vertical());
     Rect r = rectTransform()->rect();
     float available = axis == 0 ? r.width : r.height;
     float surplus = available - required;
@@ -59,7 +62,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     SetChildAlongAxis(child, axis, pos, size, scaleFactor);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) {
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size,
+                                    float scaleFactor) {
     if (!child) return;
     child->SetAnchors({0, 1}, {0, 1});
     Vector2 sd = child->sizeDelta();

@@ -22,7 +22,8 @@ struct RectOffset {
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup& o) : UIBehaviour(o), m_padding(o.m_padding), m_childAlignment(o.m_childAlignment) {}
+    LayoutGroup(const LayoutGroup& o)
+        : UIBehaviour(o), m_padding(o.m_padding), m_childAlignment(o.m_childAlignment) {}
 
     const RectOffset& padding() const { return m_padding; }
     void SetPadding(RectOffset p) { m_padding = p; }

@@ -16,8 +16,8 @@ LayoutProps::LayoutProps(const Json& entry, GameObject* root, std::string layout
       m_typeName(std::move(typeName)) {}
 
 std::string LayoutProps::where() const {
-    return "Layout '" + m_layoutPath + "', node '" + (m_nodePath.empty() ? std::string("<root>") : m_nodePath) + "', " +
-           m_typeName;
+    return "Layout '" + m_layoutPath + "', node '" +
+           (m_nodePath.empty() ? std::string("<root>") : m_nodePath) + "', " + m_typeName;
 }
 
 bool LayoutProps::Error(const char* key, const std::string& why) {
@@ -25,7 +25,9 @@ bool LayoutProps::Error(const char* key, const std::string& why) {
     return false;
 }
 
-void LayoutProps::Warn(const std::string& message) { Log::Warning(where() + ": " + message); }
+void LayoutProps::Warn(const std::string& message) {
+    Log::Warning(where() + ": " + message);
+}
 
 const LayoutProps::Json* LayoutProps::Raw(const char* key) {
     m_read.insert(key);
@@ -40,7 +42,9 @@ std::vector<std::string> LayoutProps::UnreadKeys() const {
     return out;
 }
 
-static bool Finite(const nlohmann::ordered_json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+static bool Finite(const nlohmann::ordered_json& v) {
+    return v.is_number() && std::isfinite(v.get<double>());
+}
 
 bool LayoutProps::Get(const char* key, bool& out) {
     const Json* v = Raw(key);
@@ -196,7 +200,8 @@ static bool ReadSprite(const nlohmann::ordered_json& v, SpritePtr& out) {
         out = v.get<std::string>().empty() ? nullptr : Sprites::Load(v.get<std::string>());
         return true;
     }
-    if (v.is_object() && v.contains("atlas") && v.contains("name") && v["atlas"].is_string() && v["name"].is_string()) {
+    if (v.is_object() && v.contains("atlas") && v.contains("name") && v["atlas"].is_string() &&
+        v["name"].is_string()) {
         out = Sprites::FromAtlas(v["atlas"].get<std::string>(), v["name"].get<std::string>());
         return true;
     }
@@ -257,8 +262,8 @@ bool LayoutProps::ReadCalls(const char* key, std::vector<PersistentCall>& out) {
     if (!v) return false;
     if (!v->is_array()) return Error(key, "is not a list of calls");
     for (auto& call : *v) {
-        if (!call.is_object() || !call.contains("target") || !call.contains("type") || !call.contains("method") ||
-            !call["type"].is_string() || !call["method"].is_string()) {
+        if (!call.is_object() || !call.contains("target") || !call.contains("type") ||
+            !call.contains("method") || !call["type"].is_string() || !call["method"].is_string()) {
             Error(key, "has a call that is not {\"target\", \"type\", \"method\"}");
             continue;
         }

@@ -25,7 +25,8 @@ class LayoutProps {
 public:
     using Json = nlohmann::ordered_json;
 
-    LayoutProps(const Json& entry, GameObject* root, std::string layoutPath, std::string nodePath, std::string typeName);
+    LayoutProps(const Json& entry, GameObject* root, std::string layoutPath, std::string nodePath,
+                std::string typeName);
 
     bool Has(const char* key) const { return m_entry.contains(key); }
     // Properties of a nested object, logged as part of this entry ("colors" of a Button...).

@@ -38,19 +38,25 @@ float Property(const RectTransform* rect, F&& get, float fallback) {
 }  // namespace
 
 float GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : Property(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float GetPreferredSize(const RectTransform* rect, int axis) {
-    float pref = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                           : Property(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+    float pref = axis == 0 ? Property(
+                                 rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                           : Property(
+                                 rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : Property(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace engine::LayoutUtility

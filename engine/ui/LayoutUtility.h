@@ -41,12 +41,24 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform* rect, int axis);
 float GetPreferredSize(const RectTransform* rect, int axis);
 float GetFlexibleSize(const RectTransform* rect, int axis);
-inline float GetMinWidth(const RectTransform* r) { return GetMinSize(r, 0); }
-inline float GetPreferredWidth(const RectTransform* r) { return GetPreferredSize(r, 0); }
-inline float GetFlexibleWidth(const RectTransform* r) { return GetFlexibleSize(r, 0); }
-inline float GetMinHeight(const RectTransform* r) { return GetMinSize(r, 1); }
-inline float GetPreferredHeight(const RectTransform* r) { return GetPreferredSize(r, 1); }
-inline float GetFlexibleHeight(const RectTransform* r) { return GetFlexibleSize(r, 1); }
+inline float GetMinWidth(const RectTransform* r) {
+    return GetMinSize(r, 0);
+}
+inline float GetPreferredWidth(const RectTransform* r) {
+    return GetPreferredSize(r, 0);
+}
+inline float GetFlexibleWidth(const RectTransform* r) {
+    return GetFlexibleSize(r, 0);
+}
+inline float GetMinHeight(const RectTransform* r) {
+    return GetMinSize(r, 1);
+}
+inline float GetPreferredHeight(const RectTransform* r) {
+    return GetPreferredSize(r, 1);
+}
+inline float GetFlexibleHeight(const RectTransform* r) {
+    return GetFlexibleSize(r, 1);
+}
 }  // namespace LayoutUtility
 
 }  // namespace engine

@@ -21,7 +21,9 @@ constexpr int kMaxDepth = 64;
 struct LayoutCache {
     LayoutCache() {
         m_engine = Engine::Current();
-        if (m_engine) m_hook = m_engine->AddPhaseHook(FramePhase::Input, [this] { CompleteRequests(); }, -200);
+        if (m_engine)
+            m_hook = m_engine->AddPhaseHook(
+                FramePhase::Input, [this] { CompleteRequests(); }, -200);
     }
     ~LayoutCache() {
         if (m_engine) m_engine->RemovePhaseHook(m_hook);
@@ -42,7 +44,9 @@ struct LayoutCache {
     int m_hook = 0;
 };
 
-LayoutCache& Cache() { return Engine::Current()->Service<LayoutCache>(); }
+LayoutCache& Cache() {
+    return Engine::Current()->Service<LayoutCache>();
+}
 
 struct PendingComponent {
     Ref<Component> component;
@@ -58,7 +62,8 @@ struct Builder {
     std::vector<std::pair<Ref<GameObject>, bool>> activeFlags;
 
     void Error(const std::string& nodePath, const std::string& what) {
-        Log::Error("Layout '" + source + "', node '" + (nodePath.empty() ? std::string("<root>") : nodePath) + "': " + what);
+        Log::Error("Layout '" + source + "', node '" + (nodePath.empty() ? std::string("<root>") : nodePath) +
+                   "': " + what);
     }
 
     void ApplyRect(GameObject* go, const Json& node, const std::string& path) {
@@ -101,7 +106,8 @@ struct Builder {
                 Error(path, (parent ? "child " + std::to_string(index) + ": " : std::string()) +
                                 "\"name\" is not a non-empty string; named \"GameObject\"");
         }
-        if (name.find('/') != std::string::npos) Error(path, "name '" + name + "' contains '/'; paths cannot reach it");
+        if (name.find('/') != std::string::npos)
+            Error(path, "name '" + name + "' contains '/'; paths cannot reach it");
         std::string myPath = parent ? (path.empty() ? name : path + "/" + name) : "";
         GameObject* go = parent ? GameObject::Create(name, parent) : GameObject::CreateTemplate(name);
         if (!root) root = go;
@@ -127,14 +133,16 @@ struct Builder {
         for (auto it = node.begin(); it != node.end(); ++it) {
             const std::string& k = it.key();
             if (k != "name" && k != "rect" && k != "active" && k != "components" && k != "children")
-                Log::Warning("Layout '" + source + "', node '" + (myPath.empty() ? std::string("<root>") : myPath) +
-                             "': unknown key '" + k + "' ignored.");
+                Log::Warning("Layout '" + source + "', node '" +
+                             (myPath.empty() ? std::string("<root>") : myPath) + "': unknown key '" + k +
+                             "' ignored.");
         }
         if (auto it = node.find("children"); it != node.end()) {
             if (!it->is_array()) {
                 Error(myPath, "\"children\" is not a list; none built");
             } else if (depth + 1 >= kMaxDepth) {
-                Error(myPath, "nested deeper than " + std::to_string(kMaxDepth) + " levels; children left out");
+                Error(myPath,
+                      "nested deeper than " + std::to_string(kMaxDepth) + " levels; children left out");
             } else {
                 int index = 0;
                 for (auto& child : *it) {

@@ -26,7 +26,8 @@ public:
     static GameObject* Load(const std::string& path);
     // Loads at the start of the next frame.
     static std::shared_ptr<LayoutRequest> LoadAsync(const std::string& path);
-    // A copy of the layout under `parent` (or at the root of the active scene); null when it cannot be loaded.
+    // A copy of the layout under `parent` (or at the root of the active scene); null when it cannot be
+    // loaded.
     static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
     // Builds a template from a JSON tree; `source` names it in log lines. Not cached.
     static GameObject* Build(const nlohmann::ordered_json& layout, const std::string& source);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Graphic* Mask::graphic() const { return gameObject() ? gameObject()->GetComponent<Graphic>() : nullptr; }
+Graphic* Mask::graphic() const {
+    return gameObject() ? gameObject()->GetComponent<Graphic>() : nullptr;
+}
 
 RectTransform* Mask::rectTransform() const {
     return gameObject() ? gameObject()->GetOrAddComponent<RectTransform>() : nullptr;

@@ -18,8 +18,8 @@ void MeshGraphic::SetMesh(UIMesh mesh) {
             ++dropped;
     }
     if (dropped || mesh.indices.size() % 3)
-        Log::Warning("MeshGraphic on '" + (gameObject() ? name() : std::string("?")) + "': " + std::to_string(dropped) +
-                     " triangle(s) with bad indices dropped.");
+        Log::Warning("MeshGraphic on '" + (gameObject() ? name() : std::string("?")) +
+                     "': " + std::to_string(dropped) + " triangle(s) with bad indices dropped.");
     mesh.indices = std::move(kept);
     m_mesh = std::move(mesh);
     SetVerticesDirty();
@@ -39,7 +39,8 @@ void MeshGraphic::SetTexture(std::shared_ptr<const Texture2D> t) {
 void MeshGraphic::OnPopulateMesh(UIMesh& out) const {
     out = m_mesh;
     Color c = color();
-    for (auto& v : out.vertices) v.color = {v.color.r * c.r, v.color.g * c.g, v.color.b * c.b, v.color.a * c.a};
+    for (auto& v : out.vertices)
+        v.color = {v.color.r * c.r, v.color.g * c.g, v.color.b * c.b, v.color.a * c.a};
 }
 
 }  // namespace engine

@@ -8,14 +8,17 @@
 
 namespace engine {
 
-RectTransform* RectTransform::Of(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectTransform::Of(const GameObject* go) {
+    return go ? go->GetComponent<RectTransform>() : nullptr;
+}
 
 Vector2 RectTransform::AnchorReference(const Rect& pr, Vector2 amin, Vector2 amax, Vector2 pivot) {
     return {pr.x + pr.width * (amin.x + (amax.x - amin.x) * pivot.x),
             pr.y + pr.height * (amin.y + (amax.y - amin.y) * pivot.y)};
 }
 
-Rect RectTransform::ComputeRect(const Rect& pr, Vector2 amin, Vector2 amax, Vector2 pivot, Vector2 sizeDelta) {
+Rect RectTransform::ComputeRect(const Rect& pr, Vector2 amin, Vector2 amax, Vector2 pivot,
+                                Vector2 sizeDelta) {
     float w = pr.width * (amax.x - amin.x) + sizeDelta.x;
     float h = pr.height * (amax.y - amin.y) + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
@@ -248,10 +251,18 @@ void RectTransform::SetPosition(Vector3 p) {
     Validate();
     gameObject()->transform().SetPosition(p);
 }
-Vector3 RectTransform::localScale() const { return gameObject()->transform().localScale(); }
-void RectTransform::SetLocalScale(Vector3 s) { gameObject()->transform().SetLocalScale(s); }
-float RectTransform::localEulerZ() const { return gameObject()->transform().localEulerZ(); }
-void RectTransform::SetLocalEulerZ(float d) { gameObject()->transform().SetLocalEulerZ(d); }
+Vector3 RectTransform::localScale() const {
+    return gameObject()->transform().localScale();
+}
+void RectTransform::SetLocalScale(Vector3 s) {
+    gameObject()->transform().SetLocalScale(s);
+}
+float RectTransform::localEulerZ() const {
+    return gameObject()->transform().localEulerZ();
+}
+void RectTransform::SetLocalEulerZ(float d) {
+    gameObject()->transform().SetLocalEulerZ(d);
+}
 
 namespace {
 // The original a copied object was made from (the map goes the other way).

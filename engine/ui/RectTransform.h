@@ -86,8 +86,10 @@ public:
 
     // Where the pivot sits, in the parent's local coordinates, when
     // anchoredPosition is zero.
-    static Vector2 AnchorReference(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot);
-    static Rect ComputeRect(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta);
+    static Vector2 AnchorReference(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                   Vector2 pivot);
+    static Rect ComputeRect(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                            Vector2 sizeDelta);
 
 protected:
     void OnEnable() override { Validate(); }

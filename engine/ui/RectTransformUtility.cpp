@@ -24,9 +24,12 @@ bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, local) && rect->rect().Contains(local);
 }
 
-Vector2 WorldToScreenPoint(Vector3 worldPoint) { return {worldPoint.x, worldPoint.y}; }
+Vector2 WorldToScreenPoint(Vector3 worldPoint) {
+    return {worldPoint.x, worldPoint.y};
+}
 
-bool LocalPointToLocalPoint(const RectTransform* from, Vector2 localPoint, const RectTransform* to, Vector2& out) {
+bool LocalPointToLocalPoint(const RectTransform* from, Vector2 localPoint, const RectTransform* to,
+                            Vector2& out) {
     if (!from || !to || !from->gameObject() || !to->gameObject()) return false;
     from->ForceUpdateRectTransforms();
     Vector2 world = Affine::World(from->gameObject()).Apply(localPoint);

@@ -17,7 +17,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 scree
 bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint);
 Vector2 WorldToScreenPoint(Vector3 worldPoint);
 // A local point of `from` as a local point of `to`; false when it cannot be mapped.
-bool LocalPointToLocalPoint(const RectTransform* from, Vector2 localPoint, const RectTransform* to, Vector2& out);
+bool LocalPointToLocalPoint(const RectTransform* from, Vector2 localPoint, const RectTransform* to,
+                            Vector2& out);
 
 }  // namespace RectTransformUtility
 }  // namespace engine

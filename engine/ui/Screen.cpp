@@ -15,6 +15,8 @@ int Screen::height() {
     return ui ? ui->screenHeight() : kReferenceHeight;
 }
 
-void Screen::SetResolution(int width, int height) { UISystem::Get().SetScreenSize(width, height); }
+void Screen::SetResolution(int width, int height) {
+    UISystem::Get().SetScreenSize(width, height);
+}
 
 }  // namespace engine

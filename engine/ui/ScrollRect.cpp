@@ -31,8 +31,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return output;
 }
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& o)
@@ -145,8 +149,12 @@ float ScrollRect::NormalizedPosition(int axis) const {
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedPosition(0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedPosition(1); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedPosition(0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedPosition(1);
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 v) {
     SetNormalizedPosition(v.x, 0);
@@ -178,7 +186,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !IsActive() || !m_content) return;
     UpdateBounds();
     m_pointerStartLocalCursor = {};
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, m_pointerStartLocalCursor);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
+                                                             m_pointerStartLocalCursor);
     m_contentStartPosition = m_content->anchoredPosition();
     m_dragging = true;
 }
@@ -217,7 +226,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vector2 position = m_content->anchoredPosition() + delta * m_scrollSensitivity;
-    if (m_movementType == MovementType::Clamped) position += CalculateOffset(position - m_content->anchoredPosition());
+    if (m_movementType == MovementType::Clamped)
+        position += CalculateOffset(position - m_content->anchoredPosition());
     SetContentAnchoredPosition(position);
     m_scrolling = true;
 }

@@ -57,11 +57,20 @@ void Selectable::UpdateVisuals() {
     if (!g || m_transition != Transition::ColorTint) return;
     Color c = m_colors.normalColor;
     switch (currentSelectionState()) {
-        case SelectionState::Highlighted: c = m_colors.highlightedColor; break;
-        case SelectionState::Pressed: c = m_colors.pressedColor; break;
-        case SelectionState::Selected: c = m_colors.selectedColor; break;
-        case SelectionState::Disabled: c = m_colors.disabledColor; break;
-        case SelectionState::Normal: break;
+        case SelectionState::Highlighted:
+            c = m_colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = m_colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = m_colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = m_colors.disabledColor;
+            break;
+        case SelectionState::Normal:
+            break;
     }
     float m = m_colors.colorMultiplier;
     g->CrossFadeColor({c.r * m, c.g * m, c.b * m, c.a * m}, m_colors.fadeDuration, true, true);
@@ -109,13 +118,17 @@ void Selectable::OnDeselect(BaseEventData&) {
     UpdateVisuals();
 }
 
-void Selectable::OnEnable() { UpdateVisuals(); }
+void Selectable::OnEnable() {
+    UpdateVisuals();
+}
 
 void Selectable::OnDisable() {
     m_pointerDown = m_pointerInside = m_hasSelection = false;
     UpdateVisuals();
 }
 
-void Selectable::RemapReferences(const ObjectMap& map) { RemapRef(m_targetGraphic, map); }
+void Selectable::RemapReferences(const ObjectMap& map) {
+    RemapRef(m_targetGraphic, map);
+}
 
 }  // namespace engine

@@ -18,7 +18,9 @@ float Slider::ClampValue(float v) const {
     return v;
 }
 
-float Slider::value() const { return m_wholeNumbers ? std::round(m_value) : m_value; }
+float Slider::value() const {
+    return m_wholeNumbers ? std::round(m_value) : m_value;
+}
 
 void Slider::SetMinValue(float v) {
     m_min = v;
@@ -35,14 +37,20 @@ void Slider::SetWholeNumbers(bool on) {
     Set(m_value, true);
     UpdateVisuals();
 }
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
     if (m_max == m_min) return 0;
     return std::clamp((value() - m_min) / (m_max - m_min), 0.f, 1.f);
 }
-void Slider::SetNormalizedValue(float v) { SetValue(m_min + (m_max - m_min) * std::clamp(v, 0.f, 1.f)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(m_min + (m_max - m_min) * std::clamp(v, 0.f, 1.f));
+}
 
 void Slider::SetDirection(Direction d) {
     m_direction = d;

@@ -8,7 +8,9 @@ namespace engine {
 
 class RectTransform;
 
-class Slider : public Cloneable<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Cloneable<Slider, Selectable>,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -48,8 +50,12 @@ private:
     float ClampValue(float v) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
-    int axis() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1; }
-    bool reverse() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+    int axis() const {
+        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reverse() const {
+        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+    }
 
     float m_min = 0, m_max = 1;
     bool m_wholeNumbers = false;

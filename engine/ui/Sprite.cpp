@@ -75,7 +75,8 @@ std::shared_ptr<const Texture2D> LoadTexture(const std::string& path) {
 // One entry of a sprite table; null (logged) when malformed.
 SpritePtr ParseEntry(const Json& e, const std::string& tablePath, size_t index) {
     auto fail = [&](const std::string& why) {
-        Log::Error("Sprite table '" + tablePath + "', entry " + std::to_string(index) + ": " + why + "; entry skipped.");
+        Log::Error("Sprite table '" + tablePath + "', entry " + std::to_string(index) + ": " + why +
+                   "; entry skipped.");
         return SpritePtr{};
     };
     if (!e.is_object()) return fail("not an object");
@@ -90,7 +91,8 @@ SpritePtr ParseEntry(const Json& e, const std::string& tablePath, size_t index) 
         if (!s->texture) return fail("texture '" + e["texture"].get<std::string>() + "' not found");
         s->textureRect = {0, 0, float(s->texture->width), float(s->texture->height)};
         if (e.contains("rect")) {
-            if (!ReadNumbers(e["rect"], v, 4) || v[2] <= 0 || v[3] <= 0) return fail("rect is not [x, y, width, height]");
+            if (!ReadNumbers(e["rect"], v, 4) || v[2] <= 0 || v[3] <= 0)
+                return fail("rect is not [x, y, width, height]");
             s->textureRect = {v[0], v[1], v[2], v[3]};
         }
         s->size = {s->textureRect.width, s->textureRect.height};
@@ -117,7 +119,8 @@ SpritePtr ParseEntry(const Json& e, const std::string& tablePath, size_t index) 
             return fail("shape is not rect, roundedRect or circle");
     }
     if (e.contains("cornerRadius")) {
-        if (!e["cornerRadius"].is_number() || e["cornerRadius"].get<float>() < 0) return fail("cornerRadius is not a number");
+        if (!e["cornerRadius"].is_number() || e["cornerRadius"].get<float>() < 0)
+            return fail("cornerRadius is not a number");
         s->cornerRadius = e["cornerRadius"].get<float>();
     }
     if (e.contains("border")) {
@@ -149,7 +152,8 @@ std::shared_ptr<Table> LoadTable(const std::string& path) {
                 for (auto& e : (*json)["sprites"]) {
                     if (auto s = ParseEntry(e, path, i)) {
                         if (table->count(s->name))
-                            Log::Warning("Sprite table '" + path + "': sprite '" + s->name + "' is listed twice; the first is kept.");
+                            Log::Warning("Sprite table '" + path + "': sprite '" + s->name +
+                                         "' is listed twice; the first is kept.");
                         else
                             table->emplace(s->name, s);
                     }
@@ -237,7 +241,8 @@ SpritePtr Sprites::FromAtlas(const std::string& atlas, const std::string& name) 
         if (it != table->end())
             found = it->second;
         else
-            Log::Warning("Sprite '" + name + "' not found in atlas '" + atlas + "'; the image is drawn blank.");
+            Log::Warning("Sprite '" + name + "' not found in atlas '" + atlas +
+                         "'; the image is drawn blank.");
     }
     if (cache) cache->sprites[key] = found;
     return found;

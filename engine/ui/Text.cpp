@@ -64,7 +64,9 @@ std::vector<std::string> Text::lines() const {
     return FontMetrics::Get().Lines(m_text, settings(wrap));
 }
 
-float Text::preferredWidth() const { return FontMetrics::Get().Measure(m_text, settings(0)).x; }
+float Text::preferredWidth() const {
+    return FontMetrics::Get().Measure(m_text, settings(0)).x;
+}
 
 float Text::preferredHeight() const {
     float wrap = 0;

@@ -13,7 +13,8 @@ class ToggleGroup : public Cloneable<ToggleGroup, UIBehaviour> {
 public:
     ToggleGroup() = default;
     // A copy starts without members; its toggles join when they are remapped.
-    ToggleGroup(const ToggleGroup& o) : Cloneable<ToggleGroup, UIBehaviour>(o), m_allowSwitchOff(o.m_allowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& o)
+        : Cloneable<ToggleGroup, UIBehaviour>(o), m_allowSwitchOff(o.m_allowSwitchOff) {}
 
     bool allowSwitchOff() const { return m_allowSwitchOff; }
     void SetAllowSwitchOff(bool on) { m_allowSwitchOff = on; }

@@ -11,7 +11,7 @@ public:
         kNone = 0,
         kGraphic = 1u << 0,
         kCanvas = 1u << 1,
-        kClipper = 1u << 2,       // Mask, RectMask2D: clips children and their raycasts
+        kClipper = 1u << 2,  // Mask, RectMask2D: clips children and their raycasts
         kCanvasGroup = 1u << 3,
         kLayoutController = 1u << 4,
         kRectTransform = 1u << 5,

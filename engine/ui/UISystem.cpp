@@ -196,8 +196,8 @@ public:
     }
 
     // ---- drawing ----
-    void Draw(GameObject* go, bool isBatchRoot, const State& parent, const RectTransform* prt, int sortingOrder,
-              std::vector<DrawItem>& out) {
+    void Draw(GameObject* go, bool isBatchRoot, const State& parent, const RectTransform* prt,
+              int sortingOrder, std::vector<DrawItem>& out) {
         State st;
         Node n;
         if (!Scan(go, isBatchRoot, parent, st, n)) return;
@@ -254,8 +254,8 @@ public:
 
     // ---- hit tests, front to back ----
     // True when the walk should stop (first hit found and only one wanted).
-    bool Hit(GameObject* go, bool isBatchRoot, const State& parent, const RectTransform* prt, int sortingOrder,
-             Vector2 point, bool firstOnly, std::vector<RaycastResult>& out) {
+    bool Hit(GameObject* go, bool isBatchRoot, const State& parent, const RectTransform* prt,
+             int sortingOrder, Vector2 point, bool firstOnly, std::vector<RaycastResult>& out) {
         State st;
         Node n;
         if (!Scan(go, isBatchRoot, parent, st, n)) return false;
@@ -308,13 +308,16 @@ private:
 
 // ---- UISystem ----
 
-UISystem::UISystem() : m_fontMetrics(std::make_shared<FixedFontMetrics>()), m_input(std::make_unique<InputState>()) {
+UISystem::UISystem()
+    : m_fontMetrics(std::make_shared<FixedFontMetrics>()), m_input(std::make_unique<InputState>()) {
     Engine* e = Engine::Current();
     if (e) {
         m_engine = e;
-        m_hooks.push_back(e->AddPhaseHook(FramePhase::Input, [this] { OnInputPhase(); }, -100));
+        m_hooks.push_back(e->AddPhaseHook(
+            FramePhase::Input, [this] { OnInputPhase(); }, -100));
         // After tweens and animators, before end-of-frame waits: what the frame draws.
-        m_hooks.push_back(e->AddPhaseHook(FramePhase::Animation, [this] { OnCanvasPhase(); }, 1000));
+        m_hooks.push_back(e->AddPhaseHook(
+            FramePhase::Animation, [this] { OnCanvasPhase(); }, 1000));
     }
 }
 
@@ -351,13 +354,17 @@ void UISystem::SetFontMetrics(std::shared_ptr<IFontMetrics> metrics) {
 void UISystem::RegisterCanvas(Canvas* c) {
     if (std::find(m_canvases.begin(), m_canvases.end(), c) == m_canvases.end()) m_canvases.push_back(c);
 }
-void UISystem::UnregisterCanvas(Canvas* c) { std::erase(m_canvases, c); }
+void UISystem::UnregisterCanvas(Canvas* c) {
+    std::erase(m_canvases, c);
+}
 
 void UISystem::RegisterEventSystem(EventSystem* es) {
     std::erase(m_eventSystems, es);
     m_eventSystems.push_back(es);
 }
-void UISystem::UnregisterEventSystem(EventSystem* es) { std::erase(m_eventSystems, es); }
+void UISystem::UnregisterEventSystem(EventSystem* es) {
+    std::erase(m_eventSystems, es);
+}
 
 EventSystem* UISystem::currentEventSystem() const {
     for (auto it = m_eventSystems.rbegin(); it != m_eventSystems.rend(); ++it)
@@ -376,7 +383,8 @@ void UISystem::UpdateCanvases() {
     if (m_layoutControllers <= 0) return;
     auto live = m_canvases;
     for (Canvas* c : live)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
 }
 
 void UISystem::OnInputPhase() {
@@ -385,7 +393,9 @@ void UISystem::OnInputPhase() {
     if (EventSystem* es = currentEventSystem()) es->Process();
 }
 
-void UISystem::OnCanvasPhase() { UpdateCanvases(); }
+void UISystem::OnCanvasPhase() {
+    UpdateCanvases();
+}
 
 std::vector<DrawItem> UISystem::CollectDrawables() {
     std::vector<DrawItem> out;
@@ -438,7 +448,8 @@ UIMesh DrawItem::WorldMesh() const {
     Color tint = graphic->crossFadeColor();
     for (auto& v : mesh.vertices) {
         v.position = w.Apply(v.position);
-        v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a * groupAlpha};
+        v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b,
+                   v.color.a * tint.a * groupAlpha};
     }
     return mesh;
 }

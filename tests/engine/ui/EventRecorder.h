@@ -11,7 +11,9 @@ namespace uitest {
 
 using EventLog = std::shared_ptr<std::vector<std::string>>;
 
-inline EventLog NewLog() { return std::make_shared<std::vector<std::string>>(); }
+inline EventLog NewLog() {
+    return std::make_shared<std::vector<std::string>>();
+}
 
 // Pointer events only: presses and clicks, no drags.
 class PointerRecorder : public engine::Cloneable<PointerRecorder, engine::UIBehaviour>,

@@ -19,7 +19,9 @@ std::string HitName(UIDriver& ui, Vector2 screen) {
 }
 
 // Screen point of a position given from the screen's centre.
-Vector2 At(float x, float y) { return {540 + x, 960 + y}; }
+Vector2 At(float x, float y) {
+    return {540 + x, 960 + y};
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ TEST(HitTest, FrontMostTargetWinsByCanvasOrderSiblingOrderMasksAndGroups) {
     ui.AddImage("Front", Vector2{-400, 600}, {100, 100});
     GameObject* parent = ui.AddImage("Parent", Vector2{-400, 200}, {200, 200});
     ui.AddImage("Child", {0, 0}, {80, 80}, parent);
-    // A top image that is not a raycast target, an inactive one, a disabled graphic: all let the point through.
+    // A top image that is not a raycast target, an inactive one, a disabled graphic: all let the point
+    // through.
     ui.AddImage("Under", Vector2{-400, -200}, {200, 200});
     ui.AddImage("NotTarget", Vector2{-400, -200}, {200, 200})->GetComponent<Image>()->SetRaycastTarget(false);
     ui.AddImage("Inactive", Vector2{-400, -200}, {200, 200})->SetActive(false);
@@ -84,12 +87,12 @@ TEST(HitTest, FrontMostTargetWinsByCanvasOrderSiblingOrderMasksAndGroups) {
         const char* expected;
     };
     const Case cases[] = {
-        {At(-400, 600), "Front"},       {At(-480, 600), "Back"},       {At(-400, 200), "Child"},
-        {At(-480, 200), "Parent"},      {At(-400, -200), "Under"},     {At(60, 600), "Masked"},
-        {At(120, 600), "-"},            {At(60, 200), "Clipped"},      {At(150, 200), "BelowClip"},
-        {At(-50, -200), "GroupBack"},   {At(50, -200), "Inner"},       {At(400, 600), "Popup"},
-        {At(400, 200), "AbovePlain"},   {At(400, -200), "UnderHidden"}, {At(400, -600), "Diamond"},
-        {At(480, -680), "-"},           {At(-400, -600), "OverlayBox"}, {At(-480, -600), "BaseBox"},
+        {At(-400, 600), "Front"},     {At(-480, 600), "Back"},        {At(-400, 200), "Child"},
+        {At(-480, 200), "Parent"},    {At(-400, -200), "Under"},      {At(60, 600), "Masked"},
+        {At(120, 600), "-"},          {At(60, 200), "Clipped"},       {At(150, 200), "BelowClip"},
+        {At(-50, -200), "GroupBack"}, {At(50, -200), "Inner"},        {At(400, 600), "Popup"},
+        {At(400, 200), "AbovePlain"}, {At(400, -200), "UnderHidden"}, {At(400, -600), "Diamond"},
+        {At(480, -680), "-"},         {At(-400, -600), "OverlayBox"}, {At(-480, -600), "BaseBox"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -26,12 +26,27 @@ TEST(Input, TouchPhasesFollowThePointerAndAnEndedTouchLastsOneFrame) {
         const char* phases;
     };
     const Step steps[] = {
-        {[] { InputBackend::PointerDown(0, {100, 100}); }, "0:Began"},
+        {[] {
+             InputBackend::PointerDown(0, {100, 100});
+         },
+         "0:Began"},
         {[] {}, "0:Stationary"},
-        {[] { InputBackend::PointerMove(0, {130, 140}); }, "0:Moved"},
-        {[] { InputBackend::PointerMove(0, {130, 140}); }, "0:Stationary"},  // no distance, no move
-        {[] { InputBackend::PointerDown(1, {500, 500}); }, "0:Stationary 1:Began"},
-        {[] { InputBackend::PointerUp(0, {150, 150}); }, "0:Ended 1:Stationary"},
+        {[] {
+             InputBackend::PointerMove(0, {130, 140});
+         },
+         "0:Moved"},
+        {[] {
+             InputBackend::PointerMove(0, {130, 140});
+         },
+         "0:Stationary"},  // no distance, no move
+        {[] {
+             InputBackend::PointerDown(1, {500, 500});
+         },
+         "0:Stationary 1:Began"},
+        {[] {
+             InputBackend::PointerUp(0, {150, 150});
+         },
+         "0:Ended 1:Stationary"},
         {[] {}, "1:Stationary"},
         {[] { InputBackend::PointerCancel(1); }, "1:Canceled"},
         {[] {}, "none"},

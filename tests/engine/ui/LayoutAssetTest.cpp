@@ -40,12 +40,14 @@ UIDriver::Options Fixtures() {
 
 struct LayoutFixture : ::testing::Test {
     static void SetUpTestSuite() {
-        ComponentRegistry::Register<TestWindowBehaviour>("TestWindowBehaviour", [](TestWindowBehaviour& w, LayoutProps& p) {
-            p.Reference("title", w.title);
-            p.Reference("ok", w.ok);
-            p.Get("label", w.label);
-        });
-        ComponentRegistry::RegisterMethod<TestWindowBehaviour>("TestWindowBehaviour", "OnOk", &TestWindowBehaviour::OnOk);
+        ComponentRegistry::Register<TestWindowBehaviour>("TestWindowBehaviour",
+                                                         [](TestWindowBehaviour& w, LayoutProps& p) {
+                                                             p.Reference("title", w.title);
+                                                             p.Reference("ok", w.ok);
+                                                             p.Get("label", w.label);
+                                                         });
+        ComponentRegistry::RegisterMethod<TestWindowBehaviour>("TestWindowBehaviour", "OnOk",
+                                                               &TestWindowBehaviour::OnOk);
     }
     UIDriver ui{Fixtures()};
 };
@@ -184,9 +186,11 @@ TEST_F(LayoutFixture, AsyncLoadsCompleteInTheNextFrame) {
 }
 
 TEST_F(LayoutFixture, LayoutsCanBeBuiltFromATreeInCode) {
-    nlohmann::ordered_json tree = {
-        {"name", "Row"},
-        {"children", {{{"name", "Cell"}, {"rect", {{"size", {30, 40}}}}, {"components", {{{"type", "Image"}, {"color", "#FF0000"}}}}}}}};
+    nlohmann::ordered_json tree = {{"name", "Row"},
+                                   {"children",
+                                    {{{"name", "Cell"},
+                                      {"rect", {{"size", {30, 40}}}},
+                                      {"components", {{{"type", "Image"}, {"color", "#FF0000"}}}}}}}};
     GameObject* t = Layouts::Build(tree, "code");
     ASSERT_NE(t, nullptr);
     GameObject* row = GameObject::Instantiate(t, ui.canvas());

@@ -24,7 +24,8 @@ Rect Placed(GameObject* parent, GameObject* child) {
 
 std::vector<GameObject*> AddChildren(UIDriver& ui, GameObject* parent, std::vector<Vector2> sizes) {
     std::vector<GameObject*> out;
-    for (size_t i = 0; i < sizes.size(); ++i) out.push_back(ui.AddImage("C" + std::to_string(i), {}, sizes[i], parent));
+    for (size_t i = 0; i < sizes.size(); ++i)
+        out.push_back(ui.AddImage("C" + std::to_string(i), {}, sizes[i], parent));
     return out;
 }
 
@@ -98,7 +99,8 @@ TEST(LayoutGroups, AGridFillsRowsFromTheStartCornerWithAFixedColumnCount) {
         int child;
         float left, top;
     };
-    for (const Case& c : {Case{0, 5, 7}, Case{1, 115, 7}, Case{2, 225, 7}, Case{3, 5, 107}, Case{6, 5, 207}}) {
+    for (const Case& c :
+         {Case{0, 5, 7}, Case{1, 115, 7}, Case{2, 225, 7}, Case{3, 5, 107}, Case{6, 5, 207}}) {
         SCOPED_TRACE(c.child);
         EXPECT_EQ(Placed(grid, kids[c.child]), (Rect{c.left, c.top, 100, 80}));
     }

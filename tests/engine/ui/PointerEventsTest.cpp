@@ -52,7 +52,8 @@ TEST(PointerEvents, ADragAcrossThreeTargetsEntersAndExitsEachAndReleasesToThePre
 
     // Back over the pressed target before the release: that is a click.
     r.ui.Drag({r.b, r.c, r.b});
-    EXPECT_EQ(r.Take(), (Events{"B:Enter", "B:Down", "B:Exit", "C:Enter", "C:Exit", "B:Enter", "B:Up", "B:Click", "B:Exit"}));
+    EXPECT_EQ(r.Take(), (Events{"B:Enter", "B:Down", "B:Exit", "C:Enter", "C:Exit", "B:Enter", "B:Up",
+                                "B:Click", "B:Exit"}));
 
     // Pressed on nothing, released on A: no down, no up, no click, only hovering.
     r.ui.Drag({r.gap, r.a});
@@ -73,7 +74,8 @@ TEST(PointerEvents, EventsBubbleToTheNearestHandlerAndEnterGoesToEveryAncestor) 
     log->clear();
     // From the badge out to the card's own area: only the badge is left.
     ui.Drag({ui.CenterOf(badge), ui.CenterOf(card) + Vector2{150, 150}});
-    EXPECT_EQ(*log, (Events{"Badge:Enter", "Card:Enter", "Badge:Down", "Badge:Exit", "Badge:Up", "Card:Exit"}));
+    EXPECT_EQ(*log,
+              (Events{"Badge:Enter", "Card:Enter", "Badge:Down", "Badge:Exit", "Badge:Up", "Card:Exit"}));
 }
 
 TEST(PointerEvents, DragsStartAfterTheThresholdAndTakeThePressAwayFromOthers) {
@@ -156,6 +158,6 @@ TEST(PointerEvents, TwoFingersAreSeparatePointers) {
     r.ui.Press(r.c, 1);
     r.ui.Release(r.a, 0);
     r.ui.Release(r.c, 1);
-    EXPECT_EQ(r.Take(), (Events{"A:Enter", "A:Down", "C:Enter", "C:Down", "A:Up", "A:Click", "A:Exit", "C:Up", "C:Click",
-                                "C:Exit"}));
+    EXPECT_EQ(r.Take(), (Events{"A:Enter", "A:Down", "C:Enter", "C:Down", "A:Up", "A:Click", "A:Exit", "C:Up",
+                                "C:Click", "C:Exit"}));
 }

@@ -147,8 +147,8 @@ TEST(RectTransform, RootCanvasCoversTheScreenAtItsScaleFactor) {
         Vector2 canvasSize;
     };
     const Case cases[] = {
-        {540, 960, 0, 0.5f, {1080, 1920}},   // half size: everything halves
-        {1080, 2160, 0, 1, {1080, 2160}},    // taller screen, width matched: more room at the top and bottom
+        {540, 960, 0, 0.5f, {1080, 1920}},  // half size: everything halves
+        {1080, 2160, 0, 1, {1080, 2160}},   // taller screen, width matched: more room at the top and bottom
         {1080, 2160, 1, 1.125f, {960, 1920}},  // height matched instead
     };
     for (const auto& c : cases) {

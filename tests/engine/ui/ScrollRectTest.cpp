@@ -74,7 +74,7 @@ TEST(ScrollRect, TheContentFollowsTheFingerAndStopsAtItsEdgesWhenClamped) {
     l.scroll->onValueChanged().AddListener([&](Vector2 v) { changes.push_back(v); });
     Vector2 start = l.ui.CenterOf("Scroll View");
     l.ui.Press(start);
-    l.ui.MoveTo(start + Vector2{30, 20});   // past the threshold: the drag begins here
+    l.ui.MoveTo(start + Vector2{30, 20});  // past the threshold: the drag begins here
     // 300 further up, and sideways, which a vertical list ignores; the content moves as far
     // as the finger did since the drag began.
     l.ui.MoveTo(start + Vector2{60, 320});
@@ -134,7 +134,7 @@ TEST(ScrollRect, TheMouseWheelScrollsTheListUnderTheMouse) {
     EXPECT_NEAR(l.y(), 120, 1e-3f);
     InputBackend::Scroll({0, 500});
     l.ui.Frame();
-    EXPECT_NEAR(l.y(), 0, 1e-3f);  // clamped at the top
+    EXPECT_NEAR(l.y(), 0, 1e-3f);       // clamped at the top
     InputBackend::MouseMove({10, 10});  // not over the list
     InputBackend::Scroll({0, -120});
     l.ui.Frame();

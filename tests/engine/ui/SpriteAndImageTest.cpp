@@ -69,7 +69,8 @@ TEST(Sprites, MissingOrBrokenSpritesAreLoggedOnceAndLoadAsNull) {
     EXPECT_EQ(Sprites::Load("Sprites/Icons/none"), nullptr);
     EXPECT_EQ(Sprites::Load("Sprites/Icons/none"), nullptr);
     size_t notFound = 0;
-    for (auto& l : logs.Lines()) notFound += l.text.find("'Sprites/Icons/none' not found") != std::string::npos;
+    for (auto& l : logs.Lines())
+        notFound += l.text.find("'Sprites/Icons/none' not found") != std::string::npos;
     EXPECT_EQ(notFound, 1u);
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Sprite 'Sprites/Icons/none' not found"));
 
@@ -119,10 +120,10 @@ TEST(Image, NativeSizeSlicesAndFillsShapeTheTriangles) {
         float area;
     };
     const Case cases[] = {
-        {Image::FillMethod::Horizontal, 0, 0.3f, 6000},   {Image::FillMethod::Vertical, 1, 0.5f, 10000},
-        {Image::FillMethod::Radial360, 0, 0.5f, 10000},   {Image::FillMethod::Radial360, 2, 0.25f, 5000},
-        {Image::FillMethod::Radial180, 0, 0.5f, 10000},   {Image::FillMethod::Radial90, 0, 1.f, 20000},
-        {Image::FillMethod::Radial360, 0, 0.f, 0},        {Image::FillMethod::Radial360, 3, 1.f, 20000},
+        {Image::FillMethod::Horizontal, 0, 0.3f, 6000}, {Image::FillMethod::Vertical, 1, 0.5f, 10000},
+        {Image::FillMethod::Radial360, 0, 0.5f, 10000}, {Image::FillMethod::Radial360, 2, 0.25f, 5000},
+        {Image::FillMethod::Radial180, 0, 0.5f, 10000}, {Image::FillMethod::Radial90, 0, 1.f, 20000},
+        {Image::FillMethod::Radial360, 0, 0.f, 0},      {Image::FillMethod::Radial360, 3, 1.f, 20000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.method) * 100 + c.origin);

@@ -32,12 +32,12 @@ TEST(Text, PreferredSizeComesFromTheFixedMetrics) {
     const Case cases[] = {
         {"Hello", 40, 1000, 100, 50},
         {"", 40, 1000, 0, 0},
-        {"ab\ncdef", 20, 1000, 40, 50},          // the widest line; two lines
-        {"日本語", 30, 1000, 90, 37.5f},           // wide characters
-        {"aaa bbb ccc", 20, 75, 110, 50},        // wraps between words: "aaa bbb" / "ccc"
-        {"aaa bbb ccc", 20, 40, 110, 75},        // one word a line
-        {"abcdefghij", 20, 35, 100, 100},        // a word too long for any line is cut
-        {"中文字符", 20, 45, 80, 50},              // wide characters break anywhere
+        {"ab\ncdef", 20, 1000, 40, 50},             // the widest line; two lines
+        {"日本語", 30, 1000, 90, 37.5f},            // wide characters
+        {"aaa bbb ccc", 20, 75, 110, 50},           // wraps between words: "aaa bbb" / "ccc"
+        {"aaa bbb ccc", 20, 40, 110, 75},           // one word a line
+        {"abcdefghij", 20, 35, 100, 100},           // a word too long for any line is cut
+        {"中文字符", 20, 45, 80, 50},               // wide characters break anywhere
         {"bad \xff\xfe bytes", 20, 1000, 120, 25},  // malformed UTF-8 reads as replacement characters
     };
     for (const auto& c : cases) {
@@ -63,7 +63,9 @@ namespace {
 // Every character 7 units, lines 11: what a desktop font might answer.
 class SevenMetrics : public IFontMetrics {
 public:
-    std::vector<std::string> Lines(std::string_view s, const TextSettings&) const override { return {std::string(s)}; }
+    std::vector<std::string> Lines(std::string_view s, const TextSettings&) const override {
+        return {std::string(s)};
+    }
     float LineWidth(std::string_view s, const TextSettings&) const override { return 7.f * s.size(); }
     float LineHeight(const TextSettings&) const override { return 11; }
 };

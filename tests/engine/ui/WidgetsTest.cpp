@@ -63,7 +63,7 @@ TEST(Button, AClickCallsASnapshotAndSkipsListenersWhoseObjectIsGone) {
     Delegate<> second = [&] { calls.push_back("second"); };
     b->onClick().AddListener([&] {
         calls.push_back("first");
-        b->onClick().RemoveListener(second);                             // still called this time
+        b->onClick().RemoveListener(second);                          // still called this time
         b->onClick().AddListener([&] { calls.push_back("added"); });  // called from the next click
         throw std::runtime_error("listener failed");
     });
@@ -110,7 +110,8 @@ TEST(Toggle, AGroupKeepsOneToggleOn) {
         t->SetGraphic(check->GetComponent<Image>());
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        t->onValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
+        t->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "on" : "off")); });
         toggles.push_back(t);
     }
     ui.Tap("T1");
@@ -149,7 +150,8 @@ TEST(Slider, PressingAndDraggingSetTheValueAlongTheArea) {
     EXPECT_NEAR(RectTransform::Of(fill)->anchorMax().x, 0.25f, 1e-5f);
     EXPECT_NEAR(RectTransform::Of(handle)->anchorMin().x, 0.25f, 1e-5f);
     s->SetWholeNumbers(true);
-    ui.Drag({{area.x + area.width * 0.25f, area.center().y}, {area.x + area.width * 0.74f, area.center().y},
+    ui.Drag({{area.x + area.width * 0.25f, area.center().y},
+             {area.x + area.width * 0.74f, area.center().y},
              {area.xMax() + 300, area.center().y}});
     EXPECT_FLOAT_EQ(ui.SliderValue("Slider"), 10);  // past the end: the maximum
     EXPECT_FLOAT_EQ(values.back(), 10);

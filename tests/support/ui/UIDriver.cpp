@@ -15,9 +15,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -173,14 +173,16 @@ void UIDriver::Drag(const std::vector<Vector2>& points, int framesPerSegment, in
     Press(points.front(), pointerId);
     for (size_t i = 1; i < points.size(); ++i)
         for (int k = 1; k <= framesPerSegment; ++k)
-            MoveTo(Vector2::Lerp(points[i - 1], points[i], static_cast<float>(k) / framesPerSegment), pointerId);
+            MoveTo(Vector2::Lerp(points[i - 1], points[i], static_cast<float>(k) / framesPerSegment),
+                   pointerId);
     Release(points.back(), pointerId);
 }
 
 void UIDriver::Swipe(Vector2 from, Vector2 to, double seconds, int pointerId) {
     int frames = std::max(2, static_cast<int>(std::lround(seconds / m_options.frameSeconds)));
     Press(from, pointerId);
-    for (int k = 1; k < frames; ++k) MoveTo(Vector2::Lerp(from, to, static_cast<float>(k) / frames), pointerId);
+    for (int k = 1; k < frames; ++k)
+        MoveTo(Vector2::Lerp(from, to, static_cast<float>(k) / frames), pointerId);
     Release(to, pointerId);
 }
 

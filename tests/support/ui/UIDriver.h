@@ -64,7 +64,8 @@ public:
     // The same with an Image that is a raycast target.
     engine::GameObject* AddImage(const std::string& name, engine::Vector2 position = {0, 0},
                                  engine::Vector2 size = {100, 100}, engine::GameObject* parent = nullptr);
-    // A copy of a layout asset under `parent` (the canvas when null); fails the test when it cannot be loaded.
+    // A copy of a layout asset under `parent` (the canvas when null); fails the test when it cannot be
+    // loaded.
     engine::GameObject* Instantiate(const std::string& layoutPath, engine::GameObject* parent = nullptr);
 
     // ---- finding ----
