@@ -1,0 +1,70 @@
+// Layouts that name the framework's components: fields are read, references point into each
+// copy, and no key goes unread.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Text.h"
+#include "framework/l10n/Localize.h"
+#include "framework/l10n/TextBackgroundLayOut.h"
+#include "framework/l10n/TextLayOut.h"
+#include "framework/widgets/DynamicScroll.h"
+#include "framework/widgets/OnceGrayButton.h"
+#include "framework/widgets/WidgetComponents.h"
+#include "tests/framework/l10n/L10nTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+const char* kLayout = R"({
+  "name": "Settings",
+  "components": [ { "type": "DynamicScroll", "content": "List/Content", "vertical": true, "horizontal": false,
+                    "pageMaxNum": 6 } ],
+  "children": [
+    { "name": "Button", "rect": { "size": [300, 90] },
+      "components": [
+        { "type": "Image" },
+        { "type": "Button", "onClick": [ { "target": "Button", "type": "TextLayOut", "method": "OnLanguageChange" } ] },
+        { "type": "TextLayOut", "_text": "Button/Label", "_englishSize": 40, "_englishAnchor": "MiddleLeft" },
+        { "type": "TextBackgroundLayOut", "_buttonImages": ["Button"], "_texts": ["Button/Label"] },
+        { "type": "OnceGrayButton", "button": "Button", "mask": "Button/Mask" } ],
+      "children": [
+        { "name": "Label", "components": [ { "type": "Text", "text": "?", "horizontalOverflow": "Overflow" },
+                                           { "type": "Localize", "Term": "Level" } ] },
+        { "name": "Mask", "active": false } ] },
+    { "name": "List", "children": [ { "name": "Content", "children": [ { "name": "Row" } ] } ] }
+  ]
+})";
+
+TEST(WidgetLayoutsTest, LayoutsSetFieldsAndCopiesPointIntoThemselves) {
+    l10ntest::L10nFixture f;
+    RegisterWidgetComponents();
+    RegisterWidgetComponents();  // a second call changes nothing
+    testsupport::LogCapture log;
+    engine::GameObject* tpl = engine::Layouts::Build(nlohmann::ordered_json::parse(kLayout), "test/Settings");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+    engine::GameObject* a = engine::GameObject::Instantiate(tpl);
+    engine::GameObject* b = engine::GameObject::Instantiate(tpl);
+    engine::GameObject* label = a->Find("Button/Label");
+    auto* layout = a->Find("Button")->GetComponent<TextLayOut>();
+    EXPECT_EQ(layout->_text.Get(), label->GetComponent<engine::Text>());
+    EXPECT_EQ(layout->_englishSize, 40);
+    auto* background = a->Find("Button")->GetComponent<TextBackgroundLayOut>();
+    ASSERT_EQ(background->_texts.size(), 1u);
+    EXPECT_EQ(background->_texts[0].Get(), label->GetComponent<engine::Text>());
+    auto* gray = b->Find("Button")->GetComponent<OnceGrayButton>();
+    EXPECT_EQ(gray->mask.Get(), b->Find("Button/Mask"));
+    EXPECT_EQ(a->GetComponent<DynamicScroll>()->pageMaxNum, 6);
+    EXPECT_EQ(label->GetComponent<Localize>()->Term, "Level");
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "Level") << "a copy translates when it wakes";
+
+    // The layout's own call re-fits the label at the end of the frame.
+    a->Find("Button")->GetComponent<engine::Button>()->Press();
+    f.fx.engine.Tick(1.0 / 60);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->fontSize(), 40);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->alignment(), engine::TextAnchor::MiddleLeft);
+}
+
+}  // namespace
