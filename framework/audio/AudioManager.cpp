@@ -4,7 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Remap.h"
 #include "engine/core/Log.h"
+
+void AudioManager::RemapReferences(const engine::ObjectMap& map) {
+    engine::RemapRef(m_bgAudio, map);
+    engine::RemapRef(m_btnAudio, map);
+    engine::RemapRef(m_disAudio, map);
+}
 
 void AudioManager::Awake() {
     TakeSource(m_bgAudio, BG_AUDIO_NAME, true);

@@ -10,6 +10,7 @@
 // there, the music and the wheel looping. Until LoadAudio has run no clip is known and
 // nothing sounds.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -30,6 +31,13 @@ public:
     static constexpr const char* BG_AUDIO_NAME = "BgAudio";
     static constexpr const char* BTN_AUDIO_NAME = "BtnAudio";
     static constexpr const char* DIS_AUDIO_NAME = "DisAudio";
+
+    AudioManager() = default;
+    // A copy (of a template) keeps its sources, repointed into the copy; nothing is loaded yet.
+    AudioManager(const AudioManager& other)
+        : MonoSingleton(other), m_bgAudio(other.m_bgAudio), m_btnAudio(other.m_btnAudio), m_disAudio(other.m_disAudio) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<AudioManager>(*this); }
+    void RemapReferences(const engine::ObjectMap& map) override;
 
     // Reads the switches and the sound table, loads the clips and starts the music when it is on.
     void LoadAudio();

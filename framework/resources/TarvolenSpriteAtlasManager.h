@@ -20,6 +20,12 @@ public:
     static constexpr const char* STREAMING_ASSETS = "StreamingAssets";
     using AtlasCallback = std::function<void(std::shared_ptr<const SpriteAtlas>)>;
 
+    TarvolenSpriteAtlasManager() = default;
+    TarvolenSpriteAtlasManager(const TarvolenSpriteAtlasManager& other) : MonoSingleton(other) {}
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<TarvolenSpriteAtlasManager>(*this);
+    }
+
     void RequestAtlas(const std::optional<std::string>& tag, const AtlasCallback& callback);
     void AtlasRegistered(const std::shared_ptr<const SpriteAtlas>& /*atlas*/) {}
 

@@ -3,6 +3,13 @@
 #include <mutex>
 
 #include "engine/anim/AnimLayouts.h"
+#include "engine/audio/AudioLayouts.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/l10n/TermTable.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/HandheldVibrateController.h"
+#include "framework/l10n/LanguagesController.h"
+#include "framework/resources/TarvolenSpriteAtlasManager.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "framework/audio/AudioItem.h"
 #include "framework/audio/OnAniPlayAudio.h"
@@ -120,6 +127,12 @@ void RegisterLocalisation() {
         },
         "Image");
     ComponentRegistry::Register<AutoAdjustFront>("AutoAdjustFront");
+    ComponentRegistry::Register<LanguagesController>("LanguagesController", [](LanguagesController& c, LayoutProps& p) {
+        std::string path;
+        if (!p.Get("languageSource", path)) return;
+        c.languageSource = engine::TermTable::Load(path);
+        if (!c.languageSource) p.Error("languageSource", "names no readable term table");
+    });
 }
 
 void RegisterSounds() {
@@ -133,6 +146,14 @@ void RegisterSounds() {
         }
     });
     ComponentRegistry::RegisterMethod<AudioItem>("AudioItem", "Play", &AudioItem::Play);
+    ComponentRegistry::Register<AudioManager>("AudioManager", [](AudioManager& c, LayoutProps& p) {
+        engine::AudioSource *bg = c.bgAudio(), *btn = c.btnAudio(), *dis = c.disAudio();
+        p.Reference("bgAudio", bg);
+        p.Reference("btnAudio", btn);
+        p.Reference("disAudio", dis);
+        c.SetSources(bg, btn, dis);
+    });
+    ComponentRegistry::Register<HandheldVibrateController>("HandheldVibrateController");
     ComponentRegistry::Register<OnAniPlayAudio>("OnAniPlayAudio");
     ComponentRegistry::RegisterMethod<OnAniPlayAudio>("OnAniPlayAudio", "ToPlayAudio", &OnAniPlayAudio::ToPlayAudio);
 }
@@ -142,6 +163,7 @@ void RegisterScreen() {
     ComponentRegistry::Register<AdaptScreen>("AdaptScreen",
                                              [](AdaptScreen& c, LayoutProps& p) { p.References("adaptPanels", c.adaptPanels); });
     ComponentRegistry::Register<IOSStatusBarManager>("IOSStatusBarManager");
+    ComponentRegistry::Register<TarvolenSpriteAtlasManager>("TarvolenSpriteAtlasManager");
 }
 
 void RegisterWidgets() {
@@ -195,6 +217,7 @@ void RegisterWidgetComponents() {
     std::call_once(once, [] {
         // Animators and particle systems are named by the same layouts.
         engine::RegisterAnimLayoutComponents();
+        engine::RegisterAudioLayoutComponents();
         RegisterLocalisation();
         RegisterSounds();
         RegisterScreen();

@@ -2,8 +2,11 @@
 // copy, and no key goes unread.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/HandheldVibrateController.h"
 #include "framework/l10n/Localize.h"
 #include "framework/l10n/TextBackgroundLayOut.h"
 #include "framework/l10n/TextLayOut.h"
@@ -65,6 +68,43 @@ TEST(WidgetLayoutsTest, LayoutsSetFieldsAndCopiesPointIntoThemselves) {
     f.fx.engine.Tick(1.0 / 60);
     EXPECT_EQ(label->GetComponent<engine::Text>()->fontSize(), 40);
     EXPECT_EQ(label->GetComponent<engine::Text>()->alignment(), engine::TextAnchor::MiddleLeft);
+}
+
+}  // namespace
+
+namespace {
+
+// The persistent object may come as a layout with the managers and their sound sources.
+TEST(WidgetLayoutsTest, ManagersComeWithTheirSourcesFromALayout) {
+    l10ntest::L10nFixture f;
+    RegisterWidgetComponents();
+    const char* layout = R"({
+      "name": "Game_Singleton",
+      "components": [ { "type": "AudioManager", "bgAudio": "Music", "btnAudio": "Effects", "disAudio": "Wheel" },
+                      { "type": "LanguagesController", "languageSource": "Terms/Terms" },
+                      { "type": "HandheldVibrateController" } ],
+      "children": [ { "name": "Music", "components": [ { "type": "AudioSource", "loop": true, "volume": 0.5 } ] },
+                    { "name": "Effects", "components": [ { "type": "AudioSource" } ] },
+                    { "name": "Wheel", "components": [ { "type": "AudioSource", "loop": true } ] } ]
+    })";
+    testsupport::LogCapture log;
+    engine::GameObject* tpl = engine::Layouts::Build(nlohmann::ordered_json::parse(layout), "test/Game_Singleton");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    engine::GameObject* singleton = engine::GameObject::Instantiate(tpl);
+
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_EQ(audio->gameObject(), singleton);
+    EXPECT_EQ(audio->bgAudio(), singleton->Find("Music")->GetComponent<engine::AudioSource>());
+    EXPECT_EQ(audio->disAudio(), singleton->Find("Wheel")->GetComponent<engine::AudioSource>());
+    EXPECT_EQ(singleton->ChildCount(), 3) << "no sources were made besides the layout's";
+    audio->LoadAudio();
+    EXPECT_TRUE(audio->bgAudio()->isPlaying());
+    EXPECT_FLOAT_EQ(audio->bgAudio()->volume(), 0.5f);
+
+    EXPECT_EQ(LanguagesController::Instance()->gameObject(), singleton);
+    EXPECT_EQ(LanguagesController::Instance()->GetTermTranslation("Level"), "Level");
+    EXPECT_EQ(HandheldVibrateController::Instance()->gameObject(), singleton);
 }
 
 }  // namespace
