@@ -82,7 +82,11 @@ struct Builder {
         if (a1 || a2) rt->SetAnchors(amin, amax);
         if (p.Get("pivot", v)) rt->SetPivot(v);
         if (p.Get("sizeDelta", v) || p.Get("size", v)) rt->SetSizeDelta(v);
-        if (p.Get("anchoredPosition", v) || p.Get("position", v)) rt->SetAnchoredPosition(v);
+        // An unset position means anchored at (0, 0), as a layout's author sees it, not
+        // wherever the new object happens to stand against its parent's pivot.
+        v = Vector2{0, 0};
+        if (!p.Get("anchoredPosition", v)) p.Get("position", v);
+        rt->SetAnchoredPosition(v);
         float f;
         if (p.Get("rotation", f)) go->transform().SetLocalEulerZ(f);
         if (const Json* s = p.Raw("scale")) {
