@@ -7,6 +7,7 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/Messenger.h"
+#include "framework/resources/SceneAutoChange.h"
 #include "framework/ui/UISceneSetup.h"
 #include "framework/ui/WindowComponents.h"
 
@@ -342,7 +343,8 @@ bool UIManager::GetWindowIsCovered(UIWindowType windowType) const {
 }
 
 float UIManager::GetCanvasChangeScale() const {
-    return 1.0f;
+    const SceneAutoChange* fitting = _autoChange.Get();
+    return fitting ? fitting->GetChangeScale() : 1.0f;
 }
 
 const UIWindowModel* UIManager::GetModel(UIWindowType windowType) const {

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/resources/SceneAutoChange.h"
 #include "framework/ui/UIManager.h"
 
 using engine::GameObject;
@@ -45,8 +46,10 @@ GameObject* UISceneSetup::CreateWindowRoots(UIManager& manager, GameObject* pare
         scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->SetReferenceResolution({1080, 1920});
         scaler->SetMatchWidthOrHeight(0);
+        canvasGo->AddComponent<SceneAutoChange>();
     }
     manager.canvas = canvasGo->GetComponent<engine::Canvas>();
+    manager._autoChange = canvasGo->GetComponent<SceneAutoChange>();
     manager._ALWAYS_LAST_WINDOW_ROOT = Child(canvasGo, ALWAYS_LAST_ROOT);
     manager._NORMAL_WINDOW_ROOT = Child(canvasGo, NORMAL_ROOT);
     manager._ALWAYS_FRONT_WINDOW_ROOT = Child(canvasGo, ALWAYS_FRONT_ROOT);

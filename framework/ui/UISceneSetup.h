@@ -1,8 +1,8 @@
 #pragma once
 // The scene objects the window manager stands on: one UI canvas (1080 x 1920 reference, matched
-// by width) holding the four layer roots and the cache root, all stretched over the screen.
-// Children draw in hierarchy order where sorting orders tie, so the layers are made back to
-// front: always-last, normal, always-front, pop-up; the cache root holds hidden windows.
+// by width, with the screen fitting) holding the four layer roots and the cache root, all stretched over the
+// screen. Children draw in hierarchy order where sorting orders tie, so the layers are made back to front:
+// always-last, normal, always-front, pop-up; the cache root holds hidden windows.
 //
 //   GameObject* singleton = GameObject::Create("Game_Singleton");
 //   UIManager* ui = UISceneSetup::Build(singleton);

@@ -1,5 +1,6 @@
 #include "framework/ui/WindowComponents.h"
 
+#include "engine/anim/AnimLayouts.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -10,9 +11,12 @@
 #include "framework/ui/BackGroundWindow.h"
 #include "framework/ui/BaseUIWindow.h"
 #include "framework/ui/InputWindow.h"
+#include "framework/ui/LoadingWaitWindow.h"
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/SureWindow.h"
 #include "framework/ui/TipWindow.h"
+#include "framework/widgets/OnAnimationEnd.h"
+#include "framework/widgets/WidgetComponents.h"
 
 using engine::ComponentRegistry;
 using engine::LayoutProps;
@@ -21,6 +25,10 @@ void RegisterWindowComponents() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Window layouts carry animators (the closing animation, the wait animation) and the
+    // framework's widgets (the wait animation's end relay, localised texts...).
+    engine::RegisterAnimLayoutComponents();
+    RegisterWidgetComponents();
 
     ComponentRegistry::Register<BaseUIWindow>("BaseUIWindow", [](BaseUIWindow& w, LayoutProps& p) {
         p.Reference("_yemianAnimator", w._yemianAnimator);
@@ -52,6 +60,10 @@ void RegisterWindowComponents() {
             p.Reference("_image", w._image);
             p.Reference("tipText", w.tipText);
         },
+        "BaseUIWindow");
+    ComponentRegistry::Register<LoadingWaitWindow>(
+        "LoadingWaitWindow",
+        [](LoadingWaitWindow& w, LayoutProps& p) { p.Reference("animationEnd", w.animationEnd); },
         "BaseUIWindow");
     ComponentRegistry::Register<BackGroundWindow>("BackGroundWindow", {}, "BaseUIWindow");
 }

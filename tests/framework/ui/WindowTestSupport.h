@@ -35,7 +35,8 @@ inline testsupport::UIDriver::Options Assets(std::string root) {
 class WindowEnv {
 public:
     // The game's own assets unless a root is given.
-    explicit WindowEnv(std::string assetsRoot = "") : ui(Assets(std::move(assetsRoot))) {
+    explicit WindowEnv(std::string assetsRoot = "") : WindowEnv(Assets(std::move(assetsRoot))) {}
+    explicit WindowEnv(testsupport::UIDriver::Options options) : ui(std::move(options)) {
         fwtest::ClearBus();
         engine::PlayerPrefs::Bind(store.get());
         m_savedLanguage = LanguagesController::SystemLanguage();

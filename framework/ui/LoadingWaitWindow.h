@@ -1,0 +1,47 @@
+#pragma once
+// The network wait window (Loadingwait_Page), shown while a server request runs. It closes by
+// itself when its wait animation ends, unless its owner closes it first. The owner may instead
+// have it close after a stay time, or have the animation's end show the "Net_tip" toast:
+//
+//   auto* wait = UIManager::Instance()->ShowWindow<LoadingWaitWindow>(UIWindowType::Loadingwait_Page);
+//   if (wait) wait->SetActionOnClose([this] { OnWaitingClose(); }, 5);
+//
+// The on-close action runs once at whichever close comes first; an owner whose request
+// succeeded calls ClearOnCloseAction before closing the window.
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "framework/ui/BaseUIWindow.h"
+
+class OnAnimationEnd;
+
+class LoadingWaitWindow : public engine::Cloneable<LoadingWaitWindow, BaseUIWindow> {
+public:
+    static constexpr const char* NET_TIP_TERM = "Net_tip";
+
+    LoadingWaitWindow() = default;
+    // A copy keeps its layout reference, not the action of the original.
+    LoadingWaitWindow(const LoadingWaitWindow& other);
+
+    // The relay of the wait animation's end, on the animator's object; set with the layout.
+    engine::Ref<OnAnimationEnd> animationEnd;
+    // Set at run time.
+    std::function<void()> endAction;
+
+    // Keeps the action; stops the pending close; with a stay time above 0 closes after it.
+    void SetActionOnClose(std::function<void()> action, float stayTime);
+    // The end of the animation closes the window and shows the "Net_tip" toast.
+    void SetNetOverTimeTip();
+    void ClearOnCloseAction();
+
+    void OnShow() override;
+    void OnClose() override;
+    void RemapReferences(const engine::ObjectMap& map) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Task CloseAfter(float seconds);
+};
