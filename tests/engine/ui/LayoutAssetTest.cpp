@@ -197,3 +197,29 @@ TEST_F(LayoutFixture, LayoutsCanBeBuiltFromATreeInCode) {
     EXPECT_EQ(ui.ColorOf("Row(Clone)/Cell"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(RectTransform::Of(row->FindChild("Cell"))->sizeDelta(), (Vector2{30, 40}));
 }
+
+namespace {
+// A game subclass of an engine widget, as a recycling list extends the scroll view.
+class PagedScroll : public Cloneable<PagedScroll, ScrollRect> {
+public:
+    int pageSize = 0;
+};
+}  // namespace
+
+TEST_F(LayoutFixture, AGameSubclassReadsItsBaseTypesPropertiesFirst) {
+    ComponentRegistry::Register<PagedScroll>(
+        "PagedScroll", [](PagedScroll& s, LayoutProps& p) { p.Get("pageMaxNum", s.pageSize); }, "ScrollRect");
+    nlohmann::ordered_json tree = {
+        {"name", "List"},
+        {"components",
+         {{{"type", "PagedScroll"}, {"content", "Content"}, {"horizontal", false}, {"pageMaxNum", 10}}}},
+        {"children", {{{"name", "Content"}}}}};
+    testsupport::LogCapture logs;
+    GameObject* list = GameObject::Instantiate(Layouts::Build(tree, "code"), ui.canvas());
+    auto* s = list->GetComponent<PagedScroll>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->pageSize, 10);
+    EXPECT_FALSE(s->horizontal());
+    EXPECT_EQ(s->content(), RectTransform::Of(list->FindChild("Content")));
+    EXPECT_EQ(logs.Count(LogLevel::Warning) + logs.Count(LogLevel::Error), 0u);
+}
