@@ -87,14 +87,17 @@ TEST_P(SureWindowTest, AnswersCloseTheWindowAndForgetTheAction) {
     EXPECT_EQ(driver().TextOf(P(T::Sure_Page, "Panel/Text")), "Leave the game?");
     const int clicks = Clicks();
 
-    if (c.tap)
+    if (c.tap) {
         EXPECT_TRUE(driver().Tap(P(T::Sure_Page, c.tap)));
-    else
+    } else {
         Back();
+    }
     EXPECT_EQ(runs, c.runs);
     EXPECT_FALSE(Open(T::Sure_Page));
     EXPECT_EQ(sure->callback, nullptr);
-    if (c.tap) EXPECT_EQ(Clicks(), clicks + 1);
+    if (c.tap) {
+        EXPECT_EQ(Clicks(), clicks + 1);
+    }
 
     // Shown again with no new action, yes only closes.
     ui().ShowWindow(T::Sure_Page);
@@ -148,10 +151,11 @@ TEST_F(SharedWindowsTest, TheTipClosesWithItsAnimationByButtonOrBackKey) {
         auto* tip = ui().ShowWindow<TipWindow>(T::Tip_Page);
         ASSERT_NE(tip, nullptr);
         const int clicks = Clicks();
-        if (byButton)
+        if (byButton) {
             EXPECT_TRUE(driver().Tap(P(T::Tip_Page, "Panel/CloseButton")));
-        else
+        } else {
             Back();
+        }
         EXPECT_EQ(Clicks(), clicks + 1);
         EXPECT_TRUE(tip->_yemianAnimator->IsInState("Close"));
         driver().Seconds(0.2);
