@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
@@ -46,21 +50,32 @@ static Rect ToTargetRect(const Letterbox& box, Rect r) {
     return {tl.x, tl.y, r.width * box.scale, r.height * box.scale};
 }
 
+// An animator's look on top of what the graphic itself says (see WithAnimatorLook).
+struct Look {
+    Color color = Color::White();
+    float scale = 1;
+    Vector2 pivot;
+};
+
 static void DrawMeshItem(Painter& p, const Letterbox& box, const DrawItem& item, const std::string& texture,
-                         Color extra) {
+                         Color extra, const Look& look) {
     UIMesh mesh = item.WorldMesh();
     if (mesh.vertices.empty()) return;
     std::vector<MeshVertex> verts;
     verts.reserve(mesh.vertices.size());
-    for (auto& v : mesh.vertices) verts.push_back({box.ToTarget(v.position), Mul(v.color, extra), v.uv});
+    Color tint = Mul(extra, look.color);
+    for (auto& v : mesh.vertices) {
+        Vector2 pos = look.pivot + (v.position - look.pivot) * look.scale;
+        verts.push_back({box.ToTarget(pos), Mul(v.color, tint), v.uv});
+    }
     p.DrawMesh(verts, mesh.indices, texture);
 }
 
-static void DrawImageItem(Painter& p, const Letterbox& box, const DrawItem& item) {
+static void DrawImageItem(Painter& p, const Letterbox& box, const DrawItem& item, const Look& look) {
     const Image* img = item.image;
     const SpritePtr& sprite = img->sprite();
     if (sprite && sprite->texture) {
-        DrawMeshItem(p, box, item, sprite->texture->path, Color::White());
+        DrawMeshItem(p, box, item, sprite->texture->path, Color::White(), look);
         return;
     }
     Color spriteColor = sprite ? sprite->color : Color::White();
@@ -79,7 +94,7 @@ static void DrawImageItem(Painter& p, const Letterbox& box, const DrawItem& item
         p.FillRect(ToTargetRect(box, item.bounds), Mul(item.color, spriteColor));
         return;
     }
-    DrawMeshItem(p, box, item, {}, spriteColor);
+    DrawMeshItem(p, box, item, {}, spriteColor, look);
 }
 
 static void DrawTextItem(Painter& p, const Letterbox& box, const DrawItem& item) {
@@ -103,13 +118,70 @@ static void DrawTextItem(Painter& p, const Letterbox& box, const DrawItem& item)
     }
 }
 
+// What an animator's current state does to the look of its object's graphics:
+// tint and fade the colour, scale about the animator's object.
+static DrawItem WithAnimatorLook(const DrawItem& item, Look& lookOut) {
+    DrawItem out = item;
+    if (!item.gameObject) return out;
+    const Animator* anim = item.gameObject->GetComponentInParent<Animator>();
+    if (!anim || !anim->isActiveAndEnabled()) return out;
+    AnimatorLook look = anim->CurrentLook();
+    if (look.tint) lookOut.color = Mul(lookOut.color, *look.tint);
+    if (look.alpha) lookOut.color.a *= *look.alpha;
+    out.color = Mul(out.color, lookOut.color);
+    if (look.scale) {
+        float k = look.scale->y;
+        Vector3 p = anim->gameObject()->transform().position();
+        lookOut.pivot = {p.x, p.y};
+        lookOut.scale = k;
+        auto sc = [&](Vector2 v) { return Vector2{p.x + (v.x - p.x) * k, p.y + (v.y - p.y) * k}; };
+        for (auto& c : out.corners) c = sc(c);
+        Vector2 lo = sc({item.bounds.x, item.bounds.y}), hi = sc({item.bounds.xMax(), item.bounds.yMax()});
+        out.bounds = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+        out.scale = out.scale * k;
+    }
+    return out;
+}
+
+static void DrawEffects(Painter& p, const Letterbox& box) {
+    for (ParticleSystem* ps : GameObject::FindObjectsOfType<ParticleSystem>()) {
+        if (!ps->IsVisible()) continue;
+        for (const auto& dot : ps->LiveDots()) {
+            float d = std::max(1.f, dot.size * box.scale);
+            Vector2 c = box.ToTarget({dot.position.x, dot.position.y});
+            p.FillEllipse({c.x - d / 2, c.y - d / 2, d, d}, dot.color);
+        }
+    }
+    for (TrailRenderer* tr : GameObject::FindObjectsOfType<TrailRenderer>()) {
+        if (!tr->IsVisible()) continue;
+        const auto& pts = tr->Points();
+        float life = std::max(1e-3f, tr->time());
+        for (size_t i = 1; i < pts.size(); ++i) {
+            float t = std::clamp(pts[i].age / life, 0.f, 1.f);
+            Color c = Color::Lerp(tr->startColor(), tr->endColor(), t);
+            float w = std::max(1.f, (tr->startWidth() + (tr->endWidth() - tr->startWidth()) * t) *
+                                        tr->widthMultiplier() * box.scale);
+            Vector2 a = box.ToTarget({pts[i - 1].position.x, pts[i - 1].position.y});
+            Vector2 b = box.ToTarget({pts[i].position.x, pts[i].position.y});
+            Vector2 d = b - a;
+            float len = d.Magnitude();
+            if (len < 1e-3f) continue;
+            Vector2 n{-d.y / len * w / 2, d.x / len * w / 2};
+            Vector2 q[4] = {a + n, b + n, b - n, a - n};
+            p.FillQuad(q, c);
+        }
+    }
+}
+
 UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
     UiFrameStats stats;
     UISystem* ui = UISystem::Find();
     if (!ui) return stats;
     ui->UpdateCanvases();
     std::vector<DrawItem> items = ui->CollectDrawables();
-    for (const DrawItem& item : items) {
+    for (const DrawItem& original : items) {
+        Look look;
+        DrawItem item = WithAnimatorLook(original, look);
         if (item.clipped) {
             Rect c = ToTargetRect(box, item.clipRect);
             painter.SetClip(c);
@@ -122,17 +194,19 @@ UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
                 ++stats.texts;
                 break;
             case DrawItem::Kind::Image:
-                DrawImageItem(painter, box, item);
+                DrawImageItem(painter, box, item, look);
                 ++stats.images;
                 break;
             case DrawItem::Kind::Mesh: {
                 auto tex = item.graphic->mainTexture();
-                DrawMeshItem(painter, box, item, tex ? tex->path : std::string(), Color::White());
+                DrawMeshItem(painter, box, item, tex ? tex->path : std::string(), Color::White(), look);
                 break;
             }
         }
         ++stats.items;
     }
+    painter.SetClip(Rect{box.offsetX, box.offsetY, 1080 * box.scale, 1920 * box.scale});
+    DrawEffects(painter, box);
     painter.SetClip(std::nullopt);
     return stats;
 }

@@ -67,3 +67,57 @@ TEST(UiRendererTest, RichTextTagsAreNotDrawn) {
 }
 
 }  // namespace
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
+
+namespace {
+
+struct Scene2 {
+    Engine eng{std::make_shared<ManualClock>()};
+    GameObject* root = nullptr;
+    Scene2() {
+        root = GameObject::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+    }
+    std::vector<uint8_t> Draw() {
+        auto p = Painter::CreateOffscreen(540, 960);
+        p->Clear(Color(0, 0, 0, 1));
+        DrawUi(*p, Letterbox::Fit(540, 960));
+        p->Present();
+        return p->ReadPixels();
+    }
+};
+
+TEST(UiRendererTest, AnimatorLookFadesAndParticlesShowAsDots) {
+    Scene2 s;
+    auto* box = GameObject::Create("Box", s.root);
+    box->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
+    box->AddComponent<Image>()->SetColor(Color(1, 1, 1, 1));
+    auto controller = AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
+        "states": [ { "name": "Hidden", "length": 1, "loop": true, "look": { "alpha": [[0, 0], [1, 0]] } } ] })"), "test");
+    ASSERT_NE(controller, nullptr);
+    auto* anim = box->AddComponent<Animator>();
+    anim->SetController(controller);
+    s.eng.Tick(0.016);
+    EXPECT_EQ(PixelAt(s.Draw(), 540, 270, 480)[0], 0) << "the state's alpha 0 hides the box";
+
+    anim->SetEnabled(false);
+    auto* fx = GameObject::Create("Sparks", s.root);
+    fx->AddComponent<RectTransform>();
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->main().startSize = 40;
+    ps->main().startColor = Color(1, 0.8f, 0, 1);
+    ps->Play();
+    for (int i = 0; i < 30; ++i) s.eng.Tick(0.016);
+    ASSERT_FALSE(ps->LiveDots().empty());
+    auto px = s.Draw();
+    EXPECT_EQ(PixelAt(px, 540, 270, 480)[0], 255) << "enabled again the box shows";
+    int warm = 0;
+    for (size_t i = 0; i + 3 < px.size(); i += 4) warm += px[i] > 200 && px[i + 2] < 60;
+    EXPECT_GT(warm, 20) << "dots drawn";
+}
+
+}  // namespace
