@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/LockPageWindow.h"
@@ -52,6 +53,7 @@ engine::Task Showcase::Run() {
     Messenger<>::AddListener(MessageDefines::OnInitedWindows, this, &Showcase::OnInitedWindows);
     ui->Load();
     co_await engine::Until([ui] { return ui->IsLoaded(); });
+    if (auto* audio = AudioManager::Instance()) audio->LoadAudio();
     ui->ShowWindow(UIWindowType::BackGround_Page);
     BuildList();
     co_await engine::Seconds(0.5);
