@@ -1,6 +1,7 @@
 #include "framework/ui/UIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -359,13 +360,17 @@ BaseUIWindow* UIManager::FindWindow(UIWindowType windowType) const {
 
 std::vector<BaseUIWindow*> UIManager::Queue(UIWindowStyle style) const {
     std::vector<BaseUIWindow*> out;
-    if (const Queue_t* queue = const_cast<UIManager*>(this)->QueueOf(style))
+    if (const Queue_t* queue = QueueOf(style))
         for (const auto& ref : *queue)
             if (BaseUIWindow* w = ref.Get()) out.push_back(w);
     return out;
 }
 
 UIManager::Queue_t* UIManager::QueueOf(UIWindowStyle style) {
+    return const_cast<Queue_t*>(std::as_const(*this).QueueOf(style));
+}
+
+const UIManager::Queue_t* UIManager::QueueOf(UIWindowStyle style) const {
     switch (style) {
         case UIWindowStyle::NormalWindow:
             return &queue_NormalWindow;

@@ -116,6 +116,7 @@ private:
     void CloseAllOf(Queue_t& queue);
     void RecoverTop();
     Queue_t* QueueOf(UIWindowStyle style);
+    const Queue_t* QueueOf(UIWindowStyle style) const;
     // The roots, made under the manager when the scene set none.
     void EnsureSceneObjects();
 

@@ -76,6 +76,10 @@ struct SureCase {
     int runs;
 };
 
+void PrintTo(const SureCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class SureWindowTest : public SharedWindowsTest, public ::testing::WithParamInterface<SureCase> {};
 
 TEST_P(SureWindowTest, AnswersCloseTheWindowAndForgetTheAction) {

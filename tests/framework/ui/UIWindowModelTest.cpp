@@ -12,6 +12,10 @@ struct EntryCase {
     const char* error;  // null: accepted
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class UIWindowModelTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(UIWindowModelTest, ReadsOrRejectsOneEntry) {
