@@ -3,7 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
-void AudioItem::Awake() { audioSource = GetComponent<engine::AudioSource>(); }
+void AudioItem::Awake() {
+    audioSource = GetComponent<engine::AudioSource>();
+}
 
 engine::AudioSource* AudioItem::GetAudioSource() {
     if (!audioSource && gameObject()) audioSource = GetComponent<engine::AudioSource>();

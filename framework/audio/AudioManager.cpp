@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Remap.h"
-#include "engine/core/Log.h"
 
 void AudioManager::RemapReferences(const engine::ObjectMap& map) {
     engine::RemapRef(m_bgAudio, map);
@@ -53,7 +53,7 @@ void AudioManager::LoadAudio() {
         engine::AudioClipPtr clip = engine::AudioClip::Load(row.audioPath);
         if (!clip) {
             engine::Log::Warning(std::string(AUDIO_CONFIG) + ": the clip '" + row.audioPath + "' of sound " +
-                                         std::to_string(static_cast<int>(row.audioType)) + " did not load");
+                                 std::to_string(static_cast<int>(row.audioType)) + " did not load");
             continue;
         }
         audioClipDict[row.audioType] = std::move(clip);

@@ -35,8 +35,13 @@ public:
     AudioManager() = default;
     // A copy (of a template) keeps its sources, repointed into the copy; nothing is loaded yet.
     AudioManager(const AudioManager& other)
-        : MonoSingleton(other), m_bgAudio(other.m_bgAudio), m_btnAudio(other.m_btnAudio), m_disAudio(other.m_disAudio) {}
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<AudioManager>(*this); }
+        : MonoSingleton(other),
+          m_bgAudio(other.m_bgAudio),
+          m_btnAudio(other.m_btnAudio),
+          m_disAudio(other.m_disAudio) {}
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<AudioManager>(*this);
+    }
     void RemapReferences(const engine::ObjectMap& map) override;
 
     // Reads the switches and the sound table, loads the clips and starts the music when it is on.

@@ -30,7 +30,8 @@ std::optional<AudioModelList> AudioModelList::FromJson(const std::string& text, 
         }
         auto type = row.find("audioType");
         std::optional<AudioType> audioType;
-        if (type != row.end() && type->is_number_integer()) audioType = AudioTypeFromInt(type->get<long long>());
+        if (type != row.end() && type->is_number_integer())
+            audioType = AudioTypeFromInt(type->get<long long>());
         if (!audioType) {
             engine::Log::Warning(where + " names no known sound in 'audioType'; skipped");
             continue;
@@ -42,7 +43,7 @@ std::optional<AudioModelList> AudioModelList::FromJson(const std::string& text, 
         }
         if (!seen.insert(*audioType).second) {
             engine::Log::Warning(where + " lists sound " + std::to_string(static_cast<int>(*audioType)) +
-                                         " a second time; the first row is kept");
+                                 " a second time; the first row is kept");
             continue;
         }
         list.audioList.push_back({*audioType, path->get<std::string>()});

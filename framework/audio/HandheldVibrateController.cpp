@@ -3,7 +3,9 @@
 #include "engine/platform/DeviceBridge.h"
 #include "engine/storage/PlayerPrefs.h"
 
-void HandheldVibrateController::Awake() { isVibrateOpen = engine::PlayerPrefs::GetInt(ISVIBRATEOPEN, 0) == 0; }
+void HandheldVibrateController::Awake() {
+    isVibrateOpen = engine::PlayerPrefs::GetInt(ISVIBRATEOPEN, 0) == 0;
+}
 
 void HandheldVibrateController::Vibrate() {
     if (!isVibrateOpen) return;

@@ -2,7 +2,9 @@
 
 #include "engine/ui/Remap.h"
 
-void AutoTextBackground::UpdateText(std::string textString) { StartCoroutine(Apply(std::move(textString))); }
+void AutoTextBackground::UpdateText(std::string textString) {
+    StartCoroutine(Apply(std::move(textString)));
+}
 
 engine::Task AutoTextBackground::Apply(std::string textString) {
     co_await engine::EndOfFrame();
@@ -16,7 +18,8 @@ engine::Task AutoTextBackground::Apply(std::string textString) {
     text->SetText(std::move(textString));
     const float width = text->preferredWidth();
     bg->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width + bg_originWidth);
-    _rectTransform->SetLocalPosition(isCenter ? origin_postion : origin_postion + engine::Vector3{width * 0.5f, 0, 0});
+    _rectTransform->SetLocalPosition(isCenter ? origin_postion
+                                              : origin_postion + engine::Vector3{width * 0.5f, 0, 0});
 }
 
 void AutoTextBackground::RemapReferences(const engine::ObjectMap& map) {

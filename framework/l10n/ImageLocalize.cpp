@@ -21,12 +21,24 @@ void ImageLocalize::OnDestroy() {
 void ImageLocalize::UpdateImage() {
     engine::SpritePtr picture;
     switch (LanguagesController::Instance()->GetLanguageType()) {
-        case LanguageType::English: picture = english; break;
-        case LanguageType::ChineseSimplified: picture = chinese; break;
-        case LanguageType::ChineseTraditional: picture = chineseTraditional; break;
-        case LanguageType::Japanese: picture = japanese; break;
-        case LanguageType::Russian: picture = russian; break;
-        case LanguageType::Korean: picture = korean; break;
+        case LanguageType::English:
+            picture = english;
+            break;
+        case LanguageType::ChineseSimplified:
+            picture = chinese;
+            break;
+        case LanguageType::ChineseTraditional:
+            picture = chineseTraditional;
+            break;
+        case LanguageType::Japanese:
+            picture = japanese;
+            break;
+        case LanguageType::Russian:
+            picture = russian;
+            break;
+        case LanguageType::Korean:
+            picture = korean;
+            break;
     }
     SetSprite(picture);
     SetNativeSize();

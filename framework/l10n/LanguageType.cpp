@@ -21,8 +21,12 @@ const LanguageRow& Row(LanguageType type) {
 }
 }  // namespace
 
-const char* LanguageCode(LanguageType type) { return Row(type).code; }
-const char* LanguageStoredName(LanguageType type) { return Row(type).name; }
+const char* LanguageCode(LanguageType type) {
+    return Row(type).code;
+}
+const char* LanguageStoredName(LanguageType type) {
+    return Row(type).name;
+}
 
 std::optional<LanguageType> LanguageFromName(std::string_view name) {
     if (name == "Chinese") return LanguageType::ChineseSimplified;

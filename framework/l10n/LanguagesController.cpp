@@ -18,10 +18,12 @@ void LanguagesController::Awake() {
     engine::Localization& service = engine::Localization::Of(*engine::Engine::Current());
     if (!languageSource) {
         languageSource = engine::TermTable::Load(TERMS_PATH);
-        if (!languageSource) engine::Log::Warning(std::string("no term table at ") + TERMS_PATH + "; texts stay untranslated");
+        if (!languageSource)
+            engine::Log::Warning(std::string("no term table at ") + TERMS_PATH + "; texts stay untranslated");
     }
     // A controller made again in the same engine must not register the table twice.
-    if (languageSource && std::none_of(service.tables().begin(), service.tables().end(), [&](const auto& table) {
+    if (languageSource &&
+        std::none_of(service.tables().begin(), service.tables().end(), [&](const auto& table) {
             return table == languageSource || table->source() == languageSource->source();
         }))
         service.AddTable(languageSource);

@@ -21,8 +21,11 @@ public:
 
     LanguagesController() = default;
     // A copy (of a template) keeps its term table; the language is chosen when it wakes.
-    LanguagesController(const LanguagesController& other) : MonoSingleton(other), languageSource(other.languageSource) {}
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LanguagesController>(*this); }
+    LanguagesController(const LanguagesController& other)
+        : MonoSingleton(other), languageSource(other.languageSource) {}
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<LanguagesController>(*this);
+    }
 
     // Applies a language by name: "English", "ChineseSimplified" or "Chinese",
     // "ChineseTraditional", "Japanese", "Russian", "Korean" (exact spelling); any other name,

@@ -12,7 +12,9 @@ void Localize::Awake() {
         m_listener = service->AddLanguageChangedListener([this](const std::string&) { OnLocalize(); }, this);
 }
 
-void Localize::OnEnable() { OnLocalize(); }
+void Localize::OnEnable() {
+    OnLocalize();
+}
 
 void Localize::OnDestroy() {
     if (m_listener == 0) return;

@@ -4,9 +4,13 @@
 
 #include "engine/ui/Remap.h"
 
-void TextBackgroundLayOut::Start() { StartCoroutine(Apply()); }
+void TextBackgroundLayOut::Start() {
+    StartCoroutine(Apply());
+}
 
-void TextBackgroundLayOut::OnLanguageChange() { StartCoroutine(Apply()); }
+void TextBackgroundLayOut::OnLanguageChange() {
+    StartCoroutine(Apply());
+}
 
 engine::Task TextBackgroundLayOut::Apply() {
     co_await engine::EndOfFrame();

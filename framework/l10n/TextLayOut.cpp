@@ -3,9 +3,13 @@
 #include "engine/ui/Remap.h"
 #include "framework/l10n/LanguagesController.h"
 
-void TextLayOut::Start() { StartCoroutine(Apply()); }
+void TextLayOut::Start() {
+    StartCoroutine(Apply());
+}
 
-void TextLayOut::OnLanguageChange() { StartCoroutine(Apply()); }
+void TextLayOut::OnLanguageChange() {
+    StartCoroutine(Apply());
+}
 
 engine::Task TextLayOut::Apply() {
     co_await engine::EndOfFrame();
@@ -14,16 +18,30 @@ engine::Task TextLayOut::Apply() {
     int size = 0;
     engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter;
     switch (LanguagesController::Instance()->GetLanguageType()) {
-        case LanguageType::English: size = _englishSize, anchor = _englishAnchor; break;
-        case LanguageType::ChineseSimplified: size = _simplifiedChineseSize, anchor = _simplifiedChineseAnchor; break;
-        case LanguageType::ChineseTraditional: size = _traditionalChineseSize, anchor = _traditionalAnchor; break;
-        case LanguageType::Japanese: size = _japaneseSize, anchor = _japaneseAnchor; break;
-        case LanguageType::Russian: size = _russianSize, anchor = _russianAnchor; break;
-        case LanguageType::Korean: size = _koreanSize, anchor = _koreanAnchor; break;
+        case LanguageType::English:
+            size = _englishSize, anchor = _englishAnchor;
+            break;
+        case LanguageType::ChineseSimplified:
+            size = _simplifiedChineseSize, anchor = _simplifiedChineseAnchor;
+            break;
+        case LanguageType::ChineseTraditional:
+            size = _traditionalChineseSize, anchor = _traditionalAnchor;
+            break;
+        case LanguageType::Japanese:
+            size = _japaneseSize, anchor = _japaneseAnchor;
+            break;
+        case LanguageType::Russian:
+            size = _russianSize, anchor = _russianAnchor;
+            break;
+        case LanguageType::Korean:
+            size = _koreanSize, anchor = _koreanAnchor;
+            break;
     }
     if (size <= 0) co_return;
     _text->SetFontSize(size);
     _text->SetAlignment(anchor);
 }
 
-void TextLayOut::RemapReferences(const engine::ObjectMap& map) { engine::RemapRef(_text, map); }
+void TextLayOut::RemapReferences(const engine::ObjectMap& map) {
+    engine::RemapRef(_text, map);
+}

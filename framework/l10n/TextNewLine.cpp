@@ -2,9 +2,13 @@
 
 #include "engine/ui/Remap.h"
 
-void TextNewLine::OnEnable() { StartCoroutine(Apply()); }
+void TextNewLine::OnEnable() {
+    StartCoroutine(Apply());
+}
 
-void TextNewLine::OnLanguageCall() { StartCoroutine(Apply()); }
+void TextNewLine::OnLanguageCall() {
+    StartCoroutine(Apply());
+}
 
 std::string TextNewLine::ReplaceEscapedNewLines(const std::string& text) {
     std::string out;
@@ -27,4 +31,6 @@ engine::Task TextNewLine::Apply() {
     if (replaced != _text->text()) _text->SetText(std::move(replaced));
 }
 
-void TextNewLine::RemapReferences(const engine::ObjectMap& map) { engine::RemapRef(_text, map); }
+void TextNewLine::RemapReferences(const engine::ObjectMap& map) {
+    engine::RemapRef(_text, map);
+}

@@ -3,9 +3,13 @@
 #include "engine/ui/Remap.h"
 #include "framework/l10n/LanguagesController.h"
 
-void TextPositionLayOut::Start() { StartCoroutine(Apply()); }
+void TextPositionLayOut::Start() {
+    StartCoroutine(Apply());
+}
 
-void TextPositionLayOut::OnLanguageChange() { StartCoroutine(Apply()); }
+void TextPositionLayOut::OnLanguageChange() {
+    StartCoroutine(Apply());
+}
 
 engine::Task TextPositionLayOut::Apply() {
     co_await engine::EndOfFrame();
@@ -14,4 +18,6 @@ engine::Task TextPositionLayOut::Apply() {
         _text->transform().SetLocalPosition(_position);
 }
 
-void TextPositionLayOut::RemapReferences(const engine::ObjectMap& map) { engine::RemapRef(_text, map); }
+void TextPositionLayOut::RemapReferences(const engine::ObjectMap& map) {
+    engine::RemapRef(_text, map);
+}

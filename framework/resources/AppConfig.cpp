@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "engine/resources/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 std::mutex g_lock;
@@ -13,8 +13,7 @@ std::optional<AppConfigModel> g_model;
 AppConfigModel AppConfigModel::FromJson(const nlohmann::ordered_json& json, const std::string& source) {
     AppConfigModel m;
     if (!json.is_object()) {
-        engine::Log::Warning(source +
-                                     ": the app configuration is not a JSON object; identifiers stay empty");
+        engine::Log::Warning(source + ": the app configuration is not a JSON object; identifiers stay empty");
         return m;
     }
     auto read = [&](const char* name, std::string& field) {

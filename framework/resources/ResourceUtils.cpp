@@ -10,8 +10,11 @@ engine::GameObject* ResourceUtils::GetPrefab(const std::string& name) {
     return engine::Layouts::Load(std::string(PREFAB) + name);
 }
 
-engine::SpritePtr ResourceUtils::GetSprite(const std::string& name) { return engine::Sprites::Load(std::string(SPRIT) + name); }
+engine::SpritePtr ResourceUtils::GetSprite(const std::string& name) {
+    return engine::Sprites::Load(std::string(SPRIT) + name);
+}
 
-std::shared_ptr<const engine::AnimatorController> ResourceUtils::GetAnimatorController(const std::string& name) {
+std::shared_ptr<const engine::AnimatorController> ResourceUtils::GetAnimatorController(
+    const std::string& name) {
     return engine::AnimatorController::Load(std::string(ANIMATOR) + name);
 }

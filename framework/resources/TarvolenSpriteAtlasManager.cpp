@@ -33,7 +33,8 @@ const std::vector<std::string>* TarvolenSpriteAtlasManager::LoadBundle(const std
     return it->second ? &*it->second : nullptr;
 }
 
-void TarvolenSpriteAtlasManager::RequestAtlas(const std::optional<std::string>& tag, const AtlasCallback& callback) {
+void TarvolenSpriteAtlasManager::RequestAtlas(const std::optional<std::string>& tag,
+                                              const AtlasCallback& callback) {
     if (!callback) return;
     const char* file = tag ? BundleFileOf(*tag) : nullptr;
     if (!file) {

@@ -18,6 +18,10 @@ void ButtonAnimation::PlayState(const char* state) {
     if (engine::Animator* animator = m_animator.Get()) animator->Play(state, 0, 0);
 }
 
-void ButtonAnimation::OnPointerDown(engine::PointerEventData&) { PlayState(STATE_DOWN); }
+void ButtonAnimation::OnPointerDown(engine::PointerEventData&) {
+    PlayState(STATE_DOWN);
+}
 
-void ButtonAnimation::OnPointerUp(engine::PointerEventData&) { PlayState(STATE_UP); }
+void ButtonAnimation::OnPointerUp(engine::PointerEventData&) {
+    PlayState(STATE_UP);
+}

@@ -10,7 +10,9 @@ void PlayOn(engine::GameObject* child, const char* state) {
 }
 }  // namespace
 
-void ButtonAnimatorQueuer::TriggerAnimator() { StartCoroutine(Trigger()); }
+void ButtonAnimatorQueuer::TriggerAnimator() {
+    StartCoroutine(Trigger());
+}
 
 engine::Task ButtonAnimatorQueuer::Trigger() {
     for (engine::GameObject* child : gameObject()->Children())
@@ -24,7 +26,8 @@ engine::Task ButtonAnimatorQueuer::Trigger() {
             PlayOn(child, STATE_PLAY_START);
         } else {
             PlayOn(child, STATE_START);
-            StartCoroutine(PlayStartAfter(child, static_cast<double>(animatorDeltaTime) * static_cast<double>(i)));
+            StartCoroutine(
+                PlayStartAfter(child, static_cast<double>(animatorDeltaTime) * static_cast<double>(i)));
         }
     }
 }

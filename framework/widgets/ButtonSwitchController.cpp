@@ -2,7 +2,9 @@
 
 #include "engine/ui/Remap.h"
 
-void ButtonSwitchController::Awake() { Button(); }
+void ButtonSwitchController::Awake() {
+    Button();
+}
 
 engine::Button* ButtonSwitchController::Button() {
     if (!button && gameObject()) button = GetComponent<engine::Button>();

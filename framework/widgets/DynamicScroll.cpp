@@ -11,8 +11,12 @@
 namespace {
 // The page steps; a page of fewer than two (or four) rows still steps by one row, or the
 // list could never move past its first page.
-int Half(int n) { return std::max(1, n / 2); }
-int Quarter(int n) { return std::max(1, n / 4); }
+int Half(int n) {
+    return std::max(1, n / 2);
+}
+int Quarter(int n) {
+    return std::max(1, n / 4);
+}
 }  // namespace
 
 engine::UIEvent<engine::Vector2>::Listener DynamicScroll::Handler() {
@@ -37,8 +41,9 @@ void DynamicScroll::Init(int maxNum, FillCallback onProcessChange) {
     } else {
         engine::GameObject* first = contentGo->GetChild(0);
         for (int i = 0; i < n; ++i) {
-            engine::GameObject* row =
-                i < contentGo->ChildCount() ? contentGo->GetChild(i) : engine::GameObject::Instantiate(first, contentGo);
+            engine::GameObject* row = i < contentGo->ChildCount()
+                                          ? contentGo->GetChild(i)
+                                          : engine::GameObject::Instantiate(first, contentGo);
             row->SetActive(true);
             m_contentChilds.emplace_back(row);
         }
@@ -63,8 +68,9 @@ engine::Task DynamicScroll::AttachAtEndOfFrame() {
 
 void DynamicScroll::SetListenObj(engine::GameObject* obj, ListenCallback listenAction) {
     if (!obj) return;
-    const bool onPage = std::any_of(m_contentChilds.begin(), m_contentChilds.end(),
-                                    [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; });
+    const bool onPage =
+        std::any_of(m_contentChilds.begin(), m_contentChilds.end(),
+                    [obj](const engine::Ref<engine::GameObject>& r) { return r.Get() == obj; });
     if (!onPage) return;
     m_listenRect = engine::RectTransform::Of(obj);
     m_listenFunc = std::move(listenAction);

@@ -11,9 +11,13 @@ void RunOnce(std::function<void()>& slot) {
 }
 }  // namespace
 
-void OnAnimationEnd::OnEnd() { RunOnce(action); }
+void OnAnimationEnd::OnEnd() {
+    RunOnce(action);
+}
 
-void OnAnimationEnd::OnEnd2() { RunOnce(action2); }
+void OnAnimationEnd::OnEnd2() {
+    RunOnce(action2);
+}
 
 void OnAnimationEnd::OnAnimatorEvent(engine::Animator&, const engine::AnimatorEvent& event) {
     if (event.kind != engine::AnimatorEvent::Kind::Timed) return;

@@ -18,13 +18,16 @@ void ParticleScaler::SetScale(float scale) {
         t.SetLocalScale(t.localScale() * a);
         engine::MinMaxValue& speed = ps->main().startSpeed;
         switch (speed.mode) {
-            case engine::MinMaxValue::Mode::Constant: speed.constant *= a; break;
+            case engine::MinMaxValue::Mode::Constant:
+                speed.constant *= a;
+                break;
             case engine::MinMaxValue::Mode::TwoConstants:
                 speed.constantMin *= a;
                 speed.constantMax *= a;
                 break;
             case engine::MinMaxValue::Mode::Curve:
-            case engine::MinMaxValue::Mode::TwoCurves: break;
+            case engine::MinMaxValue::Mode::TwoCurves:
+                break;
         }
     }
 }

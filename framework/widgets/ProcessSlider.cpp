@@ -28,17 +28,18 @@ void ProcessSlider::SetValue(float v) {
         rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, fillHeight);
         rect->SetLocalPosition(fillStartPoint + engine::Vector3{t * w * 0.5f, 0, 0});
     }
-    if (handle) handle->rectTransform()->SetLocalPosition(handleStartPoint + engine::Vector3{t * handleMoveLength, 0, 0});
+    if (handle)
+        handle->rectTransform()->SetLocalPosition(handleStartPoint +
+                                                  engine::Vector3{t * handleMoveLength, 0, 0});
 }
 
 engine::Tween ProcessSlider::DowTween(float endValue, float duration, std::function<void()> onComplete) {
     engine::Ref<ProcessSlider> self(this);
-    engine::Tween tween = engine::Tween::To<float>(
-        [self] { return self ? self->value : 0.f; },
-        [self](float v) {
-            if (self) self->value = v;
-        },
-        endValue, duration);
+    engine::Tween tween = engine::Tween::To<float>([self] { return self ? self->value : 0.f; },
+                                                   [self](float v) {
+                                                       if (self) self->value = v;
+                                                   },
+                                                   endValue, duration);
     tween.SetEase(engine::Ease::Linear).SetTarget(this);
     if (onComplete) tween.OnComplete(std::move(onComplete));
     return tween;

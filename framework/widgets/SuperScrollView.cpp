@@ -26,7 +26,8 @@ void SuperScrollView::SetScroller() {
 
 void SuperScrollView::SetContentHeight() {
     if (auto* content = mContentRect.Get())
-        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, itemHeight * static_cast<float>(datasNum));
+        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                           itemHeight * static_cast<float>(datasNum));
 }
 
 void SuperScrollView::Number(engine::GameObject* row, int index) const {

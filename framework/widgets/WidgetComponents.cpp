@@ -6,16 +6,15 @@
 #include "engine/audio/AudioLayouts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/l10n/TermTable.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/audio/HandheldVibrateController.h"
-#include "framework/l10n/LanguagesController.h"
-#include "framework/resources/TarvolenSpriteAtlasManager.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "framework/audio/AudioItem.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/HandheldVibrateController.h"
 #include "framework/audio/OnAniPlayAudio.h"
 #include "framework/l10n/AutoAdjustFront.h"
 #include "framework/l10n/AutoTextBackground.h"
 #include "framework/l10n/ImageLocalize.h"
+#include "framework/l10n/LanguagesController.h"
 #include "framework/l10n/Localize.h"
 #include "framework/l10n/TextBackgroundLayOut.h"
 #include "framework/l10n/TextImageLayOut.h"
@@ -25,6 +24,7 @@
 #include "framework/resources/AdaptScreen.h"
 #include "framework/resources/IOSStatusBarManager.h"
 #include "framework/resources/SceneAutoChange.h"
+#include "framework/resources/TarvolenSpriteAtlasManager.h"
 #include "framework/widgets/AnimatorOncePlayer.h"
 #include "framework/widgets/ButtonAnimation.h"
 #include "framework/widgets/ButtonAnimatorQueuer.h"
@@ -51,12 +51,16 @@ const std::initializer_list<std::pair<const char*, engine::TextAnchor>> kAnchors
     {"LowerRight", engine::TextAnchor::LowerRight}};
 
 const std::initializer_list<std::pair<const char*, LanguageType>> kLanguages = {
-    {"English", LanguageType::English},       {"ChineseSimplified", LanguageType::ChineseSimplified},
-    {"ChineseTraditional", LanguageType::ChineseTraditional}, {"Japanese", LanguageType::Japanese},
-    {"Russian", LanguageType::Russian},       {"Korean", LanguageType::Korean}};
+    {"English", LanguageType::English},
+    {"ChineseSimplified", LanguageType::ChineseSimplified},
+    {"ChineseTraditional", LanguageType::ChineseTraditional},
+    {"Japanese", LanguageType::Japanese},
+    {"Russian", LanguageType::Russian},
+    {"Korean", LanguageType::Korean}};
 
 void RegisterLocalisation() {
-    ComponentRegistry::Register<Localize>("Localize", [](Localize& c, LayoutProps& p) { p.Get("Term", c.Term); });
+    ComponentRegistry::Register<Localize>("Localize",
+                                          [](Localize& c, LayoutProps& p) { p.Get("Term", c.Term); });
     ComponentRegistry::RegisterMethod<Localize>("Localize", "OnLocalize", &Localize::OnLocalize);
 
     ComponentRegistry::Register<TextLayOut>("TextLayOut", [](TextLayOut& c, LayoutProps& p) {
@@ -74,14 +78,16 @@ void RegisterLocalisation() {
         p.Get("_koreanSize", c._koreanSize);
         p.GetEnum("_koreanAnchor", c._koreanAnchor, kAnchors);
     });
-    ComponentRegistry::RegisterMethod<TextLayOut>("TextLayOut", "OnLanguageChange", &TextLayOut::OnLanguageChange);
+    ComponentRegistry::RegisterMethod<TextLayOut>("TextLayOut", "OnLanguageChange",
+                                                  &TextLayOut::OnLanguageChange);
 
-    ComponentRegistry::Register<TextBackgroundLayOut>("TextBackgroundLayOut", [](TextBackgroundLayOut& c, LayoutProps& p) {
-        p.References("_buttonImages", c._buttonImages);
-        p.References("_texts", c._texts);
-        p.Get("_defaultMaxTextSize", c._defaultMaxTextSize);
-        p.Get("_imageSize", c._imageSize);
-    });
+    ComponentRegistry::Register<TextBackgroundLayOut>("TextBackgroundLayOut",
+                                                      [](TextBackgroundLayOut& c, LayoutProps& p) {
+                                                          p.References("_buttonImages", c._buttonImages);
+                                                          p.References("_texts", c._texts);
+                                                          p.Get("_defaultMaxTextSize", c._defaultMaxTextSize);
+                                                          p.Get("_imageSize", c._imageSize);
+                                                      });
     ComponentRegistry::RegisterMethod<TextBackgroundLayOut>("TextBackgroundLayOut", "OnLanguageChange",
                                                             &TextBackgroundLayOut::OnLanguageChange);
 
@@ -96,24 +102,27 @@ void RegisterLocalisation() {
     ComponentRegistry::RegisterMethod<TextImageLayOut>("TextImageLayOut", "OnLanguageChange",
                                                        &TextImageLayOut::OnLanguageChange);
 
-    ComponentRegistry::Register<TextNewLine>("TextNewLine",
-                                             [](TextNewLine& c, LayoutProps& p) { p.Reference("_text", c._text); });
-    ComponentRegistry::RegisterMethod<TextNewLine>("TextNewLine", "OnLanguageCall", &TextNewLine::OnLanguageCall);
+    ComponentRegistry::Register<TextNewLine>(
+        "TextNewLine", [](TextNewLine& c, LayoutProps& p) { p.Reference("_text", c._text); });
+    ComponentRegistry::RegisterMethod<TextNewLine>("TextNewLine", "OnLanguageCall",
+                                                   &TextNewLine::OnLanguageCall);
 
-    ComponentRegistry::Register<TextPositionLayOut>("TextPositionLayOut", [](TextPositionLayOut& c, LayoutProps& p) {
-        p.Reference("_text", c._text);
-        p.GetEnum("_languageType", c._languageType, kLanguages);
-        p.Get("_position", c._position);
-    });
+    ComponentRegistry::Register<TextPositionLayOut>(
+        "TextPositionLayOut", [](TextPositionLayOut& c, LayoutProps& p) {
+            p.Reference("_text", c._text);
+            p.GetEnum("_languageType", c._languageType, kLanguages);
+            p.Get("_position", c._position);
+        });
     ComponentRegistry::RegisterMethod<TextPositionLayOut>("TextPositionLayOut", "OnLanguageChange",
                                                           &TextPositionLayOut::OnLanguageChange);
 
-    ComponentRegistry::Register<AutoTextBackground>("AutoTextBackground", [](AutoTextBackground& c, LayoutProps& p) {
-        p.Reference("_rectTransform", c._rectTransform);
-        p.Reference("text", c.text);
-        p.Reference("background", c.background);
-        p.Get("isCenter", c.isCenter);
-    });
+    ComponentRegistry::Register<AutoTextBackground>("AutoTextBackground",
+                                                    [](AutoTextBackground& c, LayoutProps& p) {
+                                                        p.Reference("_rectTransform", c._rectTransform);
+                                                        p.Reference("text", c.text);
+                                                        p.Reference("background", c.background);
+                                                        p.Get("isCenter", c.isCenter);
+                                                    });
 
     ComponentRegistry::Register<ImageLocalize>(
         "ImageLocalize",
@@ -127,12 +136,13 @@ void RegisterLocalisation() {
         },
         "Image");
     ComponentRegistry::Register<AutoAdjustFront>("AutoAdjustFront");
-    ComponentRegistry::Register<LanguagesController>("LanguagesController", [](LanguagesController& c, LayoutProps& p) {
-        std::string path;
-        if (!p.Get("languageSource", path)) return;
-        c.languageSource = engine::TermTable::Load(path);
-        if (!c.languageSource) p.Error("languageSource", "names no readable term table");
-    });
+    ComponentRegistry::Register<LanguagesController>(
+        "LanguagesController", [](LanguagesController& c, LayoutProps& p) {
+            std::string path;
+            if (!p.Get("languageSource", path)) return;
+            c.languageSource = engine::TermTable::Load(path);
+            if (!c.languageSource) p.Error("languageSource", "names no readable term table");
+        });
 }
 
 void RegisterSounds() {
@@ -155,13 +165,14 @@ void RegisterSounds() {
     });
     ComponentRegistry::Register<HandheldVibrateController>("HandheldVibrateController");
     ComponentRegistry::Register<OnAniPlayAudio>("OnAniPlayAudio");
-    ComponentRegistry::RegisterMethod<OnAniPlayAudio>("OnAniPlayAudio", "ToPlayAudio", &OnAniPlayAudio::ToPlayAudio);
+    ComponentRegistry::RegisterMethod<OnAniPlayAudio>("OnAniPlayAudio", "ToPlayAudio",
+                                                      &OnAniPlayAudio::ToPlayAudio);
 }
 
 void RegisterScreen() {
     ComponentRegistry::Register<SceneAutoChange>("SceneAutoChange");
-    ComponentRegistry::Register<AdaptScreen>("AdaptScreen",
-                                             [](AdaptScreen& c, LayoutProps& p) { p.References("adaptPanels", c.adaptPanels); });
+    ComponentRegistry::Register<AdaptScreen>(
+        "AdaptScreen", [](AdaptScreen& c, LayoutProps& p) { p.References("adaptPanels", c.adaptPanels); });
     ComponentRegistry::Register<IOSStatusBarManager>("IOSStatusBarManager");
     ComponentRegistry::Register<TarvolenSpriteAtlasManager>("TarvolenSpriteAtlasManager");
 }
@@ -169,14 +180,16 @@ void RegisterScreen() {
 void RegisterWidgets() {
     ComponentRegistry::Register<ButtonAnimation>("ButtonAnimation");
     ComponentRegistry::Register<ButtonAnimatorQueuer>(
-        "ButtonAnimatorQueuer", [](ButtonAnimatorQueuer& c, LayoutProps& p) { p.Get("animatorDeltaTime", c.animatorDeltaTime); });
+        "ButtonAnimatorQueuer",
+        [](ButtonAnimatorQueuer& c, LayoutProps& p) { p.Get("animatorDeltaTime", c.animatorDeltaTime); });
     ComponentRegistry::RegisterMethod<ButtonAnimatorQueuer>("ButtonAnimatorQueuer", "TriggerAnimator",
                                                             &ButtonAnimatorQueuer::TriggerAnimator);
-    ComponentRegistry::Register<ButtonSwitchController>("ButtonSwitchController", [](ButtonSwitchController& c, LayoutProps& p) {
-        p.Reference("openImage", c.openImage);
-        p.Reference("closeImage", c.closeImage);
-        p.Reference("button", c.button);
-    });
+    ComponentRegistry::Register<ButtonSwitchController>("ButtonSwitchController",
+                                                        [](ButtonSwitchController& c, LayoutProps& p) {
+                                                            p.Reference("openImage", c.openImage);
+                                                            p.Reference("closeImage", c.closeImage);
+                                                            p.Reference("button", c.button);
+                                                        });
     ComponentRegistry::Register<OnceGrayButton>("OnceGrayButton", [](OnceGrayButton& c, LayoutProps& p) {
         p.Reference("button", c.button);
         p.Reference("mask", c.mask);
@@ -187,27 +200,30 @@ void RegisterWidgets() {
     ComponentRegistry::Register<OnAnimationEnd>("OnAnimationEnd");
     ComponentRegistry::RegisterMethod<OnAnimationEnd>("OnAnimationEnd", "OnEnd", &OnAnimationEnd::OnEnd);
     ComponentRegistry::RegisterMethod<OnAnimationEnd>("OnAnimationEnd", "OnEnd2", &OnAnimationEnd::OnEnd2);
-    ComponentRegistry::Register<ParticleOncePlayer>("ParticleOncePlayer",
-                                                    [](ParticleOncePlayer& c, LayoutProps& p) { p.Get("duration", c.duration); });
-    ComponentRegistry::RegisterMethod<ParticleOncePlayer>("ParticleOncePlayer", "Play", &ParticleOncePlayer::Play);
-    ComponentRegistry::Register<ParticleScaler>("ParticleScaler",
-                                                [](ParticleScaler& c, LayoutProps& p) { p.References("_partiles", c._partiles); });
+    ComponentRegistry::Register<ParticleOncePlayer>(
+        "ParticleOncePlayer", [](ParticleOncePlayer& c, LayoutProps& p) { p.Get("duration", c.duration); });
+    ComponentRegistry::RegisterMethod<ParticleOncePlayer>("ParticleOncePlayer", "Play",
+                                                          &ParticleOncePlayer::Play);
+    ComponentRegistry::Register<ParticleScaler>(
+        "ParticleScaler", [](ParticleScaler& c, LayoutProps& p) { p.References("_partiles", c._partiles); });
     ComponentRegistry::Register<ProcessSlider>("ProcessSlider", [](ProcessSlider& c, LayoutProps& p) {
         p.Reference("fill", c.fill);
         p.Reference("handle", c.handle);
         p.Reference("fillArea", c.fillArea);
     });
-    ComponentRegistry::Register<UIFlashController>("UIFlashController",
-                                                   [](UIFlashController& c, LayoutProps& p) { p.Get("speed", c.speed); });
+    ComponentRegistry::Register<UIFlashController>(
+        "UIFlashController", [](UIFlashController& c, LayoutProps& p) { p.Get("speed", c.speed); });
     ComponentRegistry::Register<DynamicScroll>(
-        "DynamicScroll", [](DynamicScroll& c, LayoutProps& p) { p.Get("pageMaxNum", c.pageMaxNum); }, "ScrollRect");
+        "DynamicScroll", [](DynamicScroll& c, LayoutProps& p) { p.Get("pageMaxNum", c.pageMaxNum); },
+        "ScrollRect");
     ComponentRegistry::Register<SuperScrollView>("SuperScrollView", [](SuperScrollView& c, LayoutProps& p) {
         p.Reference("itemPrefab", c.itemPrefab);
         p.Get("itemHeight", c.itemHeight);
         p.Get("maxItemCount", c.maxItemCount);
         p.Get("datasNum", c.datasNum);
     });
-    ComponentRegistry::RegisterMethod<SuperScrollView>("SuperScrollView", "SetScroller", &SuperScrollView::SetScroller);
+    ComponentRegistry::RegisterMethod<SuperScrollView>("SuperScrollView", "SetScroller",
+                                                       &SuperScrollView::SetScroller);
 }
 
 }  // namespace

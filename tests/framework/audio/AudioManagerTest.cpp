@@ -178,7 +178,8 @@ TEST_F(AudioTableTest, UnlistedSoundsAndBadRowsStaySilent) {
     EXPECT_EQ(audio->audioList().audioList.size(), 2u);  // the first 3 and the 5 without a file
     ASSERT_NE(audio->GetAudioClip(AudioType::ClikcButton), nullptr);
     EXPECT_EQ(audio->GetAudioClip(AudioType::ClikcButton)->name(),
-              engine::AudioClip::Load("Audio/ClikcButton")->name()) << "the first row wins";
+              engine::AudioClip::Load("Audio/ClikcButton")->name())
+        << "the first row wins";
     EXPECT_EQ(audio->GetAudioClip(AudioType::Tip), nullptr);
     EXPECT_EQ(audio->GetAudioClip(AudioType::LineTip), nullptr);
     EXPECT_EQ(audio->GetAudioClip(AudioType::Background), nullptr);

@@ -24,12 +24,14 @@ public:
     }
 
     // A UI object with a rectangle of the given size.
-    static engine::GameObject* Rect(const std::string& name, float w, float h, engine::GameObject* parent = nullptr) {
+    static engine::GameObject* Rect(const std::string& name, float w, float h,
+                                    engine::GameObject* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::Create(name, parent);
         go->AddComponent<engine::RectTransform>()->SetSizeDelta({w, h});
         return go;
     }
-    static engine::Text* Label(const std::string& name, const std::string& text, engine::GameObject* parent = nullptr) {
+    static engine::Text* Label(const std::string& name, const std::string& text,
+                               engine::GameObject* parent = nullptr) {
         engine::Text* t = Rect(name, 200, 50, parent)->AddComponent<engine::Text>();
         t->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         t->SetFontSize(20);  // 10 units per narrow character, 20 per wide one

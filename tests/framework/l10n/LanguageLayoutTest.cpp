@@ -80,9 +80,9 @@ TEST_F(LanguageLayoutTest, BackgroundsGrowOnlyPastEightTenthsOfTheirWidth) {
         float width;
     };
     const Case cases[] = {
-        {"short", 300},                        // 50
-        {"123456789012345678901234", 300},     // 240: just fits
-        {"1234567890123456789012345678", 340}, // 280: 40 more
+        {"short", 300},                         // 50
+        {"123456789012345678901234", 300},      // 240: just fits
+        {"1234567890123456789012345678", 340},  // 280: 40 more
         {"中文中文中文中文中文中文中文", 340},  // 14 wide = 280
     };
     for (const Case& c : cases) {
@@ -118,7 +118,8 @@ TEST_F(LanguageLayoutTest, ALanguageChangeReTranslatesAndReLaysTheButton) {
 
     lang()->ChangeLanguage("ChineseSimplified");
     EXPECT_EQ(text->text(), "暂时没有可观看的视频，请稍后再试。");
-    EXPECT_FLOAT_EQ(engine::RectTransform::Of(button)->rect().width, english) << "re-laid at the end of the frame";
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(button)->rect().width, english)
+        << "re-laid at the end of the frame";
     Frame();
     EXPECT_FLOAT_EQ(engine::RectTransform::Of(button)->rect().width, 100 + text->preferredWidth() - 80);
     EXPECT_NE(engine::RectTransform::Of(button)->rect().width, english);

@@ -30,21 +30,23 @@ TEST_P(FirstLanguageTest, PicksStoresAndSaves) {
     EXPECT_EQ(lang->defaultLanguage(), c.code);
     EXPECT_EQ(engine::Localization::Of(f.fx.engine).CurrentLanguage(), c.code);
     // Saved to disk, not only set in memory.
-    EXPECT_EQ(engine::PrefStore(f.fx.prefsDir.Path()).GetString(LanguagesController::LANGUAGE_KEY), c.storedAfter);
+    EXPECT_EQ(engine::PrefStore(f.fx.prefsDir.Path()).GetString(LanguagesController::LANGUAGE_KEY),
+              c.storedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstLanguageTest,
-    ::testing::Values(StartCase{nullptr, "Chinese", LanguageType::ChineseSimplified, "zh-CN", "ChineseSimplified"},
-                      StartCase{nullptr, "ChineseTraditional", LanguageType::ChineseTraditional, "zh-TW",
-                                "ChineseTraditional"},
-                      StartCase{nullptr, "French", LanguageType::English, "en", "English"},
-                      StartCase{nullptr, "", LanguageType::English, "en", "English"},
-                      StartCase{nullptr, "Russian", LanguageType::Russian, "ru", "Russian"},
-                      StartCase{"Korean", "Japanese", LanguageType::Korean, "ko", "Korean"},
-                      StartCase{"Chinese", "English", LanguageType::ChineseSimplified, "zh-CN", "ChineseSimplified"},
-                      StartCase{"korean", "Japanese", LanguageType::English, "en", "English"},
-                      StartCase{"", "Japanese", LanguageType::English, "en", "English"}));
+    ::testing::Values(
+        StartCase{nullptr, "Chinese", LanguageType::ChineseSimplified, "zh-CN", "ChineseSimplified"},
+        StartCase{nullptr, "ChineseTraditional", LanguageType::ChineseTraditional, "zh-TW",
+                  "ChineseTraditional"},
+        StartCase{nullptr, "French", LanguageType::English, "en", "English"},
+        StartCase{nullptr, "", LanguageType::English, "en", "English"},
+        StartCase{nullptr, "Russian", LanguageType::Russian, "ru", "Russian"},
+        StartCase{"Korean", "Japanese", LanguageType::Korean, "ko", "Korean"},
+        StartCase{"Chinese", "English", LanguageType::ChineseSimplified, "zh-CN", "ChineseSimplified"},
+        StartCase{"korean", "Japanese", LanguageType::English, "en", "English"},
+        StartCase{"", "Japanese", LanguageType::English, "en", "English"}));
 
 TEST(LanguageChangeTest, BroadcastsOnlyWhenSomeoneListens) {
     L10nFixture f;
@@ -53,7 +55,8 @@ TEST(LanguageChangeTest, BroadcastsOnlyWhenSomeoneListens) {
     // The bus requires a listener by default: a broadcast here would raise.
     EXPECT_NO_THROW(lang->ChangeLanguage("Japanese"));
     EXPECT_EQ(lang->GetLanguageType(), LanguageType::Japanese);
-    EXPECT_EQ(engine::PrefStore(f.fx.prefsDir.Path()).GetString(LanguagesController::LANGUAGE_KEY), "Japanese");
+    EXPECT_EQ(engine::PrefStore(f.fx.prefsDir.Path()).GetString(LanguagesController::LANGUAGE_KEY),
+              "Japanese");
 
     int heard = 0;
     LanguageType seen = LanguageType::English;
@@ -103,8 +106,8 @@ TEST(ShippedTermsTest, EveryTermHasEnglishAndSimplifiedChinese) {
         // toasts and questions
         "Net_tip", "Temporarily_no_ads", "Quit_tip", "LockPage_tip", "ActivityBravo", "ActivityComingTip",
         "PassCondition", "UnlockPassNewLevel", "FlodingMove", "Notification_Energy", "Notification_Daily",
-        "Setting_NameLength", "Setting_ChangeNameTime", "Setting_SureLogOut", "Setting_Login", "Setting_LogOut",
-        "Guidance_Step", "Guidance_Reward", "SUPER_PAINTER_ALL", "SUPER_PAINTER_COMING",
+        "Setting_NameLength", "Setting_ChangeNameTime", "Setting_SureLogOut", "Setting_Login",
+        "Setting_LogOut", "Guidance_Step", "Guidance_Reward", "SUPER_PAINTER_ALL", "SUPER_PAINTER_COMING",
         // labels
         "Buy", "Locked", "Level", "Congratulation", "Next Time", "Next", "Day", "Achieve_Go", "Claim", "Rank",
         "SUPER_PAINTER", "MASTER COMPETITION",

@@ -79,8 +79,8 @@ TEST(SpriteAtlasManagerTest, AnswersTheTwoTagsFromTheirBundles) {
     EXPECT_EQ(atlases->loadedBundleCount(), 2u) << "a bundle is read once";
 
     for (const std::optional<std::string>& tag :
-         {std::optional<std::string>{}, std::optional<std::string>{"Sprite Atlas 3"}, std::optional<std::string>{""},
-          std::optional<std::string>{"sprite atlas 1"}}) {
+         {std::optional<std::string>{}, std::optional<std::string>{"Sprite Atlas 3"},
+          std::optional<std::string>{""}, std::optional<std::string>{"sprite atlas 1"}}) {
         got = std::make_shared<const SpriteAtlas>("stale");
         atlases->RequestAtlas(tag, keep);
         EXPECT_FALSE(got) << (tag ? *tag : "(null)");

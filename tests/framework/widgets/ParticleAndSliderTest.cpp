@@ -76,10 +76,10 @@ TEST(ParticleUtilTest, DurationOfOneShotSystems) {
         float rate, delay, duration, lifetime, expected;
     };
     const Case cases[] = {
-        {true, true, 10, 0.5f, 2, 3, 0},        // loops
-        {false, false, 10, 0.5f, 2, 3, 0},      // emits nothing
-        {false, true, 0, 0.5f, 2, 3, 3.5f},     // bursts only: delay + lifetime
-        {false, true, 10, 0.5f, 2, 3, 3.5f},    // the longer of duration and lifetime
+        {true, true, 10, 0.5f, 2, 3, 0},      // loops
+        {false, false, 10, 0.5f, 2, 3, 0},    // emits nothing
+        {false, true, 0, 0.5f, 2, 3, 3.5f},   // bursts only: delay + lifetime
+        {false, true, 10, 0.5f, 2, 3, 3.5f},  // the longer of duration and lifetime
         {false, true, 10, 0.5f, 4, 3, 4.5f},
     };
     for (const Case& c : cases) {
@@ -123,7 +123,8 @@ TEST_F(ProcessSliderTest, FillGrowsFromTheLeftEdgeAndValuesAreClamped) {
     struct Case {
         float value, width, fillX, handleX;
     };
-    const Case cases[] = {{0.5f, 300, -150, 0}, {1.7f, 600, 0, 300}, {-0.2f, 0, -300, -300}, {0.25f, 150, -225, -150}};
+    const Case cases[] = {
+        {0.5f, 300, -150, 0}, {1.7f, 600, 0, 300}, {-0.2f, 0, -300, -300}, {0.25f, 150, -225, -150}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         slider->SetValue(c.value);

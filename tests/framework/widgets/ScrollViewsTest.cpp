@@ -123,7 +123,8 @@ TEST_F(DynamicScrollTest, ShortListsShowTheirRowsAndNeverShift) {
     for (Case c : {Case{0, 1}, Case{4, 4}, Case{10, 10}}) {
         SCOPED_TRACE(c.rows);
         fills.clear();
-        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, c.rows < 10 ? 400.f : 1000.f);
+        content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                           c.rows < 10 ? 400.f : 1000.f);
         Init(c.rows);
         EXPECT_EQ(fills, (std::vector<int>{0}));
         EXPECT_EQ(objects, static_cast<size_t>(c.visible));
@@ -206,7 +207,9 @@ TEST(SuperScrollViewTest, RecyclesRowsAndNumbersThem) {
 
     EXPECT_FLOAT_EQ(content->rect().height, 2000);
     ASSERT_EQ(recycler->itemList.size(), 6u);
-    auto label = [](engine::GameObject* row) { return row->Find("Panel/Text_rank")->GetComponent<engine::Text>()->text(); };
+    auto label = [](engine::GameObject* row) {
+        return row->Find("Panel/Text_rank")->GetComponent<engine::Text>()->text();
+    };
     for (int i = 0; i < 6; ++i) {
         engine::GameObject* row = recycler->itemList[i].Get();
         EXPECT_EQ(row->name(), std::to_string(i));

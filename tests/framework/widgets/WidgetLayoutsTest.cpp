@@ -88,7 +88,8 @@ TEST(WidgetLayoutsTest, ManagersComeWithTheirSourcesFromALayout) {
                     { "name": "Wheel", "components": [ { "type": "AudioSource", "loop": true } ] } ]
     })";
     testsupport::LogCapture log;
-    engine::GameObject* tpl = engine::Layouts::Build(nlohmann::ordered_json::parse(layout), "test/Game_Singleton");
+    engine::GameObject* tpl =
+        engine::Layouts::Build(nlohmann::ordered_json::parse(layout), "test/Game_Singleton");
     ASSERT_NE(tpl, nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
     engine::GameObject* singleton = engine::GameObject::Instantiate(tpl);
