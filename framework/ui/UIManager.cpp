@@ -188,8 +188,8 @@ void UIManager::ShowPopUpWindow(BaseUIWindow* window) {
     }
     ResetPopLayer();
     Place(window, _POPUP_WINDOW_ROOT);
-    window->SetWindowDepth(m_popLayer * 10 + 10);
-    ++m_popLayer;
+    window->SetWindowDepth(popLayer * 10 + 10);
+    ++popLayer;
     GameObject* go = window->gameObject();
     go->SetActive(true);
     if (GameObject* root = go->parent()) go->SetSiblingIndex(root->ChildCount() - 1);
@@ -231,12 +231,12 @@ void UIManager::ResetRectTransform(BaseUIWindow* window) {
 }
 
 void UIManager::ResetPopLayer() {
-    if (m_popLayer < ConstDefine::MAX_UIDEPTH) return;
-    m_popLayer = FIRST_POP_LAYER;
+    if (popLayer < ConstDefine::MAX_UIDEPTH) return;
+    popLayer = FIRST_POP_LAYER;
     for (const auto& ref : queue_PopUpWindow) {
         if (BaseUIWindow* w = ref.Get()) {
-            w->SetWindowDepth(m_popLayer * 10 + 10);
-            ++m_popLayer;
+            w->SetWindowDepth(popLayer * 10 + 10);
+            ++popLayer;
         }
     }
 }
@@ -306,7 +306,7 @@ void UIManager::CloseAllNormalWindow() {
 
 void UIManager::CloseAllPopUpWindow() {
     CloseAllOf(queue_PopUpWindow);
-    m_popLayer = FIRST_POP_LAYER;
+    popLayer = FIRST_POP_LAYER;
 }
 
 void UIManager::CloseAllAlwaysFrontWindow() {
@@ -318,7 +318,7 @@ void UIManager::CloseAllAlwaysLastWindow() {
 }
 
 void UIManager::CloseAllWindow(bool clearAlwaysWindow) {
-    m_popLayer = FIRST_POP_LAYER;
+    popLayer = FIRST_POP_LAYER;
     CloseAllNormalWindow();
     CloseAllPopUpWindow();
     if (clearAlwaysWindow) {

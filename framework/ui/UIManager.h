@@ -86,7 +86,7 @@ public:
     float GetCanvasChangeScale() const;
 
     // ---- read-only views, for tools and tests ----
-    int popLayer() const { return m_popLayer; }
+    int PopLayer() const { return popLayer; }
     const UIWindowModel* GetModel(UIWindowType windowType) const;
     // The windows of a layer's queue, oldest first (the last one is the layer's top).
     std::vector<BaseUIWindow*> Queue(UIWindowStyle style) const;
@@ -136,5 +136,5 @@ private:
     Queue_t queue_AlwaysFrontWindow;
     Queue_t queue_AlwaysLastWindow;
     bool isUILoaded = false;
-    int m_popLayer = FIRST_POP_LAYER;
+    int popLayer = FIRST_POP_LAYER;
 };

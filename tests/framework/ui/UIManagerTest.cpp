@@ -300,7 +300,7 @@ TEST_F(UIManagerTest, ScriptedShowsCoversRecoversAndCloses) {
     }
     EXPECT_TRUE(Types(S::NormalWindow).empty());
     EXPECT_TRUE(Types(S::PopUpWindow).empty());
-    EXPECT_EQ(ui().popLayer(), 3);
+    EXPECT_EQ(ui().PopLayer(), 3);
 
     // Cover and recover strictly alternate for every window, starting with recover.
     for (T t : {T::Home_Page, T::LevelStyle_Page, T::Setting_Page, T::Mall_Page, T::Gift_Page,
@@ -406,13 +406,13 @@ TEST_F(UIManagerTest, ThePopUpCounterIsRenumberedWhenItReachesTheTop) {
     Loaded();
     ui().ShowWindow(T::Setting_Page);
     ui().ShowWindow(T::Mall_Page);
-    while (ui().popLayer() < ConstDefine::MAX_UIDEPTH) ui().TopWindow(T::Mall_Page);
+    while (ui().PopLayer() < ConstDefine::MAX_UIDEPTH) ui().TopWindow(T::Mall_Page);
     EXPECT_EQ(env.DepthOf(T::Mall_Page), ConstDefine::MAX_UIDEPTH);  // capped
     ui().ShowWindow(T::Gift_Page);
     EXPECT_EQ(env.DepthOf(T::Setting_Page), 40);
     EXPECT_EQ(env.DepthOf(T::Mall_Page), 50);
     EXPECT_EQ(env.DepthOf(T::Gift_Page), 60);
-    EXPECT_EQ(ui().popLayer(), 6);
+    EXPECT_EQ(ui().PopLayer(), 6);
 }
 
 TEST_F(UIManagerTest, ShowingAndClosingAreBroadcastOnlyToListeners) {
