@@ -202,6 +202,15 @@ TEST_F(ClientRoutesTest, FailuresReachTheCallerUnchanged) {
     EXPECT_EQ(o.error.code, 503);
 }
 
+TEST_F(ClientRoutesTest, TextThatIsNotUtf8IsReplacedNotFatal) {
+    Outcome o;
+    EXPECT_NO_THROW(Client::PostRename(
+        "u-77", "Bo\xFF\xFE", [&](const UploadPublicInfoOupt&) { ++o.successes; }, Fail(o)));
+    ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; }));
+    auto body = nlohmann::ordered_json::parse(server.Last().body);
+    EXPECT_EQ(body["user"]["user_name"], "Bo\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST_F(ClientRoutesTest, ScoreTextHasThreeDecimals) {
     for (auto [v, want] : std::vector<std::pair<double, std::string>>{
              {12.5, "12.500"}, {0, "0.000"}, {-1.23456, "-1.235"}, {1e6, "1000000.000"}, {2.0005, "2.001"}})
