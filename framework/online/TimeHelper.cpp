@@ -26,14 +26,14 @@ constexpr int64_t kDayEndMs = kMsPerDay - 1000;  // 23:59:59
 
 int64_t SatAdd(int64_t a, int64_t b) {
     int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<int64_t>::max()
-                                                       : std::numeric_limits<int64_t>::min();
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return r;
 }
 int64_t SatSub(int64_t a, int64_t b) {
     int64_t r = 0;
-    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? std::numeric_limits<int64_t>::max()
-                                                       : std::numeric_limits<int64_t>::min();
+    if (__builtin_sub_overflow(a, b, &r))
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return r;
 }
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -134,9 +134,13 @@ TimeHelper::TimeSpan TimeHelper::GetTodayLeftTimeForDelay() {
     return left < TimeSpan::zero() ? TimeSpan::zero() : left;
 }
 
-TimeHelper::DateTime TimeHelper::lunchTime() { return DateTime(TimeSpan(LunchMillis())); }
+TimeHelper::DateTime TimeHelper::lunchTime() {
+    return DateTime(TimeSpan(LunchMillis()));
+}
 
-void TimeHelper::Start() { StartCallNextDay(); }
+void TimeHelper::Start() {
+    StartCallNextDay();
+}
 
 void TimeHelper::StartCallNextDay() {
     if (!_coroutine.Done()) StopCoroutine(_coroutine);
@@ -178,7 +182,8 @@ void TimeHelper::OnGetServerTime(const ordered_json& json) {
     m_requestInFlight = false;
     const auto serverTime = ReadInt64(jr::Member(json, "ServerTime"));
     if (!serverTime) {
-        engine::Log::Warning("TimeHelper: the day-change reply has no readable \"ServerTime\"; asking again in 30 s");
+        engine::Log::Warning(
+            "TimeHelper: the day-change reply has no readable \"ServerTime\"; asking again in 30 s");
         OnFailServerGame(NetworkError{ErrorState::Error, 1, "the reply has no readable \"ServerTime\""});
         return;
     }

@@ -27,8 +27,10 @@ int64_t DurationMs(double seconds) {
 // A cast to a 32-bit integer that truncates toward zero and stays defined out of range.
 int64_t TruncInt(double v) {
     if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (v >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int64_t>(v);
 }
 
@@ -52,7 +54,9 @@ bool TimeUtils::isSameDay(int64_t day1, int64_t day2) {
     return diff / 86400 == 0;
 }
 
-int64_t TimeUtils::GetTimestamp() { return engine::Time::UtcNowMillis(); }
+int64_t TimeUtils::GetTimestamp() {
+    return engine::Time::UtcNowMillis();
+}
 
 int64_t TimeUtils::GetCurrentUTCMilliSeconds() {
     // Local now minus the epoch taken in local time: the device has one offset, so the two
@@ -61,13 +65,17 @@ int64_t TimeUtils::GetCurrentUTCMilliSeconds() {
     return engine::Time::LocalNowMillis() - localEpoch;
 }
 
-int64_t TimeUtils::GetCurrentUTSeconds() { return engine::Time::UtcNowMillis() / kMsPerSecond; }
+int64_t TimeUtils::GetCurrentUTSeconds() {
+    return engine::Time::UtcNowMillis() / kMsPerSecond;
+}
 
 int64_t TimeUtils::GetCurrentUTDay() {
     return FloorDiv(engine::Time::LocalNowMillis(), kMsPerDay) * 86400;
 }
 
-int64_t TimeUtils::GetLocalUTCSeconds() { return GetCurrentUTCMilliSeconds() / kMsPerSecond; }
+int64_t TimeUtils::GetLocalUTCSeconds() {
+    return GetCurrentUTCMilliSeconds() / kMsPerSecond;
+}
 
 std::string TimeUtils::GetRemainTimeString(double _time) {
     const int64_t ms = DurationMs(_time);
@@ -93,4 +101,6 @@ std::string TimeUtils::GetTimeStr(double hours) {
     return std::to_string(TruncInt(d)) + " days";
 }
 
-int64_t TimeUtils::DayToSeconds(int day) { return static_cast<int64_t>(day) * 86400; }
+int64_t TimeUtils::DayToSeconds(int day) {
+    return static_cast<int64_t>(day) * 86400;
+}

@@ -67,10 +67,14 @@ protected:
     }
     // Requests sent and not yet answered (a send is counted in the frame that makes it).
     static size_t InFlight() { return tarvolen::Network::NetworkManager::Instance().InFlightCount(); }
-    bool AwaitReply() { return Pump([] { return InFlight() == 0; }); }
+    bool AwaitReply() {
+        return Pump([] { return InFlight() == 0; });
+    }
 
     // Stores a server time the way the sign-in replies do (the store adds its lead).
-    static void StoreServerTime(int64_t received) { tarvolen::ServerGameData::Instance()->SetServerTime(received); }
+    static void StoreServerTime(int64_t received) {
+        tarvolen::ServerGameData::Instance()->SetServerTime(received);
+    }
     int64_t DeviceNow() const { return clock->UtcMillis(); }
 };
 

@@ -17,7 +17,9 @@ using Ms = std::chrono::milliseconds;
 
 constexpr const char* kNotify = "/v3/usernotify";
 
-int64_t Corrected() { return (TimeHelper::GetDateTimeNow() - TimeHelper::EARLIEST).count(); }
+int64_t Corrected() {
+    return (TimeHelper::GetDateTimeNow() - TimeHelper::EARLIEST).count();
+}
 
 // A day-change reply: the server's time (as received, before the lead) and the flag.
 std::string Reply(int64_t serverTime, int nextDay) {
@@ -123,7 +125,8 @@ TEST_F(TimeHelperTest, OnNextDayFiresOnceTenSecondsAfterTheDayEndsByTheCorrected
     ASSERT_EQ(Asked(), 1u);
     const auto request = server.Last();
     EXPECT_EQ(request.method, "POST");
-    EXPECT_NE(request.body.find(R"("notify":{"ServerTime":"","NextDay":""})"), std::string::npos) << request.body;
+    EXPECT_NE(request.body.find(R"("notify":{"ServerTime":"","NextDay":""})"), std::string::npos)
+        << request.body;
     EXPECT_EQ(tarvolen::ServerGameData::Instance()->serverTime(), jan2 + 9000);
 
     // The timer is armed for the next day end only: nothing in the hours between.

@@ -13,7 +13,9 @@ namespace {
 
 using namespace std::chrono;
 
-int64_t Millis(sys_days day, milliseconds at) { return duration_cast<milliseconds>((day + at).time_since_epoch()).count(); }
+int64_t Millis(sys_days day, milliseconds at) {
+    return duration_cast<milliseconds>((day + at).time_since_epoch()).count();
+}
 
 TEST(TimeUtilsTest, DurationTexts) {
     struct Case {
@@ -54,8 +56,16 @@ TEST(TimeUtilsTest, HoursTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0 mins"},      {0.5, "30 mins"},   {0.999, "59 mins"}, {1, "1 hour"},    {1.5, "1 hours"},
-        {23.9, "23 hours"}, {24, "1 day"},      {36, "1 days"},     {48, "2 days"},   {-0.5, "-30 mins"},
+        {0, "0 mins"},
+        {0.5, "30 mins"},
+        {0.999, "59 mins"},
+        {1, "1 hour"},
+        {1.5, "1 hours"},
+        {23.9, "23 hours"},
+        {24, "1 day"},
+        {36, "1 days"},
+        {48, "2 days"},
+        {-0.5, "-30 mins"},
         {1e12, "2147483647 days"},
     };
     for (const auto& c : cases) EXPECT_EQ(TimeUtils::GetTimeStr(c.hours), c.text) << c.hours;
@@ -68,10 +78,14 @@ TEST(TimeUtilsTest, SameDayIsLessThanOneWholeDayApart) {
     };
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
     const Case cases[] = {
-        {0, 86400 - 1, true}, {0, 86400, false}, {86400, 0, false}, {86399, 0, true},
+        {0, 86400 - 1, true},
+        {0, 86400, false},
+        {86400, 0, false},
+        {86399, 0, true},
         // Not a calendar test: 23:00 and 01:00 of the next day are the same "day".
         {82800, 90000, true},
-        {kMin, kMax, false},  {kMax, kMin, false},
+        {kMin, kMax, false},
+        {kMax, kMin, false},
     };
     for (const auto& c : cases) EXPECT_EQ(TimeUtils::isSameDay(c.a, c.b), c.same) << c.a << " " << c.b;
     EXPECT_EQ(TimeUtils::DayToSeconds(3), 259200);
