@@ -85,7 +85,8 @@ engine::Task UIManager::LoadAsyncUIWindow(UIWindowType windowType) {
     }
     RegisterWindowComponents();
     auto request = engine::Layouts::LoadAsync(model->windowPath);
-    co_await engine::Until([request] { return request->isDone; });
+    // Polled by frames: a capturing predicate in this co_await is destroyed twice by GCC 12.
+    while (!request->isDone) co_await engine::NextFrame();
     // Shown or looked up while the request ran: that window is the one.
     if (FindWindow(windowType)) co_return;
     if (const GameObject* layout = request->asset.Get()) {
