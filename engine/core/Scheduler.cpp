@@ -63,6 +63,7 @@ Coroutine Scheduler::Start(Component* owner, Task task) {
 void Scheduler::Resume(Routine& r) {
     if (r.stopped || r.done || !r.resumePoint) return;
     r.waiting = false;
+    r.wait.predicate = nullptr;  // what it captured is the task's again, not the scheduler's
     r.running = true;
     auto h = r.resumePoint;
     r.resumePoint = {};

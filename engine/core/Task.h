@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -85,8 +86,25 @@ inline Wait Seconds(double s) { return Wait{{WaitRequest::Kind::Seconds, s, {}}}
 // Real time, unaffected by the time scale.
 inline Wait RealSeconds(double s) { return Wait{{WaitRequest::Kind::RealSeconds, s, {}}}; }
 // Checked once a frame from the next frame on.
-inline Wait Until(std::function<bool()> pred) { return Wait{{WaitRequest::Kind::Until, 0, std::move(pred)}}; }
-inline Wait While(std::function<bool()> pred) { return Wait{{WaitRequest::Kind::While, 0, std::move(pred)}}; }
+//
+// GCC 12 destroys a lambda made inside a co_await expression twice, so a
+// predicate that captures something with a destructor (a shared_ptr, a
+// string) must be named first:
+//     auto loaded = [request] { return request->isDone; };
+//     co_await Until(loaded);
+// Predicates capturing only references, pointers and numbers may be written inline.
+template <class F>
+Wait Until(F&& pred) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name this predicate before co_await (see Until in engine/core/Task.h)");
+    return Wait{{WaitRequest::Kind::Until, 0, std::function<bool()>(std::forward<F>(pred))}};
+}
+template <class F>
+Wait While(F&& pred) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name this predicate before co_await (see Until in engine/core/Task.h)");
+    return Wait{{WaitRequest::Kind::While, 0, std::function<bool()>(std::forward<F>(pred))}};
+}
 
 // Handle of a started task.
 class Coroutine {
@@ -110,7 +128,8 @@ private:
 
 // Waiting for a task started elsewhere.
 inline Wait operator co_await(const Coroutine& c) {
-    return Until([c] { return c.Done(); });
+    auto done = [c] { return c.Done(); };
+    return Until(done);
 }
 
 }  // namespace engine

@@ -288,3 +288,23 @@ TEST_F(TaskTest, PosterOutlivesItsEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A predicate that owns what it reads (here a shared_ptr) keeps it alive
+// exactly as long as the wait, and releases it once.
+TEST_F(TaskTest, OwningPredicateReleasesItsCaptureOnce) {
+    std::weak_ptr<int> watch;
+    auto body = [&]() -> Task {
+        auto flag = std::make_shared<int>(0);
+        watch = flag;
+        auto set = [flag] { return ++*flag >= 2; };
+        co_await Until(set);
+        EXPECT_EQ(watch.use_count(), 2) << "the local and the named predicate";
+    };
+    host->StartCoroutine(body());
+    for (int i = 0; i < 4; ++i) engine.Tick(0.1);
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace
