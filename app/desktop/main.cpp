@@ -8,6 +8,7 @@
 #include "app/game/Showcase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DesktopDeviceBridge.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/FontMetrics.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     if (!host.Open()) return 2;
     engine::Engine game;
     engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
+    // The machine answers the device questions; links open with the desktop's opener.
+    engine::platform::DeviceBridge::SetInstance(std::make_shared<engine::platform::DesktopDeviceBridge>());
     if (sound)
         if (auto mixer = desktop::MixerAudioBackend::Open()) engine::AudioSystem::Of(game).SetBackend(std::move(mixer));
     game::Showcase::Launch();
