@@ -55,6 +55,13 @@ FontLibrary::FontLibrary() {
     m_ready = true;
 }
 
+FontLibrary::~FontLibrary() {
+    for (auto& e : m_fonts)
+        if (e.font) TTF_CloseFont(e.font);
+    m_fonts.clear();
+    if (m_ready) TTF_Quit();
+}
+
 _TTF_Font* FontLibrary::Font(int face, int px) {
     if (!m_ready || face < 0 || face > 2) return nullptr;
     px = std::clamp(px, 4, 400);

@@ -30,6 +30,9 @@ public:
     // Text broken at "\n" and, when wrapWidth > 0, between words or wide characters.
     std::vector<std::string> Lines(std::string_view text, bool bold, int px, float wrapWidth);
     bool Available() const { return m_ready; }
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
 
 private:
     FontLibrary();
