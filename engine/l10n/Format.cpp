@@ -9,15 +9,15 @@
 namespace engine {
 namespace {
 
-// Minimum digit count of "000" or "D3"; -1 when the spec is neither.
-int MinDigits(std::string_view spec, bool integer) {
-    if (spec.empty()) return 0;
-    if (spec.find_first_not_of('0') == std::string_view::npos) return static_cast<int>(spec.size());
-    if (integer && (spec[0] == 'D' || spec[0] == 'd')) {
-        if (spec.size() == 1) return 0;
+// Minimum digit count of "000" or "D3"; -1 when the pattern is neither.
+int MinDigits(std::string_view pattern, bool integer) {
+    if (pattern.empty()) return 0;
+    if (pattern.find_first_not_of('0') == std::string_view::npos) return static_cast<int>(pattern.size());
+    if (integer && (pattern[0] == 'D' || pattern[0] == 'd')) {
+        if (pattern.size() == 1) return 0;
         int n = 0;
-        auto [p, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), n);
-        if (ec == std::errc() && p == spec.data() + spec.size() && n <= 64) return n;
+        auto [p, ec] = std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), n);
+        if (ec == std::errc() && p == pattern.data() + pattern.size() && n <= 64) return n;
     }
     return -1;
 }
@@ -33,14 +33,14 @@ void Padded(std::string& out, bool negative, uint64_t magnitude, int digits) {
 
 }  // namespace
 
-bool FormatArg::Write(std::string_view spec, std::string& out) const {
+bool FormatArg::Write(std::string_view pattern, std::string& out) const {
     switch (m_kind) {
         case Kind::Text:
-            if (!spec.empty()) return false;
+            if (!pattern.empty()) return false;
             out += m_text;
             return true;
         case Kind::Signed: {
-            int digits = MinDigits(spec, true);
+            int digits = MinDigits(pattern, true);
             if (digits < 0) return false;
             uint64_t mag =
                 m_signed < 0 ? 0 - static_cast<uint64_t>(m_signed) : static_cast<uint64_t>(m_signed);
@@ -48,14 +48,14 @@ bool FormatArg::Write(std::string_view spec, std::string& out) const {
             return true;
         }
         case Kind::Unsigned: {
-            int digits = MinDigits(spec, true);
+            int digits = MinDigits(pattern, true);
             if (digits < 0) return false;
             Padded(out, false, m_unsigned, digits);
             return true;
         }
         case Kind::Float:
         case Kind::Double: {
-            if (spec.empty()) {
+            if (pattern.empty()) {
                 if (std::isnan(m_double))
                     out += "NaN";
                 else if (std::isinf(m_double))
@@ -69,7 +69,7 @@ bool FormatArg::Write(std::string_view spec, std::string& out) const {
                 }
                 return true;
             }
-            int digits = MinDigits(spec, false);
+            int digits = MinDigits(pattern, false);
             if (digits < 0 || !std::isfinite(m_double) || std::fabs(m_double) >= 9.2e18) return false;
             long long v = std::llround(m_double);
             Padded(out, v < 0, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), digits);
@@ -118,7 +118,7 @@ std::string FormatArgs(std::string_view text, std::span<const FormatArg> args) {
         std::string_view whole = text.substr(i, close - i + 1);
         size_t colon = inner.find(':');
         std::string_view index = inner.substr(0, colon);
-        std::string_view spec =
+        std::string_view pattern =
             colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         size_t n = 0;
         auto [p, ec] = std::from_chars(index.data(), index.data() + index.size(), n);
@@ -129,8 +129,8 @@ std::string FormatArgs(std::string_view text, std::span<const FormatArg> args) {
             warn("placeholder '" + std::string(whole) + "' has no argument (" + std::to_string(args.size()) +
                  " given)");
             out.append(whole);
-        } else if (!args[n].Write(spec, out)) {
-            warn("format '" + std::string(spec) + "' of '" + std::string(whole) +
+        } else if (!args[n].Write(pattern, out)) {
+            warn("format '" + std::string(pattern) + "' of '" + std::string(whole) +
                  "' does not suit its argument");
             out.append(whole);
         }

@@ -5,7 +5,7 @@
 //                 least as many digits as zeros, zeros in front
 //   {0:D2}        the same for integers, with the digit count given
 //   {{ and }}     a literal brace
-// A placeholder without its argument, a spec not listed above, and a stray or
+// A placeholder without its argument, a pattern not listed above, and a stray or
 // unclosed brace are left in the text as they are, with a warning.
 #include <cstdint>
 #include <span>
@@ -34,8 +34,8 @@ public:
     FormatArg(std::string_view s) : m_kind(Kind::Text), m_text(s) {}         // NOLINT
     FormatArg(const std::string& s) : m_kind(Kind::Text), m_text(s) {}       // NOLINT
 
-    // The argument's text with a spec ("" for none); false when the spec does not apply.
-    bool Write(std::string_view spec, std::string& out) const;
+    // The argument's text with a pattern ("" for none); false when the pattern does not apply.
+    bool Write(std::string_view pattern, std::string& out) const;
 
 private:
     Kind m_kind;

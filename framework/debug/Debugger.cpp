@@ -59,7 +59,7 @@ std::string Debugger::Format(std::string_view format, const std::vector<std::str
             size_t close = format.find('}', i);
             if (close != std::string_view::npos) {
                 std::string_view inner = format.substr(i + 1, close - i - 1);
-                // "{0}" or "{0:spec}" / "{0,width}": the index is what matters here.
+                // "{0}" or "{0:format}" / "{0,width}": the index is what matters here.
                 size_t end = inner.find_first_of(":,");
                 std::string_view digits = inner.substr(0, end);
                 size_t index = 0;
