@@ -177,7 +177,7 @@ UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
     UiFrameStats stats;
     UISystem* ui = UISystem::Find();
     if (!ui) return stats;
-    ui->UpdateCanvases();
+    // The frame has laid the canvases out already (its canvas phase); drawing only reads them.
     std::vector<DrawItem> items = ui->CollectDrawables();
     for (const DrawItem& original : items) {
         Look look;
