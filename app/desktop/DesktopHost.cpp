@@ -24,8 +24,8 @@ bool DesktopHost::Open() {
     }
     int h = std::max(320, m_options.windowHeight);
     int w = h * 1080 / 1920;
-    SDL_Window* win = SDL_CreateWindow("Tarvolen Puzzles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* win = SDL_CreateWindow("Tarvolen Puzzles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                       h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {
         engine::Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
         return false;
@@ -38,33 +38,51 @@ bool DesktopHost::Open() {
 }
 
 engine::render::Letterbox DesktopHost::Box() const {
-    return engine::render::Letterbox::Fit(m_painter ? m_painter->Width() : 1, m_painter ? m_painter->Height() : 1);
+    return engine::render::Letterbox::Fit(m_painter ? m_painter->Width() : 1,
+                                          m_painter ? m_painter->Height() : 1);
 }
 
 engine::KeyCode DesktopHost::MapKey(int sym) {
     using engine::KeyCode;
-    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
     if (sym >= SDLK_0 && sym <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
     switch (sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -78,14 +96,17 @@ engine::Vector2 DesktopHost::ToReference(int windowX, int windowY) const {
 }
 
 engine::Vector2 DesktopHost::TouchToReference(float nx, float ny) const {
-    return Box().ToReference({nx * static_cast<float>(m_painter->Width()), ny * static_cast<float>(m_painter->Height())});
+    return Box().ToReference(
+        {nx * static_cast<float>(m_painter->Width()), ny * static_cast<float>(m_painter->Height())});
 }
 
 void DesktopHost::HandleEvents(engine::Engine& engine, bool& running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     engine::InputBackend::PointerDown(0, ToReference(e.button.x, e.button.y));
@@ -110,35 +131,50 @@ void DesktopHost::HandleEvents(engine::Engine& engine, bool& running) {
                 // Touch ids after the mouse's 0; positions come normalised to the window.
                 int id = 1 + static_cast<int>(e.tfinger.fingerId % 9);
                 engine::Vector2 p = TouchToReference(e.tfinger.x, e.tfinger.y);
-                if (e.type == SDL_FINGERDOWN) engine::InputBackend::PointerDown(id, p);
-                else if (e.type == SDL_FINGERMOTION) engine::InputBackend::PointerMove(id, p);
-                else engine::InputBackend::PointerUp(id, p);
+                if (e.type == SDL_FINGERDOWN)
+                    engine::InputBackend::PointerDown(id, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    engine::InputBackend::PointerMove(id, p);
+                else
+                    engine::InputBackend::PointerUp(id, p);
                 break;
             }
             case SDL_KEYDOWN:
                 if (!e.key.repeat)
-                    if (auto k = MapKey(e.key.keysym.sym); k != engine::KeyCode::None) engine::InputBackend::KeyDown(k);
+                    if (auto k = MapKey(e.key.keysym.sym); k != engine::KeyCode::None)
+                        engine::InputBackend::KeyDown(k);
                 break;
             case SDL_KEYUP:
-                if (auto k = MapKey(e.key.keysym.sym); k != engine::KeyCode::None) engine::InputBackend::KeyUp(k);
+                if (auto k = MapKey(e.key.keysym.sym); k != engine::KeyCode::None)
+                    engine::InputBackend::KeyUp(k);
                 break;
-            case SDL_TEXTINPUT: engine::InputBackend::TypeText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                engine::InputBackend::TypeText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.SetApplicationFocus(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         engine::InputBackend::Reset();
                         engine.SetApplicationFocus(false);
                         break;
-                    case SDL_WINDOWEVENT_MINIMIZED: engine.SetApplicationPause(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        engine.SetApplicationPause(true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                         if (engine.applicationPaused()) engine.SetApplicationPause(false);
                         break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: m_painter->RefreshSize(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        m_painter->RefreshSize();
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -12,10 +12,10 @@ namespace desktop {
 
 struct HostOptions {
     int windowHeight = 900;
-    int maxFrames = -1;      // stop after this many frames (tests); -1 runs until closed
-    int closeAfter = -1;     // post a window-close event after this many frames (tests)
+    int maxFrames = -1;   // stop after this many frames (tests); -1 runs until closed
+    int closeAfter = -1;  // post a window-close event after this many frames (tests)
     bool vsync = true;
-    double frameCap = 0.1;   // longest frame handed to the engine, so a stall does not fast-forward
+    double frameCap = 0.1;  // longest frame handed to the engine, so a stall does not fast-forward
 };
 
 class DesktopHost {

@@ -42,7 +42,8 @@ int MixerAudioBackend::ChannelOf(engine::VoiceId voice) const {
     return -1;
 }
 
-engine::VoiceId MixerAudioBackend::Play(const engine::AudioClipPtr& clip, const engine::VoiceSettings& settings) {
+engine::VoiceId MixerAudioBackend::Play(const engine::AudioClipPtr& clip,
+                                        const engine::VoiceSettings& settings) {
     if (!clip || clip->bytes().empty()) return 0;
     auto it = m_chunks.find(clip.get());
     if (it == m_chunks.end()) {
@@ -56,7 +57,8 @@ engine::VoiceId MixerAudioBackend::Play(const engine::AudioClipPtr& clip, const 
     }
     int channel = Mix_PlayChannel(-1, it->second.chunk, settings.loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(settings.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(settings.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
     engine::VoiceId id = m_next++;
     m_channelVoice[static_cast<size_t>(channel)] = id;
     return id;
@@ -77,8 +79,10 @@ void MixerAudioBackend::SetVolume(engine::VoiceId voice, float volume) {
 void MixerAudioBackend::SetPaused(engine::VoiceId voice, bool paused) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
-    if (paused) Mix_Pause(ch);
-    else Mix_Resume(ch);
+    if (paused)
+        Mix_Pause(ch);
+    else
+        Mix_Resume(ch);
 }
 
 bool MixerAudioBackend::IsPlaying(engine::VoiceId voice) const {

@@ -22,7 +22,9 @@ Showcase* Showcase::Launch() {
     return singleton->AddComponent<Showcase>();
 }
 
-void Showcase::Start() { StartCoroutine(Run()); }
+void Showcase::Start() {
+    StartCoroutine(Run());
+}
 
 static std::string Term(const char* key) {
     auto* lang = LanguagesController::Instance();

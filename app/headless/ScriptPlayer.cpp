@@ -31,8 +31,12 @@ bool ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
     bool ok = true;
     for (const ScriptStep& s : steps) {
         switch (s.kind) {
-            case ScriptStep::Kind::Wait: Frames(static_cast<int>(std::ceil(s.seconds / m_frame - 1e-9))); break;
-            case ScriptStep::Kind::Frames: Frames(s.frames); break;
+            case ScriptStep::Kind::Wait:
+                Frames(static_cast<int>(std::ceil(s.seconds / m_frame - 1e-9)));
+                break;
+            case ScriptStep::Kind::Frames:
+                Frames(s.frames);
+                break;
             case ScriptStep::Kind::Tap:
                 InputBackend::PointerDown(0, {s.x, s.y});
                 Frames(2);

@@ -39,11 +39,16 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--frames") frames = std::atoi(next("--frames"));
-        else if (a == "--screenshot") screenshot = next("--screenshot");
-        else if (a == "--script") scriptPath = next("--script");
-        else if (a == "--width") width = std::atoi(next("--width"));
-        else if (a == "--height") height = std::atoi(next("--height"));
+        if (a == "--frames")
+            frames = std::atoi(next("--frames"));
+        else if (a == "--screenshot")
+            screenshot = next("--screenshot");
+        else if (a == "--script")
+            scriptPath = next("--script");
+        else if (a == "--width")
+            width = std::atoi(next("--width"));
+        else if (a == "--height")
+            height = std::atoi(next("--height"));
         else if (a == "--help") {
             Usage();
             return 0;

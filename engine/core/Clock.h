@@ -34,7 +34,8 @@ private:
 // frame's delta, so frames and clocks agree.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(int64_t utcMillis = 1767225600000 /* 2026-01-01 00:00 UTC */, int32_t localOffset = 0)
+    explicit ManualClock(int64_t utcMillis = 1767225600000 /* 2026-01-01 00:00 UTC */,
+                         int32_t localOffset = 0)
         : m_utcMillis(utcMillis), m_localOffset(localOffset) {}
     double RealSeconds() const override { return m_real; }
     int64_t UtcMillis() const override { return m_utcMillis + static_cast<int64_t>(m_utcCarry); }
@@ -43,7 +44,10 @@ public:
         if (m_autoAdvance) Advance(seconds);
     }
 
-    void SetUtcMillis(int64_t ms) { m_utcMillis = ms; m_utcCarry = 0; }
+    void SetUtcMillis(int64_t ms) {
+        m_utcMillis = ms;
+        m_utcCarry = 0;
+    }
     void SetLocalOffsetSeconds(int32_t s) { m_localOffset = s; }
     // Moves real and UTC time on together.
     void Advance(double seconds) {

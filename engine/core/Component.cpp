@@ -77,8 +77,12 @@ void Component::RunDestroyLifecycle() {
 Coroutine Component::StartCoroutine(Task task) {
     return Engine::Current()->scheduler().Start(this, std::move(task));
 }
-void Component::StopCoroutine(const Coroutine& c) { Engine::Current()->scheduler().Stop(c); }
-void Component::StopAllCoroutines() { Engine::Current()->scheduler().StopAll(this); }
+void Component::StopCoroutine(const Coroutine& c) {
+    Engine::Current()->scheduler().Stop(c);
+}
+void Component::StopAllCoroutines() {
+    Engine::Current()->scheduler().StopAll(this);
+}
 
 void Component::Invoke(std::string name, double delay, std::function<void()> fn) {
     if (m_destroyed) return;
@@ -88,9 +92,15 @@ void Component::InvokeRepeating(std::string name, double delay, double rate, std
     if (m_destroyed) return;
     Engine::Current()->scheduler().Invoke(this, std::move(name), delay, rate, std::move(fn));
 }
-void Component::CancelInvoke() { Engine::Current()->scheduler().CancelInvoke(this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { Engine::Current()->scheduler().CancelInvoke(this, &name); }
-bool Component::IsInvoking() const { return Engine::Current()->scheduler().IsInvoking(this, nullptr); }
+void Component::CancelInvoke() {
+    Engine::Current()->scheduler().CancelInvoke(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& name) {
+    Engine::Current()->scheduler().CancelInvoke(this, &name);
+}
+bool Component::IsInvoking() const {
+    return Engine::Current()->scheduler().IsInvoking(this, nullptr);
+}
 bool Component::IsInvoking(const std::string& name) const {
     return Engine::Current()->scheduler().IsInvoking(this, &name);
 }

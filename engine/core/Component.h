@@ -38,7 +38,9 @@ public:
     bool isActiveAndEnabled() const { return m_live; }
 
     template <class T>
-    T* GetComponent() const { return m_gameObject->GetComponent<T>(); }
+    T* GetComponent() const {
+        return m_gameObject->GetComponent<T>();
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return m_gameObject->GetComponentInChildren<T>(includeInactive);

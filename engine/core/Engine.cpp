@@ -11,9 +11,12 @@ namespace engine {
 
 static Engine* g_current = nullptr;
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
-Engine::Engine(std::shared_ptr<Clock> clock) : m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()) {
+Engine::Engine(std::shared_ptr<Clock> clock)
+    : m_clock(clock ? std::move(clock) : std::make_shared<SystemClock>()) {
     m_previous = g_current;
     g_current = this;
     m_active = std::make_unique<Scene>("Untitled", Scene::Kind::Regular);
@@ -57,7 +60,8 @@ void Engine::RemovePhaseHook(int id) {
 void Engine::RunHooks(FramePhase phase) {
     if (!m_hooksSorted) {
         std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
-        std::stable_sort(m_hooks.begin(), m_hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+        std::stable_sort(m_hooks.begin(), m_hooks.end(),
+                         [](const Hook& a, const Hook& b) { return a.order < b.order; });
         m_hooksSorted = true;
     }
     size_t n = m_hooks.size();
@@ -95,14 +99,21 @@ void Engine::CompactRegistry() {
     m_removedCount = 0;
 }
 
-size_t Engine::ComponentCount() const { return m_components.size() - m_removedCount; }
+size_t Engine::ComponentCount() const {
+    return m_components.size() - m_removedCount;
+}
 
-void Engine::QueueDestroy(GameObject* go) { m_destroyQueue.emplace_back(go); }
-void Engine::QueueDestroy(Component* c) { m_componentDestroyQueue.emplace_back(c); }
+void Engine::QueueDestroy(GameObject* go) {
+    m_destroyQueue.emplace_back(go);
+}
+void Engine::QueueDestroy(Component* c) {
+    m_componentDestroyQueue.emplace_back(c);
+}
 
 void Engine::FlushDestroys() {
     // Destroy hooks may destroy more; keep going until nothing is left.
-    for (int round = 0; round < 16 && (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty()); ++round) {
+    for (int round = 0; round < 16 && (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty());
+         ++round) {
         auto comps = std::move(m_componentDestroyQueue);
         m_componentDestroyQueue.clear();
         for (auto& c : comps)
@@ -236,8 +247,12 @@ static Engine& Eng() {
     return *e;
 }
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { Eng().m_builders[name] = std::move(builder); }
-bool SceneManager::HasScene(const std::string& name) { return Eng().m_builders.count(name) != 0; }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    Eng().m_builders[name] = std::move(builder);
+}
+bool SceneManager::HasScene(const std::string& name) {
+    return Eng().m_builders.count(name) != 0;
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     Engine& e = Eng();
@@ -254,8 +269,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Scene* SceneManager::GetActiveScene() { return Eng().m_active.get(); }
-Scene* SceneManager::PersistentScene() { return Eng().m_persistent.get(); }
-Scene* SceneManager::AssetScene() { return Eng().m_assets.get(); }
+Scene* SceneManager::GetActiveScene() {
+    return Eng().m_active.get();
+}
+Scene* SceneManager::PersistentScene() {
+    return Eng().m_persistent.get();
+}
+Scene* SceneManager::AssetScene() {
+    return Eng().m_assets.get();
+}
 
 }  // namespace engine

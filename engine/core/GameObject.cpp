@@ -116,12 +116,14 @@ GameObject* GameObject::Find(std::string_view path) const {
     size_t pos = 0;
     while (at && pos <= path.size()) {
         size_t slash = path.find('/', pos);
-        std::string_view seg = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        std::string_view seg =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
         if (!seg.empty()) at = at->FindChild(seg);
         if (slash == std::string_view::npos) break;
         pos = slash + 1;
     }
-    return at == this ? (path.empty() ? const_cast<GameObject*>(this) : nullptr) : const_cast<GameObject*>(at);
+    return at == this ? (path.empty() ? const_cast<GameObject*>(this) : nullptr)
+                      : const_cast<GameObject*>(at);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() const {
@@ -201,7 +203,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (was != now) HierarchyActivationChanged(now);
 }
 
-const std::vector<Component*>& GameObject::AllComponents() { return CurrentEngine().m_components; }
+const std::vector<Component*>& GameObject::AllComponents() {
+    return CurrentEngine().m_components;
+}
 
 bool GameObject::FindVisible(const Component* c, bool includeInactive) {
     if (!c || c->m_destroyed) return false;
@@ -239,7 +243,6 @@ GameObject* GameObject::FindByName(std::string_view nameOrPath) {
     }
     return nullptr;
 }
-
 
 GameObject* GameObject::Instantiate(const GameObject* original, GameObject* parent) {
     if (!original) {
@@ -346,7 +349,8 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (was != now) root->HierarchyActivationChanged(now);
 }
 
-std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject* src, ObjectMap& map, PendingComponents& comps) {
+std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject* src, ObjectMap& map,
+                                                  PendingComponents& comps) {
     std::unique_ptr<GameObject> copy(new GameObject(src->m_name));
     GameObject* raw = copy.get();
     raw->m_activeSelf = src->m_activeSelf;
@@ -357,7 +361,8 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject* src, ObjectM
     for (auto& c : src->m_components) {
         auto dup = c->Clone();
         if (!dup) {
-            Log::Warning("Instantiate: " + c->TypeName() + " on '" + src->m_name + "' cannot be copied; left out.");
+            Log::Warning("Instantiate: " + c->TypeName() + " on '" + src->m_name +
+                         "' cannot be copied; left out.");
             continue;
         }
         comps.emplace_back(raw, std::move(dup));

@@ -135,7 +135,8 @@ private:
     explicit GameObject(std::string name);
 
     using PendingComponents = std::vector<std::pair<GameObject*, std::unique_ptr<Component>>>;
-    static std::unique_ptr<GameObject> CloneTree(const GameObject* src, std::unordered_map<const GameObject*, GameObject*>& map,
+    static std::unique_ptr<GameObject> CloneTree(const GameObject* src,
+                                                 std::unordered_map<const GameObject*, GameObject*>& map,
                                                  PendingComponents& comps);
     void AttachComponent(std::unique_ptr<Component> c);
     void RunDestroyLifecycle();

@@ -8,6 +8,8 @@ static std::atomic<uint64_t> g_nextId{1};
 
 Object::Object() : m_id(g_nextId++), m_life(std::make_shared<ObjectLife>()) {}
 Object::Object(const Object&) : Object() {}
-Object::~Object() { m_life->alive = false; }
+Object::~Object() {
+    m_life->alive = false;
+}
 
 }  // namespace engine

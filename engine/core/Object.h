@@ -47,7 +47,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { m_ptr = nullptr; m_life.reset(); }
+    void Reset() {
+        m_ptr = nullptr;
+        m_life.reset();
+    }
 
 private:
     T* m_ptr = nullptr;

@@ -15,7 +15,9 @@ void Random::InitState(uint32_t seed) {
     if ((m_s[0] | m_s[1] | m_s[2] | m_s[3]) == 0) m_s[0] = 1;
 }
 
-static inline uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+static inline uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint32_t Random::NextUInt() {
     uint32_t result = Rotl(m_s[1] * 5, 7) * 9;
@@ -41,7 +43,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f); }
+float Random::value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -24,7 +24,8 @@ void Routine::Finished() {
     if (state) state->done = true;
     auto& promise = root.m_handle.promise();
     if (promise.error) {
-        std::string who = ownerRaw && owner ? ownerRaw->TypeName() + " on '" + ownerRaw->name() + "'" : "a component";
+        std::string who =
+            ownerRaw && owner ? ownerRaw->TypeName() + " on '" + ownerRaw->name() + "'" : "a component";
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& e) {
@@ -36,7 +37,9 @@ void Routine::Finished() {
 }
 
 Scheduler::Scheduler(const TimeState& time) : m_time(time) {}
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 Coroutine Scheduler::Start(Component* owner, Task task) {
     if (!task.Valid()) return {};
@@ -86,7 +89,8 @@ void Scheduler::StopAll(const Component* owner) {
         if (r->ownerRaw == owner && !r->done) MarkStopped(*r);
 }
 
-void Scheduler::Invoke(Component* owner, std::string name, double delay, double rate, std::function<void()> fn) {
+void Scheduler::Invoke(Component* owner, std::string name, double delay, double rate,
+                       std::function<void()> fn) {
     auto inv = std::make_unique<Invocation>();
     inv->owner = owner;
     inv->ownerRaw = owner;
@@ -105,7 +109,8 @@ void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string* name) const {
     for (auto& inv : m_invokes)
-        if (!inv->cancelled && inv->ownerRaw == owner && inv->owner && (!name || inv->name == *name)) return true;
+        if (!inv->cancelled && inv->ownerRaw == owner && inv->owner && (!name || inv->name == *name))
+            return true;
     return false;
 }
 
@@ -119,20 +124,25 @@ bool Scheduler::Ready(Routine& r) const {
     if (r.wait.kind == WaitRequest::Kind::EndOfFrame) return false;
     if (r.setFrame >= m_time.frameCount) return false;
     switch (r.wait.kind) {
-        case WaitRequest::Kind::NextFrame: return true;
-        case WaitRequest::Kind::Seconds: return m_time.time >= r.until;
-        case WaitRequest::Kind::RealSeconds: return m_time.realtimeAtFrameStart >= r.until;
+        case WaitRequest::Kind::NextFrame:
+            return true;
+        case WaitRequest::Kind::Seconds:
+            return m_time.time >= r.until;
+        case WaitRequest::Kind::RealSeconds:
+            return m_time.realtimeAtFrameStart >= r.until;
         case WaitRequest::Kind::Until:
         case WaitRequest::Kind::While: {
             bool value = false;
-            bool ok = SafeCall("a task's wait condition", [&] { value = r.wait.predicate && r.wait.predicate(); });
+            bool ok =
+                SafeCall("a task's wait condition", [&] { value = r.wait.predicate && r.wait.predicate(); });
             if (!ok) {
                 MarkStopped(r);
                 return false;
             }
             return r.wait.kind == WaitRequest::Kind::Until ? value : !value;
         }
-        case WaitRequest::Kind::EndOfFrame: return false;
+        case WaitRequest::Kind::EndOfFrame:
+            return false;
     }
     return false;
 }

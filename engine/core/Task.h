@@ -78,13 +78,21 @@ struct Wait {
 };
 
 // Resumes in the next frame, after the per-frame hooks.
-inline Wait NextFrame() { return Wait{{WaitRequest::Kind::NextFrame, 0, {}}}; }
+inline Wait NextFrame() {
+    return Wait{{WaitRequest::Kind::NextFrame, 0, {}}};
+}
 // Resumes at the end of this frame (or of the next, when already there).
-inline Wait EndOfFrame() { return Wait{{WaitRequest::Kind::EndOfFrame, 0, {}}}; }
+inline Wait EndOfFrame() {
+    return Wait{{WaitRequest::Kind::EndOfFrame, 0, {}}};
+}
 // Scaled game time: a time scale of 0 holds it.
-inline Wait Seconds(double s) { return Wait{{WaitRequest::Kind::Seconds, s, {}}}; }
+inline Wait Seconds(double s) {
+    return Wait{{WaitRequest::Kind::Seconds, s, {}}};
+}
 // Real time, unaffected by the time scale.
-inline Wait RealSeconds(double s) { return Wait{{WaitRequest::Kind::RealSeconds, s, {}}}; }
+inline Wait RealSeconds(double s) {
+    return Wait{{WaitRequest::Kind::RealSeconds, s, {}}};
+}
 // Checked once a frame from the next frame on.
 //
 // GCC 12 destroys a lambda made inside a co_await expression twice, so a

@@ -6,9 +6,9 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;               // scaled game time since start
+    double time = 0;  // scaled game time since start
     double unscaledTime = 0;
-    double deltaTime = 0;          // scaled delta of this frame
+    double deltaTime = 0;  // scaled delta of this frame
     double unscaledDeltaTime = 0;
     double timeScale = 1;
     double maximumDeltaTime = 1.0 / 3.0;  // a stall does not fast-forward the game

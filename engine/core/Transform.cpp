@@ -55,7 +55,8 @@ void Transform::SetEulerZ(float degrees) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s{1, 1, 1};
-    for (const GameObject* g = m_owner; g; g = g->parent()) s = Vector3::Scale(s, g->transform().m_localScale);
+    for (const GameObject* g = m_owner; g; g = g->parent())
+        s = Vector3::Scale(s, g->transform().m_localScale);
     return s;
 }
 
@@ -68,7 +69,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     m_owner->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::childCount() const { return m_owner->ChildCount(); }
+int Transform::childCount() const {
+    return m_owner->ChildCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = m_owner->GetChild(index);
@@ -80,9 +83,17 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? &c->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return m_owner->GetSiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { m_owner->SetSiblingIndex(index); }
-void Transform::SetAsFirstSibling() { m_owner->SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { m_owner->SetSiblingIndex(1 << 30); }
+int Transform::GetSiblingIndex() const {
+    return m_owner->GetSiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    m_owner->SetSiblingIndex(index);
+}
+void Transform::SetAsFirstSibling() {
+    m_owner->SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    m_owner->SetSiblingIndex(1 << 30);
+}
 
 }  // namespace engine

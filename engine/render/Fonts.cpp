@@ -68,7 +68,8 @@ _TTF_Font* FontLibrary::Font(int face, int px) {
     for (auto& e : m_fonts)
         if (e.face == face && e.px == px) return e.font;
     TTF_Font* f = m_paths[face].empty() ? nullptr : TTF_OpenFont(m_paths[face].c_str(), px);
-    if (!f && !m_paths[face].empty()) Log::Warning("font " + m_paths[face] + " could not be opened: " + TTF_GetError());
+    if (!f && !m_paths[face].empty())
+        Log::Warning("font " + m_paths[face] + " could not be opened: " + TTF_GetError());
     m_fonts.push_back({face, px, f});
     return f;
 }
@@ -82,8 +83,10 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(std::string_view line, bool bold
         size_t start = i;
         uint32_t cp = NextCodePoint(line, i);
         int face = -1;
-        if (primary && TTF_GlyphIsProvided32(primary, cp)) face = bold ? 1 : 0;
-        else if (fallback && TTF_GlyphIsProvided32(fallback, cp)) face = 2;
+        if (primary && TTF_GlyphIsProvided32(primary, cp))
+            face = bold ? 1 : 0;
+        else if (fallback && TTF_GlyphIsProvided32(fallback, cp))
+            face = 2;
         std::string_view piece = line.substr(start, i - start);
         if (!runs.empty() && runs.back().face == face) {
             runs.back().text += piece;
@@ -113,14 +116,17 @@ float FontLibrary::LineSkip(bool bold, int px) {
     return f ? static_cast<float>(TTF_FontLineSkip(f)) : px * 1.2f;
 }
 
-static bool IsWide(uint32_t cp) { return FixedFontMetrics::IsWide(static_cast<char32_t>(cp)); }
+static bool IsWide(uint32_t cp) {
+    return FixedFontMetrics::IsWide(static_cast<char32_t>(cp));
+}
 
 std::vector<std::string> FontLibrary::Lines(std::string_view text, bool bold, int px, float wrapWidth) {
     std::vector<std::string> out;
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
-        std::string_view para = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view para =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (wrapWidth <= 0) {
             out.emplace_back(para);
@@ -158,8 +164,12 @@ std::vector<std::string> FontLibrary::Lines(std::string_view text, bool bold, in
     return out;
 }
 
-static bool IsBold(const TextSettings& s) { return s.style == FontStyle::Bold || s.style == FontStyle::BoldAndItalic; }
-static int Px(const TextSettings& s) { return std::max(1, static_cast<int>(std::lround(s.fontSize))); }
+static bool IsBold(const TextSettings& s) {
+    return s.style == FontStyle::Bold || s.style == FontStyle::BoldAndItalic;
+}
+static int Px(const TextSettings& s) {
+    return std::max(1, static_cast<int>(std::lround(s.fontSize)));
+}
 
 std::vector<std::string> TtfFontMetrics::Lines(std::string_view utf8, const TextSettings& s) const {
     return FontLibrary::Shared().Lines(utf8, IsBold(s), Px(s), s.wrapWidth);

@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -107,8 +107,8 @@ struct Painter::Impl {
 
     void Geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_Texture* tex = nullptr) {
         if (v.empty()) return;
-        SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), idx.empty() ? nullptr : idx.data(),
-                           static_cast<int>(idx.size()));
+        SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()),
+                           idx.empty() ? nullptr : idx.data(), static_cast<int>(idx.size()));
     }
 };
 
@@ -165,8 +165,12 @@ std::unique_ptr<Painter> Painter::CreateForWindow(void* sdlWindow, bool vsync) {
     return std::unique_ptr<Painter>(new Painter(std::move(impl)));
 }
 
-int Painter::Width() const { return m_impl->width; }
-int Painter::Height() const { return m_impl->height; }
+int Painter::Width() const {
+    return m_impl->width;
+}
+int Painter::Height() const {
+    return m_impl->height;
+}
 
 void Painter::RefreshSize() {
     if (m_impl->window) SDL_GetRendererOutputSize(m_impl->renderer, &m_impl->width, &m_impl->height);
@@ -252,7 +256,8 @@ void Painter::FillEllipse(Rect r, Color c) {
 
 void Painter::FillQuad(const Vector2 q[4], Color c) {
     SDL_Color s = ToSdl(c);
-    std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s), V(q[1].x, q[1].y, s), V(q[2].x, q[2].y, s), V(q[3].x, q[3].y, s)};
+    std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s), V(q[1].x, q[1].y, s), V(q[2].x, q[2].y, s),
+                              V(q[3].x, q[3].y, s)};
     m_impl->Geometry(v, {0, 1, 2, 0, 2, 3});
 }
 
@@ -262,7 +267,8 @@ void Painter::DrawImage(const std::string& path, const Vector2 q[4], Color tint,
     SDL_Color s = ToSdl(tint);
     // uv rect: x,y from the top-left of the image.
     std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s, uv.x, uv.y), V(q[1].x, q[1].y, s, uv.xMax(), uv.y),
-                              V(q[2].x, q[2].y, s, uv.xMax(), uv.yMax()), V(q[3].x, q[3].y, s, uv.x, uv.yMax())};
+                              V(q[2].x, q[2].y, s, uv.xMax(), uv.yMax()),
+                              V(q[3].x, q[3].y, s, uv.x, uv.yMax())};
     m_impl->Geometry(v, {0, 1, 2, 0, 2, 3}, tex);
 }
 
@@ -271,7 +277,8 @@ void Painter::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vecto
     SDL_Texture* tex = texturePath.empty() ? nullptr : m_impl->Image(texturePath);
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
-    for (auto& mv : vertices) v.push_back(V(mv.position.x, mv.position.y, ToSdl(mv.color), mv.uv.x, 1 - mv.uv.y));
+    for (auto& mv : vertices)
+        v.push_back(V(mv.position.x, mv.position.y, ToSdl(mv.color), mv.uv.x, 1 - mv.uv.y));
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
     m_impl->Geometry(v, indices, tex);
@@ -289,8 +296,8 @@ Vector2 Painter::MeasureText(const std::string& utf8, float pixelSize, bool bold
     return size;
 }
 
-void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect box, TextAlign align, bool bold,
-                       bool wrap) {
+void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect box, TextAlign align,
+                       bool bold, bool wrap) {
     if (utf8.empty() || pixelSize < 1) return;
     int px = static_cast<int>(std::lround(pixelSize));
     auto lines = m_impl->Lines(utf8, bold, px, wrap ? box.width : 0);
@@ -305,7 +312,9 @@ void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect b
     float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2 : box.yMax() - total;
     SDL_Color s = ToSdl(c);
     for (size_t li = 0; li < lines.size(); ++li) {
-        float x = col == 0 ? box.x : col == 1 ? box.x + (box.width - sizes[li].x) / 2 : box.xMax() - sizes[li].x;
+        float x = col == 0   ? box.x
+                  : col == 1 ? box.x + (box.width - sizes[li].x) / 2
+                             : box.xMax() - sizes[li].x;
         for (auto& run : m_impl->fonts.Runs(lines[li], bold, px)) {
             if (run.face < 0) {
                 size_t i = 0;
@@ -324,7 +333,8 @@ void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect b
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
             SDL_SetTextureAlphaMod(tex, s.a);
-            SDL_FRect dst{x, y + (sizes[li].y - static_cast<float>(th)) / 2, static_cast<float>(tw), static_cast<float>(th)};
+            SDL_FRect dst{x, y + (sizes[li].y - static_cast<float>(th)) / 2, static_cast<float>(tw),
+                          static_cast<float>(th)};
             SDL_RenderCopyF(m_impl->renderer, tex, nullptr, &dst);
             x += static_cast<float>(tw);
         }
@@ -338,7 +348,8 @@ void Painter::SetClip(std::optional<Rect> r) {
         return;
     }
     SDL_Rect cr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(r->y)),
-                std::max(0, static_cast<int>(std::ceil(r->width))), std::max(0, static_cast<int>(std::ceil(r->height)))};
+                std::max(0, static_cast<int>(std::ceil(r->width))),
+                std::max(0, static_cast<int>(std::ceil(r->height)))};
     if (cr.w == 0 || cr.h == 0) cr = {-10, -10, 1, 1};  // empty clip hides all
     SDL_RenderSetClipRect(m_impl->renderer, &cr);
 }
@@ -357,11 +368,13 @@ std::vector<uint8_t> Painter::ReadPixels() {
         SDL_LockSurface(m_impl->surface);
         for (int y = 0; y < m_impl->height; ++y)
             std::memcpy(out.data() + static_cast<size_t>(y) * m_impl->width * 4,
-                        static_cast<uint8_t*>(m_impl->surface->pixels) + static_cast<size_t>(y) * m_impl->surface->pitch,
+                        static_cast<uint8_t*>(m_impl->surface->pixels) +
+                            static_cast<size_t>(y) * m_impl->surface->pitch,
                         static_cast<size_t>(m_impl->width) * 4);
         SDL_UnlockSurface(m_impl->surface);
     } else {
-        SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), m_impl->width * 4);
+        SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(),
+                             m_impl->width * 4);
     }
     return out;
 }

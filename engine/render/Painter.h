@@ -23,7 +23,17 @@ struct Letterbox {
     Vector2 ToReference(Vector2 target) const;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct MeshVertex {
     Vector2 position;  // target pixels
@@ -50,12 +60,13 @@ public:
     void FillEllipse(Rect r, Color c);
     void FillQuad(const Vector2 corners[4], Color c);
     // A textured quad; corners clockwise from the top-left.
-    void DrawImage(const std::string& resourcePath, const Vector2 corners[4], Color tint, Rect uv = {0, 0, 1, 1});
+    void DrawImage(const std::string& resourcePath, const Vector2 corners[4], Color tint,
+                   Rect uv = {0, 0, 1, 1});
     void DrawMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
                   const std::string& texturePath = {});
     // Text inside a box; a glyph no font has is drawn as a box.
-    void DrawText(const std::string& utf8, float pixelSize, Color c, Rect box, TextAlign align, bool bold = false,
-                  bool wrap = true);
+    void DrawText(const std::string& utf8, float pixelSize, Color c, Rect box, TextAlign align,
+                  bool bold = false, bool wrap = true);
     // Width and height of a text at a pixel size (real font metrics).
     Vector2 MeasureText(const std::string& utf8, float pixelSize, bool bold = false, float wrapWidth = 0);
     void SetClip(std::optional<Rect> r);

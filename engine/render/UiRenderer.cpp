@@ -27,7 +27,8 @@ std::string StripRichText(const std::string& text) {
                 std::string tag = text.substr(i + 1, close - i - 1);
                 if (!tag.empty() && tag[0] == '/') tag.erase(0, 1);
                 std::string name = tag.substr(0, tag.find('='));
-                if (std::any_of(std::begin(kTags), std::end(kTags), [&](const char* t) { return name == t; })) {
+                if (std::any_of(std::begin(kTags), std::end(kTags),
+                                [&](const char* t) { return name == t; })) {
                     i = close + 1;
                     continue;
                 }
@@ -38,11 +39,17 @@ std::string StripRichText(const std::string& text) {
     return out;
 }
 
-static TextAlign ToAlign(TextAnchor a) { return static_cast<TextAlign>(static_cast<int>(a)); }
+static TextAlign ToAlign(TextAnchor a) {
+    return static_cast<TextAlign>(static_cast<int>(a));
+}
 
-static Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+static Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-static bool AxisAligned(const DrawItem& item) { return std::fabs(std::fmod(item.rotation, 360.f)) < 0.01f; }
+static bool AxisAligned(const DrawItem& item) {
+    return std::fabs(std::fmod(item.rotation, 360.f)) < 0.01f;
+}
 
 // Target-pixel rectangle of reference-unit bounds.
 static Rect ToTargetRect(const Letterbox& box, Rect r) {
@@ -113,7 +120,8 @@ static void DrawTextItem(Painter& p, const Letterbox& box, const DrawItem& item)
     float y = row == 0 ? r.y : row == 1 ? r.y + (r.height - total) / 2 : r.yMax() - total;
     for (auto& line : lines) {
         std::string shown = t->supportRichText() ? StripRichText(line) : line;
-        p.DrawText(shown, px, item.color, {r.x, y, r.width, lineHeight}, ToAlign(t->alignment()), bold, false);
+        p.DrawText(shown, px, item.color, {r.x, y, r.width, lineHeight}, ToAlign(t->alignment()), bold,
+                   false);
         y += lineHeight;
     }
 }
@@ -137,7 +145,8 @@ static DrawItem WithAnimatorLook(const DrawItem& item, Look& lookOut) {
         auto sc = [&](Vector2 v) { return Vector2{p.x + (v.x - p.x) * k, p.y + (v.y - p.y) * k}; };
         for (auto& c : out.corners) c = sc(c);
         Vector2 lo = sc({item.bounds.x, item.bounds.y}), hi = sc({item.bounds.xMax(), item.bounds.yMax()});
-        out.bounds = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+        out.bounds = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x),
+                      std::fabs(hi.y - lo.y)};
         out.scale = out.scale * k;
     }
     return out;

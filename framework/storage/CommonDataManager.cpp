@@ -36,7 +36,7 @@ int64_t CommonDataManager::GetTimeText(const char* key) const {
         return ConvertUtil::Str2Long(text);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("common data '") + key +
-                                     "' is not a number, reading 0: " + e.what());
+                             "' is not a number, reading 0: " + e.what());
         return 0;
     }
 }

@@ -1,7 +1,7 @@
 #include "framework/storage/CustomPlayerPrefs.h"
 
-#include "engine/core/Log.h"
 #include <charconv>
+#include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -127,7 +127,7 @@ std::optional<int64_t> CustomPlayerPrefs::ParseLong(const std::string& key, cons
         return ConvertUtil::Str2Long(text);
     } catch (const std::exception& e) {
         engine::Log::Warning("preference '" + key +
-                                     "' is not a whole number, using the default: " + e.what());
+                             "' is not a whole number, using the default: " + e.what());
         return std::nullopt;
     }
 }
@@ -136,8 +136,7 @@ std::optional<double> CustomPlayerPrefs::ParseDouble(const std::string& key, con
     try {
         return ConvertUtil::Str2Double(text);
     } catch (const std::exception& e) {
-        engine::Log::Warning("preference '" + key +
-                                     "' is not a number, using the default: " + e.what());
+        engine::Log::Warning("preference '" + key + "' is not a number, using the default: " + e.what());
         return std::nullopt;
     }
 }

@@ -1,10 +1,10 @@
 #include "framework/utils/CsvController.h"
 
-#include "engine/core/Log.h"
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include "engine/core/Log.h"
 
 #include "engine/resources/Paths.h"
 #include "framework/debug/Debugger.h"
@@ -62,7 +62,7 @@ void CsvController::loadFile(const std::string& path, const std::string& fileNam
     const std::string file = path + "//" + fileName;
     if (!engine::Paths::IsBelow(engine::Paths::DataDir(), file)) {
         engine::Log::Warning("CsvController: refused to read '" + file +
-                                     "', which is outside the data folder");
+                             "', which is outside the data folder");
         return;
     }
     std::ifstream in(file, std::ios::binary);

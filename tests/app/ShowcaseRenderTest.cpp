@@ -26,7 +26,8 @@ struct Shot {
     size_t DistinctColours() const {
         std::set<uint32_t> seen;
         for (size_t i = 0; i + 3 < px.size(); i += 4 * 97)
-            seen.insert(uint32_t(px[i]) << 24 | uint32_t(px[i + 1]) << 16 | uint32_t(px[i + 2]) << 8 | px[i + 3]);
+            seen.insert(uint32_t(px[i]) << 24 | uint32_t(px[i + 1]) << 16 | uint32_t(px[i + 2]) << 8 |
+                        px[i + 3]);
         return seen.size();
     }
 };

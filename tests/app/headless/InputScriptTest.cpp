@@ -29,7 +29,8 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
 }
 
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
-    const char* bad[] = {"jump 1 2", "tap 1", "tap 1 2 3", "wait -1", "wait nan", "drag 1 2 3 4", "key", "frames x"};
+    const char* bad[] = {"jump 1 2", "tap 1",        "tap 1 2 3", "wait -1",
+                         "wait nan", "drag 1 2 3 4", "key",       "frames x"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         auto s = ParseInputScript(std::string("wait 1\n") + line + "\n");

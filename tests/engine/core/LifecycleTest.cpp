@@ -24,7 +24,10 @@ protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override { ++updates; Note("Update"); }
+    void Update() override {
+        ++updates;
+        Note("Update");
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -116,7 +119,8 @@ TEST_F(LifecycleTest, DestroyNeverAwokenComponentSkipsOnDestroy) {
 }
 
 TEST_F(LifecycleTest, SceneLoadDestroysSceneObjectsButKeepsPersistentOnes) {
-    SceneManager::RegisterScene("Main", [](Scene&) { GameObject::Create("main-root")->AddComponent<Probe>("m"); });
+    SceneManager::RegisterScene("Main",
+                                [](Scene&) { GameObject::Create("main-root")->AddComponent<Probe>("m"); });
     GameObject::Create("loading")->AddComponent<Probe>("l");
     auto* keep = GameObject::Create("keep");
     keep->AddComponent<Probe>("k");

@@ -97,7 +97,8 @@ TEST_F(TaskTest, EndOfFrameWaitedInUpdateResumesSameFrameAfterLateUpdate) {
     auto* d = GameObject::Create("d")->AddComponent<Driver>();
     engine.Tick(0.1);
     engine.Tick(0.1);
-    EXPECT_EQ(d->log, (std::vector<std::string>{"update@1", "task", "late", "eof", "update@2", "late", "eof2@2"}));
+    EXPECT_EQ(d->log,
+              (std::vector<std::string>{"update@1", "task", "late", "eof", "update@2", "late", "eof2@2"}));
 }
 
 TEST_F(TaskTest, UntilAndWhileAndNestedTasks) {
@@ -146,9 +147,11 @@ TEST_F(TaskTest, StopRules) {
         bool keepsRunning;
     };
     const Case cases[] = {
-        {"disabling the component alone keeps tasks", [](GameObject*, Host* h) { h->SetEnabled(false); }, true},
+        {"disabling the component alone keeps tasks", [](GameObject*, Host* h) { h->SetEnabled(false); },
+         true},
         {"deactivating the object stops them", [](GameObject* g, Host*) { g->SetActive(false); }, false},
-        {"deactivating a parent stops them", [](GameObject* g, Host*) { g->parent()->SetActive(false); }, false},
+        {"deactivating a parent stops them", [](GameObject* g, Host*) { g->parent()->SetActive(false); },
+         false},
         {"destroying the object stops them", [](GameObject* g, Host*) { GameObject::Destroy(g); }, false},
         {"StopAllCoroutines", [](GameObject*, Host* h) { h->StopAllCoroutines(); }, false},
     };
@@ -214,7 +217,7 @@ TEST_F(TaskTest, TimedCallsRunOnceRepeatCancelAndOutliveDeactivation) {
     host->Invoke("once", 0.25, [&] { ++once; });
     host->InvokeRepeating("repeat", 0.1, 0.2, [&] { ++repeat; });
     EXPECT_TRUE(host->IsInvoking("once"));
-    host->gameObject()->SetActive(false);  // timed calls keep going
+    host->gameObject()->SetActive(false);          // timed calls keep going
     for (int i = 0; i < 6; ++i) engine.Tick(0.1);  // t = 0.6
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeat, 3);  // 0.1, 0.3, 0.5

@@ -20,8 +20,8 @@ TEST(LetterboxTest, FitsTheReferenceCanvasCentredAndMapsBothWays) {
     } cases[] = {
         {1080, 1920, 1, 0, 0},
         {540, 960, 0.5f, 0, 0},
-        {1000, 960, 0.5f, 230, 0},   // wide window: bars left and right
-        {540, 1200, 0.5f, 0, 120},   // tall window: bars top and bottom
+        {1000, 960, 0.5f, 230, 0},  // wide window: bars left and right
+        {540, 1200, 0.5f, 0, 120},  // tall window: bars top and bottom
     };
     for (auto& c : cases) {
         auto lb = Letterbox::Fit(c.w, c.h);

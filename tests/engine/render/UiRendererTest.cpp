@@ -97,7 +97,8 @@ TEST(UiRendererTest, AnimatorLookFadesAndParticlesShowAsDots) {
     box->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
     box->AddComponent<Image>()->SetColor(Color(1, 1, 1, 1));
     auto controller = AnimatorController::FromJson(nlohmann::ordered_json::parse(R"({
-        "states": [ { "name": "Hidden", "length": 1, "loop": true, "look": { "alpha": [[0, 0], [1, 0]] } } ] })"), "test");
+        "states": [ { "name": "Hidden", "length": 1, "loop": true, "look": { "alpha": [[0, 0], [1, 0]] } } ] })"),
+                                                   "test");
     ASSERT_NE(controller, nullptr);
     auto* anim = box->AddComponent<Animator>();
     anim->SetController(controller);
@@ -114,7 +115,8 @@ TEST(UiRendererTest, AnimatorLookFadesAndParticlesShowAsDots) {
     for (int i = 0; i < 30; ++i) s.eng.Tick(0.016);
     ASSERT_FALSE(ps->LiveDots().empty());
     auto px = s.Draw();
-    EXPECT_EQ(PixelAt(px, 540, 180, 380), (std::array<uint8_t, 4>{255, 255, 255, 255})) << "enabled again the box shows";
+    EXPECT_EQ(PixelAt(px, 540, 180, 380), (std::array<uint8_t, 4>{255, 255, 255, 255}))
+        << "enabled again the box shows";
     int warm = 0;
     for (size_t i = 0; i + 3 < px.size(); i += 4) warm += px[i] > 200 && px[i + 2] < 60;
     EXPECT_GT(warm, 20) << "dots drawn";
