@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/desktop/DesktopHost.h"
-#include "app/desktop/MixerAudioBackend.h"
 #include "app/game/Showcase.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/desktop/DesktopHost.h"
+#include "engine/desktop/MixerAudioBackend.h"
 #include "engine/platform/DesktopDeviceBridge.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/FontMetrics.h"
 
 int main(int argc, char** argv) {
-    desktop::HostOptions options;
+    engine::desktop::HostOptions options;
     bool sound = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
@@ -34,14 +34,14 @@ int main(int argc, char** argv) {
         }
     }
     // The host outlives the engine: the engine's sound backend closes before SDL does.
-    desktop::DesktopHost host(options);
+    engine::desktop::DesktopHost host(options);
     if (!host.Open()) return 2;
     engine::Engine game;
     engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
     // The machine answers the device questions; links open with the desktop's opener.
     engine::platform::DeviceBridge::SetInstance(std::make_shared<engine::platform::DesktopDeviceBridge>());
     if (sound)
-        if (auto mixer = desktop::MixerAudioBackend::Open())
+        if (auto mixer = engine::desktop::MixerAudioBackend::Open())
             engine::AudioSystem::Of(game).SetBackend(std::move(mixer));
     game::Showcase::Launch();
     int rc = host.Run(game, [&](engine::render::Painter& p) { engine::render::DrawUi(p, host.Box()); });

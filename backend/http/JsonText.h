@@ -1,6 +1,7 @@
 #pragma once
 // JSON helpers of the backend: writing texts for the wire, and reading reply
-// values of the expected type only (anything else reads as missing).
+// values of the expected type only (anything else reads as missing). Public on
+// purpose: the layers above read stored and received JSON the same way.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// How a request failed, as every fail callback receives it.
+// How a request failed, as every fail callback receives it. Public on purpose:
+// callers above the backend receive it in their own fail callbacks.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
-#include "engine/ui/ComponentRegistry.h"
+#include "engine/layout/ComponentRegistry.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Lets window layouts carry animators, particle systems and trails: registers
-// them with the UI's component registry under "Animator", "ParticleSystem"
+// them with the layout component registry under "Animator", "ParticleSystem"
 // and "TrailRenderer" (properties in ASSETS.md). Call once at start-up;
 // calling again does nothing.
 namespace engine {

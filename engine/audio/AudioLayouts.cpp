@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/ComponentRegistry.h"
+#include "engine/layout/ComponentRegistry.h"
 
 namespace engine {
 namespace {

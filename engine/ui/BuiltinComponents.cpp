@@ -1,9 +1,11 @@
 // Layout properties of the engine's own UI components (see LAYOUTS.md).
+#include <mutex>
+
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
@@ -111,7 +114,7 @@ void ApplyHV(HorizontalOrVerticalLayoutGroup& g, LayoutProps& p) {
 
 }  // namespace
 
-void RegisterBuiltinUIComponents() {
+static void RegisterWidgets() {
     using R = ComponentRegistry;
 
     R::Register<Canvas>("Canvas", [](Canvas& c, LayoutProps& p) {
@@ -349,6 +352,11 @@ void RegisterBuiltinUIComponents() {
         if (p.Get("pixelDragThreshold", i)) es.SetPixelDragThreshold(i);
     });
     R::Register<EventTrigger>("EventTrigger");
+}
+
+void RegisterBuiltinUIComponents() {
+    static std::once_flag once;
+    std::call_once(once, RegisterWidgets);
 }
 
 }  // namespace engine

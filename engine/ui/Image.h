@@ -3,9 +3,9 @@
 // part way; without a sprite, a plain rectangle in the colour.
 #include <string>
 
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutUtility.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

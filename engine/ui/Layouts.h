@@ -35,4 +35,8 @@ public:
     static void ClearCache();
 };
 
+// Registers the engine's own widgets with the component registry. Layouts calls it before
+// building, so every layout can name them; calling again does nothing.
+void RegisterBuiltinUIComponents();
+
 }  // namespace engine

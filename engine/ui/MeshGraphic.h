@@ -5,8 +5,8 @@
 // OnPopulateMesh and mainTexture of Graphic.
 #include <memory>
 
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A picture per language (a title drawn with its words, say): shows the current language's
 // picture at its own size whenever it is enabled and whenever the language changes, also
 // while hidden.
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 
 class ImageLocalize : public engine::Cloneable<ImageLocalize, engine::Image> {
 public:

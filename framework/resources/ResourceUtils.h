@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Sprite.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 // looked up by name.
 #include <string>
 
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Sprite.h"
 
 class SpriteAtlas {
 public:

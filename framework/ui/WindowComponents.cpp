@@ -2,11 +2,11 @@
 
 #include "engine/anim/AnimLayouts.h"
 #include "engine/anim/Animator.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutProps.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutProps.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BackGroundWindow.h"
 #include "framework/ui/BaseUIWindow.h"

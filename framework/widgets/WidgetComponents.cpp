@@ -6,7 +6,7 @@
 #include "engine/audio/AudioLayouts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/l10n/TermTable.h"
-#include "engine/ui/ComponentRegistry.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "framework/audio/AudioItem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/HandheldVibrateController.h"

@@ -9,8 +9,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Layouts.h"
 #include "tests/support/LogCapture.h"
 

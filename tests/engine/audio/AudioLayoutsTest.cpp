@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Layouts.h"
 #include "tests/support/LogCapture.h"
 

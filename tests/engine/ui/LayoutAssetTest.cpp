@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Mask.h"

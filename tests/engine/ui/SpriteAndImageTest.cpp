@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ui/UIDriver.h"
 

@@ -1,8 +1,8 @@
 // The components that re-fit texts after a language change, driven frame by frame.
 #include <gtest/gtest.h>
 
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "framework/l10n/AutoTextBackground.h"
 #include "framework/l10n/ImageLocalize.h"
 #include "framework/l10n/Localize.h"

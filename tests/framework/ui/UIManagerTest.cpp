@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/SureWindow.h"
 #include "framework/ui/WindowBackKey.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "framework/online/TimeUtils.h"
+#include "online/TimeUtils.h"
 
 namespace {
 

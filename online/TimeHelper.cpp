@@ -1,4 +1,4 @@
-#include "framework/online/TimeHelper.h"
+#include "online/TimeHelper.h"
 
 #include <cctype>
 #include <charconv>

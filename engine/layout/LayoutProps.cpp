@@ -1,9 +1,9 @@
-#include "engine/ui/LayoutProps.h"
+#include "engine/layout/LayoutProps.h"
 
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/ui/ComponentRegistry.h"
+#include "engine/layout/ComponentRegistry.h"
 
 namespace engine {
 

@@ -16,10 +16,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Delegate.h"
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Sprite.h"
 
 namespace engine {
+
+// The widget events' type (engine/ui/Delegate.h); only GetEvent uses it, so the
+// caller that reads an event brings its definition.
+template <class... Args>
+class UIEvent;
 
 class LayoutProps {
 public:

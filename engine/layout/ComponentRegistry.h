@@ -1,6 +1,7 @@
 #pragma once
 // Component types a layout asset may name, by type name. The engine's widgets
-// are registered from the start; game layers register their own:
+// are registered by engine/ui before it builds a layout; the other engine
+// libraries and the game layers register their own:
 //
 //   ComponentRegistry::Register<LockPageWindow>("LockPageWindow",
 //       [](LockPageWindow& w, LayoutProps& p) {
@@ -19,7 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/LayoutProps.h"
+#include "engine/layout/LayoutProps.h"
 
 namespace engine {
 
@@ -71,8 +72,5 @@ private:
     static void Add(const std::string& typeName, Entry e);
     static void AddMethod(const std::string& typeName, const std::string& method, Method m);
 };
-
-// Registers the engine's own widgets (called by the registry itself on first use).
-void RegisterBuiltinUIComponents();
 
 }  // namespace engine

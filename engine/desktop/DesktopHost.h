@@ -8,7 +8,7 @@
 #include "engine/render/Painter.h"
 #include "engine/ui/KeyCode.h"
 
-namespace desktop {
+namespace engine::desktop {
 
 struct HostOptions {
     int windowHeight = 900;
@@ -43,4 +43,4 @@ private:
     int m_frames = 0;
 };
 
-}  // namespace desktop
+}  // namespace engine::desktop

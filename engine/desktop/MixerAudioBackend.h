@@ -8,7 +8,7 @@
 
 struct Mix_Chunk;
 
-namespace desktop {
+namespace engine::desktop {
 
 class MixerAudioBackend : public engine::AudioBackend {
 public:
@@ -34,4 +34,4 @@ private:
     engine::VoiceId m_next = 1;
 };
 
-}  // namespace desktop
+}  // namespace engine::desktop

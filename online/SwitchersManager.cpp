@@ -1,4 +1,4 @@
-#include "framework/online/SwitchersManager.h"
+#include "online/SwitchersManager.h"
 
 #include <cstdint>
 #include <limits>
@@ -6,8 +6,8 @@
 
 #include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
-#include "framework/online/TimeUtils.h"
 #include "framework/storage/CommonDataManager.h"
+#include "online/TimeUtils.h"
 
 namespace {
 

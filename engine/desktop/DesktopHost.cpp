@@ -1,4 +1,4 @@
-#include "app/desktop/DesktopHost.h"
+#include "engine/desktop/DesktopHost.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Input.h"
 
-namespace desktop {
+namespace engine::desktop {
 
 DesktopHost::DesktopHost(HostOptions options) : m_options(options) {}
 
@@ -208,4 +208,4 @@ int DesktopHost::Run(engine::Engine& engine, const std::function<void(engine::re
     return 0;
 }
 
-}  // namespace desktop
+}  // namespace engine::desktop

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-#include "framework/online/TimeHelper.h"
-#include "tests/framework/online/OnlineTest.h"
+#include "online/TimeHelper.h"
+#include "tests/online/OnlineTest.h"
 
 namespace {
 

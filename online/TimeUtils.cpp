@@ -1,4 +1,4 @@
-#include "framework/online/TimeUtils.h"
+#include "online/TimeUtils.h"
 
 #include <cmath>
 #include <limits>

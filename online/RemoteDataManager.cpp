@@ -1,4 +1,4 @@
-#include "framework/online/RemoteDataManager.h"
+#include "online/RemoteDataManager.h"
 
 #include "backend/api/Client.h"
 #include "backend/http/JsonText.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/ComponentRegistry.h"
+#include "engine/layout/ComponentRegistry.h"
 
 #include "engine/core/Log.h"
 
@@ -9,18 +9,10 @@ std::map<std::string, ComponentRegistry::Entry>& Table() {
     static std::map<std::string, ComponentRegistry::Entry> table;
     return table;
 }
-std::map<std::string, ComponentRegistry::Entry>& Ready() {
-    static bool builtins = false;
-    if (!builtins) {
-        builtins = true;
-        RegisterBuiltinUIComponents();
-    }
-    return Table();
-}
 }  // namespace
 
 void ComponentRegistry::Add(const std::string& typeName, Entry e) {
-    auto& t = Ready();
+    auto& t = Table();
     auto it = t.find(typeName);
     if (it != t.end()) {
         Log::Warning("Component type '" + typeName + "' registered again; the new registration replaces it.");
@@ -32,7 +24,7 @@ void ComponentRegistry::Add(const std::string& typeName, Entry e) {
 }
 
 void ComponentRegistry::AddMethod(const std::string& typeName, const std::string& method, Method m) {
-    auto& t = Ready();
+    auto& t = Table();
     auto it = t.find(typeName);
     if (it == t.end()) {
         Log::Error("Method '" + method + "' registered for unknown component type '" + typeName +
@@ -47,7 +39,7 @@ bool ComponentRegistry::Has(const std::string& typeName) {
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& typeName) {
-    auto& t = Ready();
+    auto& t = Table();
     auto it = t.find(typeName);
     return it == t.end() ? nullptr : &it->second;
 }

@@ -1,4 +1,4 @@
-#include "engine/ui/Sprite.h"
+#include "engine/resources/Sprite.h"
 
 #include <algorithm>
 #include <cstdint>

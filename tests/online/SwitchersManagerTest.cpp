@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "framework/online/SwitchersManager.h"
 #include "framework/storage/CommonDataManager.h"
+#include "online/SwitchersManager.h"
 #include "tests/framework/FrameworkTest.h"
 
 namespace {

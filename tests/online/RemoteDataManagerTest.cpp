@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "framework/online/RemoteDataManager.h"
 #include "framework/storage/CommonDataManager.h"
+#include "online/RemoteDataManager.h"
 #include "tests/framework/FrameworkTest.h"
-#include "tests/framework/online/OnlineTest.h"
+#include "tests/online/OnlineTest.h"
 
 namespace {
 

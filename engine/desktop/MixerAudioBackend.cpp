@@ -1,4 +1,4 @@
-#include "app/desktop/MixerAudioBackend.h"
+#include "engine/desktop/MixerAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace desktop {
+namespace engine::desktop {
 
 static constexpr int kChannels = 32;
 
@@ -90,4 +90,4 @@ bool MixerAudioBackend::IsPlaying(engine::VoiceId voice) const {
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
-}  // namespace desktop
+}  // namespace engine::desktop
