@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "backend/api/Networker.h"
 #include "online/TimeHelper.h"
 #include "tests/online/OnlineTest.h"
 
@@ -42,6 +43,16 @@ protected:
     }
     // Stores a server time so that the corrected clock reads `corrected` now.
     static void SetCorrectedNow(int64_t corrected) { StoreServerTime(corrected - kLead); }
+    // A configuration without a client name makes the request layer raise before sending.
+    void BreakRequestLayer() {
+        auto config = betest::LoopbackConfig(server.BaseUrl());
+        config.AndroidClientName.reset();
+        tarvolen::Network::NetworkManager::Install(config);
+    }
+    void RepairRequestLayer() {
+        tarvolen::Network::NetworkManager::Install(betest::LoopbackConfig(server.BaseUrl()));
+        tarvolen::Network::request_detail::InstallCommonHeaders();
+    }
 
     // Requests the server got, once none is on its way any more (a request sent during a
     // step may not have reached the server yet).
@@ -341,18 +352,14 @@ TEST_F(TimeHelperTest, AListenerThatRaisesDoesNotEndTheDayCheck) {
 }
 
 TEST_F(TimeHelperTest, ARequestLayerThatCannotSendStillRetries) {
-    // A configuration without a client name makes the request layer raise before sending.
-    auto config = betest::LoopbackConfig(server.BaseUrl());
-    config.AndroidClientName.reset();
-    tarvolen::Network::NetworkManager::Install(config);
+    BreakRequestLayer();
     SetCorrectedNow(kJan1 + kDayMs - 1000);
     testsupport::LogCapture log;
     StartHelper();
     Step(10);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the day-change request could not be sent"));
 
-    tarvolen::Network::NetworkManager::Install(betest::LoopbackConfig(server.BaseUrl()));
-    tarvolen::Network::request_detail::InstallCommonHeaders();
+    RepairRequestLayer();
     server.Script(kNotify, ScriptedReply::Json(Reply(kJan1 + kDayMs + 40000, 1)));
     Step(29.75);
     EXPECT_EQ(InFlight(), 0u);
@@ -360,6 +367,43 @@ TEST_F(TimeHelperTest, ARequestLayerThatCannotSendStillRetries) {
     ASSERT_EQ(InFlight(), 1u);
     ASSERT_TRUE(AwaitReply());
     EXPECT_EQ(days.heard, 1);
+}
+
+// Every attempt of a layer that keeps failing leads to the next one, 30 s later: the retry that
+// fails again schedules its own successor.
+TEST_F(TimeHelperTest, ARequestLayerThatKeepsFailingRetriesEveryThirtySeconds) {
+    BreakRequestLayer();
+    SetCorrectedNow(kJan1 + kDayMs - 1000);
+    testsupport::LogCapture log;
+    auto attempts = [&log] {
+        size_t n = 0;
+        for (const auto& line : log.Lines())
+            n += line.level == engine::LogLevel::Error &&
+                 line.text.find("the day-change request could not be sent") != std::string::npos;
+        return n;
+    };
+    StartHelper();
+    Step(10);
+    ASSERT_EQ(attempts(), 1u);
+
+    Step(29.75);
+    EXPECT_EQ(attempts(), 1u);
+    Step(0.25);  // the first retry fails the same way
+    ASSERT_EQ(attempts(), 2u);
+    // The keys of the batch that could not go out are still queued, so pushing them again
+    // is refused; they go out with the next send all the same.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, tarvolen::Networker::kRepeatKeyError));
+
+    RepairRequestLayer();
+    server.Script(kNotify, ScriptedReply::Json(Reply(kJan1 + kDayMs + 70000, 1)));
+    Step(29.75);
+    EXPECT_EQ(InFlight(), 0u);
+    Step(0.25);  // and still leads to a second one
+    ASSERT_EQ(InFlight(), 1u);
+    ASSERT_TRUE(AwaitReply());
+    EXPECT_EQ(days.heard, 1);
+    EXPECT_EQ(Asked(), 1u);
+    EXPECT_EQ(attempts(), 2u);
 }
 
 }  // namespace

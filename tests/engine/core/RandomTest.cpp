@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Random.h"
@@ -39,4 +40,36 @@ TEST(RandomTest, RangesStayInBoundsAndCoverThem) {
     EXPECT_EQ(r.Range(5, 2), 5);
     int big = r.Range(INT32_MIN, INT32_MAX);
     EXPECT_LT(big, INT32_MAX);
+}
+
+TEST(RandomTest, FloatsAreThePinnedSequenceAndFillTheirWholeRange) {
+    // The pinned integers above, seen as floats in [0, 1]: the top 24 bits over 2^24 - 1.
+    Random pinned(1);
+    for (float v : {0.5686060f, 0.7539289f, 0.8893940f, 0.4900205f}) EXPECT_NEAR(pinned.value(), v, 1e-6f);
+
+    // Both ends are reached and each half of the range gets its share.
+    Random r(11);
+    float lo = 1, hi = 0;
+    int upperHalf = 0;
+    const int draws = 20000;
+    for (int i = 0; i < draws; ++i) {
+        const float v = r.value();
+        ASSERT_GE(v, 0.f);
+        ASSERT_LE(v, 1.f);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        upperHalf += v > 0.5f;
+    }
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
+    EXPECT_NEAR(upperHalf, draws / 2, draws / 20);
+
+    float rlo = 100, rhi = -100;
+    for (int i = 0; i < draws; ++i) {
+        const float f = r.Range(-2.f, 6.f);
+        rlo = std::min(rlo, f);
+        rhi = std::max(rhi, f);
+    }
+    EXPECT_LT(rlo, -1.99f);
+    EXPECT_GT(rhi, 5.99f);
 }

@@ -140,20 +140,24 @@ TEST_F(TaskTest, AwaitingAStartedCoroutine) {
     EXPECT_TRUE(after);
 }
 
+// Tasks stop when their object goes inactive, not when the component alone is disabled;
+// timed calls outlive both and stop only when cancelled or their component ends.
 TEST_F(TaskTest, StopRules) {
     struct Case {
         const char* name;
         std::function<void(GameObject*, Host*)> act;
-        bool keepsRunning;
+        bool tasksKeepRunning;
+        int timedCalls;  // one a frame: 1 before the act, then two more frames
     };
+    // A destroy takes effect at the end of the frame, so the timed call of that frame still runs.
     const Case cases[] = {
-        {"disabling the component alone keeps tasks", [](GameObject*, Host* h) { h->SetEnabled(false); },
-         true},
-        {"deactivating the object stops them", [](GameObject* g, Host*) { g->SetActive(false); }, false},
-        {"deactivating a parent stops them", [](GameObject* g, Host*) { g->parent()->SetActive(false); },
-         false},
-        {"destroying the object stops them", [](GameObject* g, Host*) { GameObject::Destroy(g); }, false},
-        {"StopAllCoroutines", [](GameObject*, Host* h) { h->StopAllCoroutines(); }, false},
+        {"disabling the component", [](GameObject*, Host* h) { h->SetEnabled(false); }, true, 3},
+        {"deactivating the object", [](GameObject* g, Host*) { g->SetActive(false); }, false, 3},
+        {"deactivating a parent", [](GameObject* g, Host*) { g->parent()->SetActive(false); }, false, 3},
+        {"destroying the component", [](GameObject*, Host* h) { GameObject::Destroy(h); }, false, 2},
+        {"destroying the object", [](GameObject* g, Host*) { GameObject::Destroy(g); }, false, 2},
+        {"StopAllCoroutines", [](GameObject*, Host* h) { h->StopAllCoroutines(); }, false, 3},
+        {"CancelInvoke", [](GameObject*, Host* h) { h->CancelInvoke(); }, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,17 +173,21 @@ TEST_F(TaskTest, StopRules) {
             }
         };
         Coroutine co = h->StartCoroutine(loop());
+        int calls = 0;
+        h->InvokeRepeating("tick", 0.1, 0.1, [&] { ++calls; });
         local.Tick(0.1);
+        ASSERT_EQ(calls, 1);
         c.act(go, h);
         int before = ticks;
         local.Tick(0.1);
         local.Tick(0.1);
-        if (c.keepsRunning)
+        if (c.tasksKeepRunning)
             EXPECT_EQ(ticks, before + 2);
         else {
             EXPECT_LE(ticks, before + 1);
             EXPECT_TRUE(co.Done());
         }
+        EXPECT_EQ(calls, c.timedCalls);
     }
 }
 

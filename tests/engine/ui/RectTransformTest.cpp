@@ -184,3 +184,42 @@ TEST(RectTransform, ReparentKeepsTheWorldPositionAndInstantiateTheAnchoredOne) {
     Rect bw = big->worldRect();
     ExpectRect(crt->worldRect(), bw.xMax() - 40, bw.yMax() - 40, 40, 40);
 }
+
+// Stretched anchors with a pivot whose x and y differ: the stretched axis still spans the
+// parent, the other sits at its anchor by the pivot of its own axis, also after the parent
+// changes size.
+TEST(RectTransform, StretchedAnchorsFillTheParentWhateverThePivot) {
+    struct Case {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+        // From the parent's lower-left corner, with the parent 400x300, then 600x800.
+        Rect small, large;
+    };
+    // Stretched vertically (v), horizontally (h) or both ways.
+    const Case cases[] = {
+        {"v, left, top-left", {0, 0}, {0, 1}, {0, 1}, {50, 0}, {0, 0, 50, 300}, {0, 0, 50, 800}},
+        {"v, right, bottom-right", {1, 0}, {1, 1}, {1, 0}, {50, 0}, {350, 0, 50, 300}, {550, 0, 50, 800}},
+        {"v, short, top-left", {.5f, 0}, {.5f, 1}, {0, 1}, {50, -20}, {200, 20, 50, 280}, {300, 20, 50, 780}},
+        {"h, top, top-left", {0, 1}, {1, 1}, {0, 1}, {0, 50}, {0, 250, 400, 50}, {0, 750, 600, 50}},
+        {"both, top-left", {0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0, 400, 300}, {0, 0, 600, 800}},
+        {"both, (0.2, 0.9)", {0, 0}, {1, 1}, {.2f, .9f}, {0, 0}, {0, 0, 400, 300}, {0, 0, 600, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIDriver ui;
+        auto* panel = RectTransform::Of(ui.Add("Panel", {100, -50}, {400, 300}));
+        auto* child = RectTransform::Of(ui.Add("Child", {}, {10, 10}, panel->gameObject()));
+        child->SetAnchors(c.anchorMin, c.anchorMax);
+        child->SetPivot(c.pivot);
+        child->SetSizeDelta(c.sizeDelta);
+        child->SetAnchoredPosition({0, 0});
+        for (const auto& [size, e] :
+             {std::pair{Vector2{400, 300}, c.small}, std::pair{Vector2{600, 800}, c.large}}) {
+            SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+            panel->SetSizeDelta(size);
+            const Rect p = panel->worldRect();
+            ExpectRect(child->worldRect(), p.x + e.x, p.y + e.y, e.width, e.height);
+            ExpectNear(child->anchoredPosition(), {0, 0});
+        }
+    }
+}

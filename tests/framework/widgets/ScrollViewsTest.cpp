@@ -82,6 +82,23 @@ TEST_F(DynamicScrollTest, PageShiftsByHalfAPageThenByWhatIsLeft) {
     EXPECT_EQ(fills.size(), 4u);
 }
 
+// 20 rows on a 10-row page: the second half-page step lands exactly on the last page, so it
+// is a whole step (content back at the top), not the shorter step of a nearly ended list.
+TEST_F(DynamicScrollTest, AHalfPageStepThatEndsOnTheLastRowIsAWholeStep) {
+    Init(20);
+    ScrollTo(500);
+    ASSERT_EQ(scroll->process(), 5);
+    ScrollTo(500);
+    EXPECT_EQ(scroll->process(), 10);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+    EXPECT_EQ(fills, (std::vector<int>{0, 5, 10}));
+
+    ScrollTo(500);  // rows 10 to 19 are shown: nothing further down
+    EXPECT_EQ(scroll->process(), 10);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 500);
+    EXPECT_EQ(fills.size(), 3u);
+}
+
 TEST_F(DynamicScrollTest, BackAtTheTopThePageMovesBackByAQuarter) {
     Init(23);
     ScrollTo(500);
