@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -209,6 +211,86 @@ TEST(FrameOrder, DestroysQueuedByDestroyHooksTakeEffectInTheSameFrame) {
             EXPECT_NE(GameObject::FindByName(last), nullptr) << "only its component went";
         else
             EXPECT_EQ(GameObject::FindByName(last), nullptr);
+    }
+}
+
+// Game code that raises is logged with where it ran, and the frame goes on: the other
+// callees of that step and every later step still run.
+TEST(FrameOrder, ACalleeThatRaisesIsLoggedAndTheFrameGoesOn) {
+    struct Raiser : Component {
+        const char* in = "";
+        void Start() override {
+            if (std::string(in) == "Start") throw std::runtime_error("boom");
+        }
+        void LateUpdate() override {
+            if (std::string(in) == "LateUpdate") throw std::runtime_error("boom");
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, Raiser*)> plant;
+        const char* where;  // in the error line
+    };
+    auto raiseAfter = [](Wait w) -> Task {
+        co_await w;
+        throw std::runtime_error("boom");
+    };
+    auto note = [](Wait w, Journal& out, std::string step) -> Task {
+        co_await w;
+        out.push_back({step, "w"});
+    };
+    const Case cases[] = {
+        {"a main-thread action",
+         [](Engine& e, Raiser*) { e.dispatcher().Post([] { throw std::runtime_error("boom"); }); },
+         "a main-thread action"},
+        {"a module hook",
+         [](Engine& e, Raiser*) {
+             e.AddPhaseHook(FramePhase::Animation, [] { throw std::runtime_error("boom"); });
+         },
+         "an engine module"},
+        {"Start", [](Engine&, Raiser* r) { r->in = "Start"; }, "Start of"},
+        {"LateUpdate", [](Engine&, Raiser* r) { r->in = "LateUpdate"; }, "LateUpdate of"},
+        {"a timed call",
+         [](Engine&, Raiser* r) { r->Invoke("t", 0, [] { throw std::runtime_error("boom"); }); },
+         "timed call 't'"},
+        {"a task", [&](Engine&, Raiser* r) { r->StartCoroutine(raiseAfter(NextFrame())); }, "a task of"},
+        {"an end-of-frame task", [&](Engine&, Raiser* r) { r->StartCoroutine(raiseAfter(EndOfFrame())); },
+         "a task of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        Engine engine{std::make_shared<ManualClock>()};
+        // The raiser comes first, so the witness is the callee after it wherever it raises.
+        auto* raiser = GameObject::Create("raiser")->AddComponent<Raiser>();
+        auto* witness = GameObject::Create("witness")->AddComponent<Hooks>();
+        witness->journal = &j;
+        witness->tag = "w";
+        Hooks* doomed = GameObject::Create("doomed")->AddComponent<Hooks>();
+        doomed->journal = &j;
+        doomed->tag = "doomed";
+        auto animation = [&] { j.push_back({"animation", "after"}); };
+        engine.AddPhaseHook(FramePhase::Animation, animation, 1);
+        engine.AddPhaseHook(FramePhase::EndOfFrame, [&] { j.push_back({"eof hooks", "hook"}); });
+        engine.dispatcher().Post([&] { j.push_back({"dispatch", "after"}); });
+        c.plant(engine, raiser);
+        // Each of these runs after the raiser's callee of its step.
+        engine.dispatcher().Post([&] { j.push_back({"dispatch", "after"}); });
+        witness->StartCoroutine(note(NextFrame(), j, "tasks"));
+        witness->Invoke("w", 0, [&] { j.push_back({"tasks", "timed call"}); });
+        witness->StartCoroutine(note(EndOfFrame(), j, "eof waits"));
+        GameObject::Destroy(doomed->gameObject());
+
+        testsupport::LogCapture log;
+        engine.Tick(0.1);
+        EXPECT_EQ(Steps(j), (std::vector<std::string>{"dispatch", "update", "tasks", "late", "animation",
+                                                      "eof waits", "eof hooks", "destroy"}));
+        EXPECT_EQ(In(j, "tasks"), (std::set<std::string>{"w", "timed call"}));
+        EXPECT_EQ(In(j, "late"), (std::set<std::string>{"w", "doomed"}));
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        const std::string line = log.Lines().front().text;
+        EXPECT_NE(line.find(c.where), std::string::npos) << line;
+        EXPECT_NE(line.find("boom"), std::string::npos) << line;
     }
 }
 
