@@ -198,7 +198,7 @@ void TimeHelper::OnGetServerTime(const ordered_json& json) {
     if (today == m_lastNextDay) return;  // already announced (crossing replies, a restart)
     if (!Messenger<>::CheckListener(MessageDefines::OnNextDay)) return;
     m_lastNextDay = today;
-    Messenger<>::Broadcast(MessageDefines::OnNextDay);
+    Messenger<>::Broadcast<MessageDefines::OnNextDay>();
 }
 
 void TimeHelper::OnFailServerGame(const NetworkError& error) {

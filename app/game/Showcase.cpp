@@ -52,7 +52,7 @@ engine::Task Showcase::Run() {
     UIManager* ui = UIManager::Instance();
     if (!ui) co_return;
     // The start-up scene listens for the end of the preload; here the showcase does.
-    Messenger<>::AddListener(MessageDefines::OnInitedWindows, this, &Showcase::OnInitedWindows);
+    Messenger<>::AddListener<MessageDefines::OnInitedWindows>(this, &Showcase::OnInitedWindows);
     ui->Load();
     co_await engine::Until([ui] { return ui->IsLoaded(); });
     if (auto* audio = AudioManager::Instance()) audio->LoadAudio();

@@ -66,7 +66,7 @@ void ServerGameData::SetServerTime(int64_t value) {
     const auto listeners = TimeListeners().entries;
     for (const auto& entry : listeners) entry.second();
     if (Messenger<>::CheckListener(MessageDefines::OnGetSeverTime))
-        Messenger<>::Broadcast(MessageDefines::OnGetSeverTime);
+        Messenger<>::Broadcast<MessageDefines::OnGetSeverTime>();
 }
 
 bool ServerGameData::Exists() {

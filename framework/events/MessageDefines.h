@@ -1,95 +1,118 @@
 #pragma once
-// The keys of the event bus. The numbers are fixed; 26, 41 and 73 are unassigned. Each key
-// carries listeners of one signature; the argument types are noted beside the keys.
+// The keys of the event bus, from one list: the enumeration and its name table cannot drift.
+// The numbers are fixed; 26, 41 and 73 are unassigned. Each key carries listeners of one
+// signature, declared beside its payload types (framework/events/MessageSignature.h): plain
+// values and framework types in framework/events/MessageSignatures.h, the level vocabulary in
+// levels/types/Messages.h, a mode's own types in the mode's Messages.h. The keys noted below
+// carry types of modes still to come.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-enum class MessageDefines : int32_t {
-    LoadLevelData = 0,
-    LoadAudio = 1,
-    LoadUI = 2,
-    OnBlockButtonDown = 3,      // (int)
-    OnBlockPointEnter = 4,      // (int)
-    OnBlockPointExit = 5,       // (int)
-    OnPostSquareInput = 6,      // (InputState, int)
-    ChangeInputImageColor = 7,  // (int)
-    ResetSquareBlocks = 8,
-    SwitchRestoreSquareBlocksButton = 9,  // (bool)
-    RestoreSquareBlocks = 10,
-    OnFinishLevel = 11,        // (int)
-    OnStartNewLevel = 12,      // (SquareLevelModel, int)
-    OnScoreChange = 13,        // (SquareLevelScoreData)
-    On_SelectLevelStyle = 14,  // (LevelStyle)
-    StartPlayLevel = 15,       // (int)
-    StartPlayNextLevel = 16,
-    ShowGiftButton = 17,          // (bool)
-    ShowDiscspinningButton = 18,  // (bool)
-    RefreshGold = 19,             // (int, bool)
-    RefreshItem = 20,             // (int)
-    OnUseTipItem = 21,
-    PlayLihua = 22,
-    OnLoadingFinish = 23,
-    NewbieTip = 24,  // (NewBieState)
-    FreeGoldTip = 25,
-    OnClickSystemEscape = 27,
-    OnChangeLanguage = 28,
-    StartHitLineGame = 29,  // (HitLineLevelModel)
-    OnHitLineInput = 30,    // (HitLineInputStatus)
-    OnADSkip = 31,
-    SwitchADSkipButton = 32,            // (bool)
-    OnChangePlayWindowCoverState = 33,  // (bool)
-    OnStartNewLevel_Fill = 34,          // (FillLevelModel, int)
-    OnStarOneLine = 35,                 // (OneLineLevelModel, int)
-    OnWindowShow = 36,                  // (UIWindowType)
-    OnWindowClose = 37,                 // (UIWindowType)
-    GameDataGet = 38,
-    OnGetUserId = 39,
-    OnNextDay = 40,
-    OnRankDataChange = 42,
-    Guidance_2 = 43,
-    Guidance_3 = 44,
-    Guidance_4 = 45,
-    ShowSignNewIcon = 46,     // (bool)
-    ShowAchieveNewIcon = 47,  // (bool)
-    OnActiveityRankChange = 48,
-    OnLoadAllLevelData = 49,
-    OnInitedWindows = 50,
-    OnActivityConfigChange = 51,
-    OnClaimActivityReward = 52,
-    OnActivityStart = 53,
-    OnActivityEnd = 54,
-    OnActivityEndReward = 55,
-    OnGetSeverTime = 56,
-    PassNewLevel = 57,
-    SignActiveShowUp = 58,
-    GetServerUnlockLevel = 59,
-    StartFlodingGame = 60,               // (FlodingLevelModel)
-    StartSixFillGame = 61,               // (SixFillLevelModel)
-    SixFillRequirementDown = 62,         // (int)
-    SixFillBlockDown = 63,               // (int)
-    SixFillRequirementTriggerStay = 64,  // (int, int)
-    SixFillRequirementTriggerExit = 65,  // (int, int)
-    StartJigsaw = 66,                    // (string)
-    OnPressJigsawBlcok = 67,             // (int)
-    OnMovingJigsawBlock = 68,            // (int, 2D point)
-    OnReleaseJigsawBlock = 69,
-    StartEscapeGame = 70,  // (EscapeLevelModel)
-    OnUnlockGame = 71,     // (GameType)
-    OnSettlementAddCount = 72,
-    SuperPainterRankChange = 74,
-    SuperPainterConfigChange = 75,
-    RefreshDiamond = 76,    // (int, bool)
-    SwitchDiamondNum = 77,  // (bool)
-    OnChallengeShow = 78,
-    OnChallengeStart = 79,
-    OnChallengeEnd = 80,
-    OnChallengeEndReward = 81,
-    OnChallengeRank = 82,
-    StartPlayRollBall = 83,    // (RollBallLevelModel)
-    OnRollBallBlockDown = 84,  // (int)
-};
+#include "engine/core/EnumTable.h"
 
-// The key's name as written above ("OnFinishLevel"); an unassigned number as its decimal text.
-std::string_view MessageDefinesName(MessageDefines key);
+// clang-format off
+#define GAME_MESSAGE_DEFINES(X) \
+    X(LoadLevelData, 0)                                     \
+    X(LoadAudio, 1)                                         \
+    X(LoadUI, 2)                                            \
+    X(OnBlockButtonDown, 3)                                 \
+    X(OnBlockPointEnter, 4)                                 \
+    X(OnBlockPointExit, 5)                                  \
+    X(OnPostSquareInput, 6) /* (InputState, int) */         \
+    X(ChangeInputImageColor, 7)                             \
+    X(ResetSquareBlocks, 8)                                 \
+    X(SwitchRestoreSquareBlocksButton, 9)                   \
+    X(RestoreSquareBlocks, 10)                              \
+    X(OnFinishLevel, 11)                                    \
+    X(OnStartNewLevel, 12) /* (SquareLevelModel, int) */    \
+    X(OnScoreChange, 13) /* (SquareLevelScoreData) */       \
+    X(On_SelectLevelStyle, 14)                              \
+    X(StartPlayLevel, 15)                                   \
+    X(StartPlayNextLevel, 16)                               \
+    X(ShowGiftButton, 17)                                   \
+    X(ShowDiscspinningButton, 18)                           \
+    X(RefreshGold, 19)                                      \
+    X(RefreshItem, 20)                                      \
+    X(OnUseTipItem, 21)                                     \
+    X(PlayLihua, 22)                                        \
+    X(OnLoadingFinish, 23)                                  \
+    X(NewbieTip, 24) /* (NewBieState) */                    \
+    X(FreeGoldTip, 25)                                      \
+    X(OnClickSystemEscape, 27)                              \
+    X(OnChangeLanguage, 28)                                 \
+    X(StartHitLineGame, 29) /* (HitLineLevelModel) */       \
+    X(OnHitLineInput, 30) /* (HitLineInputStatus) */        \
+    X(OnADSkip, 31)                                         \
+    X(SwitchADSkipButton, 32)                               \
+    X(OnChangePlayWindowCoverState, 33)                     \
+    X(OnStartNewLevel_Fill, 34) /* (FillLevelModel, int) */ \
+    X(OnStarOneLine, 35) /* (OneLineLevelModel, int) */     \
+    X(OnWindowShow, 36)                                     \
+    X(OnWindowClose, 37)                                    \
+    X(GameDataGet, 38)                                      \
+    X(OnGetUserId, 39)                                      \
+    X(OnNextDay, 40)                                        \
+    X(OnRankDataChange, 42)                                 \
+    X(Guidance_2, 43)                                       \
+    X(Guidance_3, 44)                                       \
+    X(Guidance_4, 45)                                       \
+    X(ShowSignNewIcon, 46)                                  \
+    X(ShowAchieveNewIcon, 47)                               \
+    X(OnActiveityRankChange, 48)                            \
+    X(OnLoadAllLevelData, 49)                               \
+    X(OnInitedWindows, 50)                                  \
+    X(OnActivityConfigChange, 51)                           \
+    X(OnClaimActivityReward, 52)                            \
+    X(OnActivityStart, 53)                                  \
+    X(OnActivityEnd, 54)                                    \
+    X(OnActivityEndReward, 55)                              \
+    X(OnGetSeverTime, 56)                                   \
+    X(PassNewLevel, 57)                                     \
+    X(SignActiveShowUp, 58)                                 \
+    X(GetServerUnlockLevel, 59)                             \
+    X(StartFlodingGame, 60) /* (FlodingLevelModel) */       \
+    X(StartSixFillGame, 61) /* (SixFillLevelModel) */       \
+    X(SixFillRequirementDown, 62)                           \
+    X(SixFillBlockDown, 63)                                 \
+    X(SixFillRequirementTriggerStay, 64)                    \
+    X(SixFillRequirementTriggerExit, 65)                    \
+    X(StartJigsaw, 66)                                      \
+    X(OnPressJigsawBlcok, 67)                               \
+    X(OnMovingJigsawBlock, 68)                              \
+    X(OnReleaseJigsawBlock, 69)                             \
+    X(StartEscapeGame, 70) /* (EscapeLevelModel) */         \
+    X(OnUnlockGame, 71)                                     \
+    X(OnSettlementAddCount, 72)                             \
+    X(SuperPainterRankChange, 74)                           \
+    X(SuperPainterConfigChange, 75)                         \
+    X(RefreshDiamond, 76)                                   \
+    X(SwitchDiamondNum, 77)                                 \
+    X(OnChallengeShow, 78)                                  \
+    X(OnChallengeStart, 79)                                 \
+    X(OnChallengeEnd, 80)                                   \
+    X(OnChallengeEndReward, 81)                             \
+    X(OnChallengeRank, 82)                                  \
+    X(StartPlayRollBall, 83) /* (RollBallLevelModel) */     \
+    X(OnRollBallBlockDown, 84)
+// clang-format on
+
+enum class MessageDefines : int32_t { GAME_MESSAGE_DEFINES(GAME_ENUM_MEMBER) };
+
+GAME_ENUM_TABLE(MessageDefines, GAME_MESSAGE_DEFINES);
+
+// Every number from 0 to 84 is a key except the three left unassigned.
+static_assert([] {
+    for (int n = 0; n <= 84; ++n)
+        if (engine::EnumHasNumber(kMessageDefinesTable, n) == (n == 26 || n == 41 || n == 73)) return false;
+    for (const auto& e : kMessageDefinesTable)
+        if (static_cast<int>(e.value) < 0 || static_cast<int>(e.value) > 84) return false;
+    return true;
+}());
+
+// The key's name as listed above ("OnFinishLevel"); "" for an unassigned number.
+constexpr std::string_view MessageDefinesName(MessageDefines key) {
+    return engine::EnumName(kMessageDefinesTable, key);
+}
+// The name, or an unassigned number as its decimal text.
 std::string ToString(MessageDefines key);

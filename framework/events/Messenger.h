@@ -9,6 +9,12 @@
 // listens to is an error, so senders of optional events ask CheckListener first. Broadcasts
 // call the chain as it stood when they began. A listener bound to an engine object that has
 // been destroyed is dropped from its chain and never called. Main thread only.
+//
+// A key with a declared signature (MessageSignature.h) also has typed forms, the key given as
+// a template argument, which compile only for that signature:
+//
+//   Messenger<int>::AddListener<MessageDefines::OnFinishLevel>(this, &HomeWindow::OnFinishLevel);
+//   Messenger<int>::Broadcast<MessageDefines::OnFinishLevel>(12);
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +25,7 @@
 
 #include "framework/events/Delegate.h"
 #include "framework/events/MessageDefines.h"
+#include "framework/events/MessageSignatures.h"
 #include "framework/utils/TypeName.h"
 
 enum class MessengerMode { DONT_REQUIRE_LISTENER = 0, REQUIRE_LISTENER = 1 };
@@ -124,6 +131,9 @@ private:
 template <class... Ts>
 class Messenger {
     static_assert(sizeof...(Ts) <= 3, "the bus carries zero to three arguments");
+    // The signature a method bound to an object listens with: its result over the class's arguments.
+    template <class O, class M>
+    using BoundSignature = std::invoke_result_t<M, O*, Ts...>(Ts...);
 
 public:
     using Callback = framework::Delegate<void(Ts...)>;
@@ -180,6 +190,56 @@ public:
     static void Broadcast(MessageDefines eventType, Ts... args,
                           std::type_identity_t<std::function<void(TReturn)>> returnCall, MessengerMode mode) {
         MessengerInternal::BroadcastFunc<TReturn, Ts...>(eventType, mode, returnCall, args...);
+    }
+
+    // ---- typed keys: the same operations, checked against the key's declared signature ----
+    template <MessageDefines K>
+    requires MessageCarries<K, void(Ts...)>
+    static void AddListener(Callback handler) { MessengerInternal::AddListener(K, handler); }
+    template <MessageDefines K, class TReturn>
+    requires(!std::is_void_v<TReturn>) && MessageCarries<K, TReturn(Ts...)> static void AddListener(
+                                              Function<TReturn> handler) {
+        MessengerInternal::AddListener(K, handler);
+    }
+    template <MessageDefines K, class O, class M>
+    requires std::is_member_function_pointer_v<M> && MessageCarries<K, BoundSignature<O, M>>
+    static void AddListener(O* object, M method) { MessengerInternal::AddListener(K, Bound(object, method)); }
+
+    template <MessageDefines K>
+    requires MessageCarries<K, void(Ts...)>
+    static void RemoveListener(Callback handler) { MessengerInternal::RemoveListener(K, handler); }
+    template <MessageDefines K, class TReturn>
+    requires(!std::is_void_v<TReturn>) && MessageCarries<K, TReturn(Ts...)> static void RemoveListener(
+                                              Function<TReturn> handler) {
+        MessengerInternal::RemoveListener(K, handler);
+    }
+    template <MessageDefines K, class O, class M>
+    requires std::is_member_function_pointer_v<M> && MessageCarries<K, BoundSignature<O, M>>
+    static void RemoveListener(O* object, M method) {
+        MessengerInternal::RemoveListener(K, Bound(object, method));
+    }
+
+    template <MessageDefines K>
+    requires MessageCarries<K, void(Ts...)>
+    static void Broadcast(Ts... args) {
+        MessengerInternal::Broadcast<Ts...>(K, MessengerInternal::DEFAULT_MODE, args...);
+    }
+    template <MessageDefines K>
+    requires MessageCarries<K, void(Ts...)>
+    static void Broadcast(Ts... args, MessengerMode mode) {
+        MessengerInternal::Broadcast<Ts...>(K, mode, args...);
+    }
+    template <MessageDefines K, class TReturn>
+    requires MessageCarries<K, TReturn(Ts...)>
+    static void Broadcast(Ts... args, std::type_identity_t<std::function<void(TReturn)>> returnCall) {
+        MessengerInternal::BroadcastFunc<TReturn, Ts...>(K, MessengerInternal::DEFAULT_MODE, returnCall,
+                                                         args...);
+    }
+    template <MessageDefines K, class TReturn>
+    requires MessageCarries<K, TReturn(Ts...)>
+    static void Broadcast(Ts... args, std::type_identity_t<std::function<void(TReturn)>> returnCall,
+                          MessengerMode mode) {
+        MessengerInternal::BroadcastFunc<TReturn, Ts...>(K, mode, returnCall, args...);
     }
 
     // ---- checks (the forms each class offers differ) ----

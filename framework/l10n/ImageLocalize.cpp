@@ -5,7 +5,7 @@
 
 void ImageLocalize::Awake() {
     Image::Awake();
-    Messenger<>::AddListener(MessageDefines::OnChangeLanguage, this, &ImageLocalize::UpdateImage);
+    Messenger<>::AddListener<MessageDefines::OnChangeLanguage>(this, &ImageLocalize::UpdateImage);
 }
 
 void ImageLocalize::OnEnable() {
@@ -14,7 +14,7 @@ void ImageLocalize::OnEnable() {
 }
 
 void ImageLocalize::OnDestroy() {
-    Messenger<>::RemoveListener(MessageDefines::OnChangeLanguage, this, &ImageLocalize::UpdateImage);
+    Messenger<>::RemoveListener<MessageDefines::OnChangeLanguage>(this, &ImageLocalize::UpdateImage);
     Image::OnDestroy();
 }
 

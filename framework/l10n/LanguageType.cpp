@@ -1,24 +1,24 @@
 #include "framework/l10n/LanguageType.h"
 
 namespace {
+
 struct LanguageRow {
-    LanguageType type;
     const char* code;
     const char* name;
 };
-constexpr LanguageRow kLanguages[kLanguageCount] = {
-    {LanguageType::English, "en", "English"},
-    {LanguageType::ChineseSimplified, "zh-CN", "ChineseSimplified"},
-    {LanguageType::ChineseTraditional, "zh-TW", "ChineseTraditional"},
-    {LanguageType::Japanese, "ja", "Japanese"},
-    {LanguageType::Russian, "ru", "Russian"},
-    {LanguageType::Korean, "ko", "Korean"},
+constexpr LanguageRow kLanguages[] = {
+#define X(name, number, code) {code, #name},
+    GAME_LANGUAGE_TYPES(X)
+#undef X
 };
+static_assert(std::size(kLanguages) == std::size(kLanguageTypeTable));
 
+// A number outside the list reads as English.
 const LanguageRow& Row(LanguageType type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < kLanguageCount ? kLanguages[i] : kLanguages[0];
 }
+
 }  // namespace
 
 const char* LanguageCode(LanguageType type) {
@@ -30,7 +30,5 @@ const char* LanguageStoredName(LanguageType type) {
 
 std::optional<LanguageType> LanguageFromName(std::string_view name) {
     if (name == "Chinese") return LanguageType::ChineseSimplified;
-    for (const LanguageRow& row : kLanguages)
-        if (name == row.name) return row.type;
-    return std::nullopt;
+    return engine::EnumFromName(kLanguageTypeTable, name);
 }

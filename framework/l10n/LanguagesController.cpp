@@ -48,7 +48,7 @@ void LanguagesController::ChangeLanguage(const std::string& language) {
     engine::PlayerPrefs::Save();
 
     if (Messenger<>::CheckListener(MessageDefines::OnChangeLanguage))
-        Messenger<>::Broadcast(MessageDefines::OnChangeLanguage);
+        Messenger<>::Broadcast<MessageDefines::OnChangeLanguage>();
 }
 
 std::string LanguagesController::GetTermTranslation(const std::string& key) const {

@@ -99,8 +99,12 @@ bool BaseUIWindow::IsOpen() const {
 }
 
 void BaseUIWindow::BroadcastWindow(bool isShow) {
-    const MessageDefines key = isShow ? MessageDefines::OnWindowShow : MessageDefines::OnWindowClose;
-    if (Messenger<UIWindowType>::CheckListener(key)) Messenger<UIWindowType>::Broadcast(key, windowType);
+    if (isShow) {
+        if (Messenger<UIWindowType>::CheckListener(MessageDefines::OnWindowShow))
+            Messenger<UIWindowType>::Broadcast<MessageDefines::OnWindowShow>(windowType);
+    } else if (Messenger<UIWindowType>::CheckListener(MessageDefines::OnWindowClose)) {
+        Messenger<UIWindowType>::Broadcast<MessageDefines::OnWindowClose>(windowType);
+    }
 }
 
 void BaseUIWindow::CloseWithAnimation() {

@@ -44,7 +44,7 @@ engine::Task UIManager::LoadUIWindowInfoFromAssetConfig(std::string assetPath) {
     co_await LoadAsyncUIWindow(UIWindowType::LastPlay_Page);
     co_await LoadAsyncUIWindow(UIWindowType::Settlement_Page);
     isUILoaded = true;
-    Messenger<>::Broadcast(MessageDefines::OnInitedWindows);
+    Messenger<>::Broadcast<MessageDefines::OnInitedWindows>();
 }
 
 void UIManager::ReadModels(const std::string& assetPath) {

@@ -1,62 +1,80 @@
 #pragma once
-// Window ids and the layers windows are shown in. Both numbers are fixed: they are stored in
-// "Config/UIWindowConfig" and sent on the bus with OnWindowShow and OnWindowClose.
+// Window ids and the layers windows are shown in, each from one list with its name table.
+// Both numbers are fixed: they are stored in "Config/UIWindowConfig" and sent on the bus with
+// OnWindowShow and OnWindowClose.
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-enum class UIWindowType : int {
-    None = 0,
-    Home_Page = 1,
-    Setting_Page = 2,
-    Mall_Page = 3,
-    LevelStyle_Page = 4,
-    LevelIndex_Page = 5,
-    SquareBlock_Play_Page = 6,
-    Settlement_Page = 7,
-    BackGround_Page = 8,
-    CashPanel_Page = 9,
-    Gift_Page = 10,
-    Reward_Page = 11,
-    FillBlock_Play_Page = 12,
-    Discspinning_Page = 13,
-    Lock_Page = 14,
-    UnLockShop_Page = 15,
-    Loadingwait_Page = 16,
-    RateAppWindow = 17,
-    Sure_Page = 18,
-    Language_Page = 19,
-    HitLine_Page = 20,
-    OneLine_Page = 21,
-    Sign_Page = 22,
-    LastPlay_Page = 23,
-    UnlockStage_Page = 24,
-    Achievement_Page = 26,
-    Rank_Page = 28,
-    Guidance_Page = 29,
-    ActivityRank_Page = 30,
-    Email_Page = 31,
-    Tip_Page = 32,
-    FlodingLevel_page = 33,
-    SixFill_Page = 34,
-    Jigsaw_Page = 35,
-    Escape_page = 36,
-    CashChallenge_Page = 37,
-    CashChallenge_Content_Page = 38,
-    CollectionGame_Page = 39,
-    CashChallenge_Email_Page = 40,
-    Input_Page = 41,
-    RollBall_Page = 42,
-    GM_Page = 9999,
-};
+#include "engine/core/EnumTable.h"
 
-enum class UIWindowStyle : int {
-    NormalWindow = 1,
-    PopUpWindow = 2,
-    AlwaysFrontWindow = 3,
-    AlwaysLastWindow = 4,
-};
+// clang-format off
+#define GAME_UI_WINDOW_TYPES(X) \
+    X(None, 0)                        \
+    X(Home_Page, 1)                   \
+    X(Setting_Page, 2)                \
+    X(Mall_Page, 3)                   \
+    X(LevelStyle_Page, 4)             \
+    X(LevelIndex_Page, 5)             \
+    X(SquareBlock_Play_Page, 6)       \
+    X(Settlement_Page, 7)             \
+    X(BackGround_Page, 8)             \
+    X(CashPanel_Page, 9)              \
+    X(Gift_Page, 10)                  \
+    X(Reward_Page, 11)                \
+    X(FillBlock_Play_Page, 12)        \
+    X(Discspinning_Page, 13)          \
+    X(Lock_Page, 14)                  \
+    X(UnLockShop_Page, 15)            \
+    X(Loadingwait_Page, 16)           \
+    X(RateAppWindow, 17)              \
+    X(Sure_Page, 18)                  \
+    X(Language_Page, 19)              \
+    X(HitLine_Page, 20)               \
+    X(OneLine_Page, 21)               \
+    X(Sign_Page, 22)                  \
+    X(LastPlay_Page, 23)              \
+    X(UnlockStage_Page, 24)           \
+    X(Achievement_Page, 26)           \
+    X(Rank_Page, 28)                  \
+    X(Guidance_Page, 29)              \
+    X(ActivityRank_Page, 30)          \
+    X(Email_Page, 31)                 \
+    X(Tip_Page, 32)                   \
+    X(FlodingLevel_page, 33)          \
+    X(SixFill_Page, 34)               \
+    X(Jigsaw_Page, 35)                \
+    X(Escape_page, 36)                \
+    X(CashChallenge_Page, 37)         \
+    X(CashChallenge_Content_Page, 38) \
+    X(CollectionGame_Page, 39)        \
+    X(CashChallenge_Email_Page, 40)   \
+    X(Input_Page, 41)                 \
+    X(RollBall_Page, 42)              \
+    X(GM_Page, 9999)
+
+#define GAME_UI_WINDOW_STYLES(X) \
+    X(NormalWindow, 1)      \
+    X(PopUpWindow, 2)       \
+    X(AlwaysFrontWindow, 3) \
+    X(AlwaysLastWindow, 4)
+// clang-format on
+
+enum class UIWindowType : int { GAME_UI_WINDOW_TYPES(GAME_ENUM_MEMBER) };
+enum class UIWindowStyle : int { GAME_UI_WINDOW_STYLES(GAME_ENUM_MEMBER) };
+
+GAME_ENUM_TABLE(UIWindowType, GAME_UI_WINDOW_TYPES);
+GAME_ENUM_TABLE(UIWindowStyle, GAME_UI_WINDOW_STYLES);
+
+// Stored and sent: the numbers the shipped configuration and the bus rely on.
+static_assert(static_cast<int>(UIWindowType::None) == 0 && static_cast<int>(UIWindowType::Home_Page) == 1);
+static_assert(static_cast<int>(UIWindowType::Achievement_Page) == 26 &&
+              static_cast<int>(UIWindowType::Rank_Page) == 28);
+static_assert(static_cast<int>(UIWindowType::RollBall_Page) == 42 &&
+              static_cast<int>(UIWindowType::GM_Page) == 9999);
+static_assert(static_cast<int>(UIWindowStyle::NormalWindow) == 1 &&
+              static_cast<int>(UIWindowStyle::AlwaysLastWindow) == 4);
 
 // The member name ("Lock_Page"); a number that names no member as its decimal text.
 std::string ToString(UIWindowType type);

@@ -7,14 +7,14 @@ namespace windowkeys {
 
 template <class W>
 void ListenBackKey(W* window, void (W::*handler)()) {
-    Messenger<>::AddListener(MessageDefines::OnClickSystemEscape, window, handler);
+    Messenger<>::AddListener<MessageDefines::OnClickSystemEscape>(window, handler);
 }
 
 // Removing from a key nobody holds any more (someone cleared it) is no error here.
 template <class W>
 void StopListeningBackKey(W* window, void (W::*handler)()) {
     if (Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape))
-        Messenger<>::RemoveListener(MessageDefines::OnClickSystemEscape, window, handler);
+        Messenger<>::RemoveListener<MessageDefines::OnClickSystemEscape>(window, handler);
 }
 
 }  // namespace windowkeys

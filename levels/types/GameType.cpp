@@ -3,34 +3,22 @@
 namespace {
 
 struct Names {
+    GameType type;
     const char* term;
     const char* logName;
     const char* firstSolve;
 };
 
+constexpr Names kNames[] = {
+#define X(name, number, term, logName, firstSolve) {GameType::name, term, logName, firstSolve},
+    GAME_GAME_TYPES(X)
+#undef X
+};
+
 Names NamesOf(GameType gameType) {
-    switch (gameType) {
-        case GameType::LineGame:
-            return {"Draw_Line", "connect_line", "level_connectline"};
-        case GameType::FillGame:
-            return {"Fill_Play", "one_line", "level_oneline"};
-        case GameType::RollingGame:
-            return {"Rolling_Paint", "rolling_paint", "level_rollingpaint"};
-        case GameType::OneLineGame:
-            return {"OneLine", "oneline_paint", "level_onelinepaint"};
-        case GameType::FlodingGame:
-            return {"FlodingBlock", "flodingblock", "level_flodingblock"};
-        case GameType::SixFillGame:
-            return {"Hexagon Jigsaw", "sixblock", "level_sixblock"};
-        case GameType::Jigsaw:
-            return {"Tangram", "jigsaw", "level_jigsaw"};
-        case GameType::EscapeGame:
-            return {"Escape", "escapeblock", "level_escapeblock"};
-        case GameType::RollBall:
-            return {"Rollball", "rollball", "level_rollball"};
-        default:
-            return {"", "", ""};
-    }
+    for (const Names& n : kNames)
+        if (n.type == gameType) return n;
+    return kNames[0];
 }
 
 }  // namespace

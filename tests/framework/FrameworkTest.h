@@ -17,7 +17,7 @@ namespace fwtest {
 
 // The bus is process-wide: every test starts and ends with all keys empty.
 inline void ClearBus() {
-    for (int k = 0; k <= 84; ++k) MessengerInternal::RemoveAllListener(static_cast<MessageDefines>(k));
+    for (const auto& key : kMessageDefinesTable) MessengerInternal::RemoveAllListener(key.value);
 }
 
 // A headless engine on a hand-set clock, a preference store and a data folder of its own.

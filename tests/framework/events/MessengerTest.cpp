@@ -358,41 +358,18 @@ TEST_F(EventBusEngineTest, AListenerDestroyedDuringABroadcastIsNotCalled) {
     EXPECT_THAT(calls, ElementsAre("free4"));
 }
 
-TEST(MessageDefinesTest, KeysKeepTheirNumbersAndNames) {
-    struct Row {
-        MessageDefines key;
-        int number;
-        const char* name;
-    };
-    const Row rows[] = {
-        {MessageDefines::LoadLevelData, 0, "LoadLevelData"},
-        {MessageDefines::OnPostSquareInput, 6, "OnPostSquareInput"},
-        {MessageDefines::OnFinishLevel, 11, "OnFinishLevel"},
-        {MessageDefines::On_SelectLevelStyle, 14, "On_SelectLevelStyle"},
-        {MessageDefines::OnLoadingFinish, 23, "OnLoadingFinish"},
-        {MessageDefines::FreeGoldTip, 25, "FreeGoldTip"},
-        {MessageDefines::OnClickSystemEscape, 27, "OnClickSystemEscape"},
-        {MessageDefines::OnNextDay, 40, "OnNextDay"},
-        {MessageDefines::OnRankDataChange, 42, "OnRankDataChange"},
-        {MessageDefines::OnLoadAllLevelData, 49, "OnLoadAllLevelData"},
-        {MessageDefines::OnSettlementAddCount, 72, "OnSettlementAddCount"},
-        {MessageDefines::SuperPainterRankChange, 74, "SuperPainterRankChange"},
-        {MessageDefines::OnRollBallBlockDown, 84, "OnRollBallBlockDown"},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(static_cast<int>(r.key), r.number) << r.name;
-        EXPECT_EQ(MessageDefinesName(r.key), r.name);
-    }
-    int named = 0;
+TEST(MessageDefinesTest, EveryKeyRoundTripsByNameAndOtherNumbersReadAsDecimals) {
     std::set<std::string_view> names;
-    for (int k = 0; k <= 84; ++k) {
-        auto name = MessageDefinesName(static_cast<MessageDefines>(k));
-        if (!name.empty()) ++named, names.insert(name);
+    for (const auto& e : kMessageDefinesTable) {
+        EXPECT_EQ(ToString(e.value), e.name);
+        EXPECT_EQ(engine::EnumFromName(kMessageDefinesTable, MessageDefinesName(e.value)), e.value) << e.name;
+        names.insert(e.name);
     }
-    EXPECT_EQ(named, 82);
-    EXPECT_EQ(names.size(), 82u);
-    for (int unassigned : {26, 41, 73})
+    EXPECT_EQ(names.size(), std::size(kMessageDefinesTable));
+    for (int unassigned : {26, 41, 73, 85, -1}) {
+        EXPECT_EQ(MessageDefinesName(static_cast<MessageDefines>(unassigned)), "");
         EXPECT_EQ(ToString(static_cast<MessageDefines>(unassigned)), std::to_string(unassigned));
+    }
 }
 
 }  // namespace

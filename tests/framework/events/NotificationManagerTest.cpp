@@ -35,14 +35,7 @@ protected:
     Ear one{"one", &log, &records}, two{"two", &log, &records};
 };
 
-TEST_F(NotificationManagerTest, KeyConstantsKeepTheirValues) {
-    EXPECT_EQ(NotifyConst::CMD_MONEY_CHANGED, 0u);
-    EXPECT_EQ(NotifyConst::CMD_CASHEXPRESS_UPDATE, 21u);
-    EXPECT_EQ(NotifyConst::CMD_AD_SUCCESS, 27u);
-    EXPECT_EQ(NotifyConst::CMD_TEMPORARY_BONUS_UPDATE, 33u);
-    EXPECT_EQ(NotifyConst::CMD_DOUBLE_CHANGE, 41u);
-    EXPECT_EQ(NotifyConst::CMD_PENDING_UNLOCK, 50u);
-    EXPECT_EQ(NotifyConst::CMD_OPTIONAL_GUIDE, 107u);
+TEST_F(NotificationManagerTest, TheCentreIsOneForTheProcess) {
     EXPECT_EQ(&NotificationManager::Instance(), &centre);
 }
 

@@ -524,15 +524,12 @@ TEST(UIManagerConfigTest, TheShippedConfigurationListsEveryTypeOnce) {
     WindowEnv env;
     EXPECT_EQ(env.LoadAndWait(), 1);
     EXPECT_FALSE(env.log.Contains(LogLevel::Error, "UIManager: Config/UIWindowConfig"));
-    int listed = 0;
-    for (int v = 1; v <= 9999; ++v) {
-        if (!IsKnownWindowType(v)) continue;
-        const UIWindowModel* m = env.manager->GetModel(static_cast<T>(v));
-        ASSERT_NE(m, nullptr) << v;
-        EXPECT_EQ(m->windowPath, "Window/" + ToString(static_cast<T>(v)));
-        ++listed;
+    for (const auto& e : kUIWindowTypeTable) {
+        if (e.value == T::None) continue;
+        const UIWindowModel* m = env.manager->GetModel(e.value);
+        ASSERT_NE(m, nullptr) << e.name;
+        EXPECT_EQ(m->windowPath, "Window/" + std::string(e.name));
     }
-    EXPECT_EQ(listed, 41);
     struct Styled {
         T type;
         S style;

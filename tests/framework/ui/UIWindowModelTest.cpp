@@ -99,4 +99,15 @@ TEST(UIWindowTypeTest, NamesAndNumbersMatch) {
     EXPECT_FALSE(ParseUIWindowStyle("alwaysfrontwindow"));
 }
 
+TEST(UIWindowTypeTest, EveryMemberRoundTripsByName) {
+    for (const auto& e : kUIWindowTypeTable) {
+        EXPECT_EQ(ToString(e.value), e.name);
+        EXPECT_EQ(ParseUIWindowType(ToString(e.value)), e.value) << e.name;
+        EXPECT_EQ(IsKnownWindowType(static_cast<int>(e.value)), e.value != UIWindowType::None) << e.name;
+    }
+    for (const auto& e : kUIWindowStyleTable) EXPECT_EQ(ParseUIWindowStyle(ToString(e.value)), e.value);
+    EXPECT_EQ(ToString(static_cast<UIWindowStyle>(0)), "0");
+    EXPECT_FALSE(ParseUIWindowType(""));
+}
+
 }  // namespace

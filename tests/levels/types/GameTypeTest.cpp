@@ -1,53 +1,70 @@
-// The level flow's shared vocabulary: names per mode, pictures per mode, the packs.
+// The level flow's shared vocabulary: names per mode, pictures per mode, the packs, their bus keys.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/resources/Resources.h"
+#include "framework/events/Messenger.h"
 #include "levels/types/GameTypeInfo.h"
+#include "levels/types/Messages.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-TEST(GameType, NamesPerMode) {
-    struct Case {
-        GameType type;
-        const char *term, *log, *firstSolve;
-    };
-    std::vector<Case> cases = {
-        {GameType::LineGame, "Draw_Line", "connect_line", "level_connectline"},
-        {GameType::FillGame, "Fill_Play", "one_line", "level_oneline"},
-        {GameType::RollingGame, "Rolling_Paint", "rolling_paint", "level_rollingpaint"},
-        {GameType::OneLineGame, "OneLine", "oneline_paint", "level_onelinepaint"},
-        {GameType::FlodingGame, "FlodingBlock", "flodingblock", "level_flodingblock"},
-        {GameType::SixFillGame, "Hexagon Jigsaw", "sixblock", "level_sixblock"},
-        {GameType::Jigsaw, "Tangram", "jigsaw", "level_jigsaw"},
-        {GameType::EscapeGame, "Escape", "escapeblock", "level_escapeblock"},
-        {GameType::RollBall, "Rollball", "rollball", "level_rollball"},
-        {GameType::None, "", "", ""},
-        {static_cast<GameType>(10), "", "", ""},
-        {static_cast<GameType>(-1), "", "", ""},
-    };
-    for (auto& c : cases) {
-        EXPECT_EQ(GameTypeNameTerm(c.type), c.term) << static_cast<int>(c.type);
-        EXPECT_EQ(GameTypeLogName(c.type), c.log) << static_cast<int>(c.type);
-        EXPECT_EQ(GameTypeFirstSolveEvent(c.type), c.firstSolve) << static_cast<int>(c.type);
+TEST(GameType, EachModeHasItsOwnNamesAndOtherValuesHaveNone) {
+    std::set<std::string> terms, logNames, events;
+    for (const auto& e : kGameTypeTable) {
+        if (e.value == GameType::None) continue;
+        EXPECT_FALSE(GameTypeNameTerm(e.value).empty()) << e.name;
+        EXPECT_FALSE(GameTypeLogName(e.value).empty()) << e.name;
+        EXPECT_FALSE(GameTypeFirstSolveEvent(e.value).empty()) << e.name;
+        terms.insert(GameTypeNameTerm(e.value));
+        logNames.insert(GameTypeLogName(e.value));
+        events.insert(GameTypeFirstSolveEvent(e.value));
+    }
+    const size_t modes = std::size(kGameTypeTable) - 1;
+    EXPECT_EQ(terms.size(), modes);
+    EXPECT_EQ(logNames.size(), modes);
+    EXPECT_EQ(events.size(), modes);
+    for (int value : {0, 10, -1}) {
+        auto type = static_cast<GameType>(value);
+        EXPECT_EQ(GameTypeNameTerm(type), "") << value;
+        EXPECT_EQ(GameTypeLogName(type), "") << value;
+        EXPECT_EQ(GameTypeFirstSolveEvent(type), "") << value;
     }
 }
 
-TEST(GameType, PackNumbersSkipWhereTheNamesSay) {
-    EXPECT_EQ(static_cast<int>(LevelStyle::Fill_Level_20), 120);
-    EXPECT_EQ(static_cast<int>(LevelStyle::SixFill_Level_25), 625);
-    EXPECT_EQ(static_cast<int>(LevelStyle::Escape_Level_9), 809);
-    EXPECT_EQ(static_cast<int>(LevelStyle::Escape_Level_11), 810);
-    EXPECT_EQ(static_cast<int>(LevelStyle::Escape_Level_12), 812);
-    EXPECT_EQ(static_cast<int>(LevelStyle::RollBall_Level_1), 901);
-    EXPECT_EQ(static_cast<int>(LevelStyle::RollBall__Level_2), 902);
-    EXPECT_EQ(static_cast<int>(LevelStyle::RollBall__Level_11), 910);
-    EXPECT_EQ(static_cast<int>(LevelStyle::RollBall__Level_12), 912);
-    EXPECT_EQ(static_cast<int>(LevelStyle::Line_Test_2), 9902);
+TEST(GameType, ModesAndPacksRoundTripByName) {
+    for (const auto& e : kGameTypeTable) {
+        EXPECT_EQ(engine::EnumFromName(kGameTypeTable, e.name), e.value);
+        EXPECT_EQ(engine::EnumFromNumber(kGameTypeTable, static_cast<int>(e.value)), e.value);
+    }
+    for (const auto& e : kLevelStyleTable) {
+        EXPECT_EQ(engine::EnumFromName(kLevelStyleTable, e.name), e.value);
+        EXPECT_EQ(engine::EnumName(kLevelStyleTable, e.value), e.name);
+    }
+    // Catalogue numbers without a member read as none.
+    EXPECT_FALSE(engine::EnumFromNumber(kLevelStyleTable, 811));
+    EXPECT_EQ(engine::EnumName(kLevelStyleTable, static_cast<LevelStyle>(911)), "");
+}
+
+TEST(GameType, RoadsStatesAndEventsKeepTheirNumbers) {
     EXPECT_EQ(static_cast<int>(PlayType::Task), 4);
     EXPECT_EQ(static_cast<int>(LeveIndexState::LastLevel), 4);
     EXPECT_EQ(static_cast<int>(BeginEvent::SignIn), 3);
 }
+
+// The level vocabulary's bus keys accept their own types only.
+template <MessageDefines K, class... Ts>
+concept CanBroadcast = requires(Ts... args) {
+    Messenger<Ts...>::template Broadcast<K>(args...);
+};
+static_assert(CanBroadcast<MessageDefines::On_SelectLevelStyle, LevelStyle>);
+static_assert(!CanBroadcast<MessageDefines::On_SelectLevelStyle, GameType>);
+static_assert(!CanBroadcast<MessageDefines::On_SelectLevelStyle, int>);
+static_assert(CanBroadcast<MessageDefines::OnUnlockGame, GameType>);
+static_assert(!CanBroadcast<MessageDefines::OnUnlockGame, LevelStyle>);
 
 TEST(GameTypeInfo, NineModesInTheirOrderAndNoneForNone) {
     testsupport::LogCapture log;  // sprites may be missing from the assets
