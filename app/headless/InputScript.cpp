@@ -5,6 +5,23 @@
 
 namespace headless {
 
+std::string EscapeControlBytes(std::string_view text) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 static bool ReadNumbers(std::istringstream& in, std::vector<double>& out, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         double v;
@@ -57,7 +74,8 @@ ParsedScript ParseInputScript(const std::string& text) {
             if (in >> rest) ok = false;
             step.kind = verb == "key" ? ScriptStep::Kind::Key : ScriptStep::Kind::Shot;
         } else {
-            result.errors.push_back("line " + std::to_string(number) + ": unknown action '" + verb + "'");
+            result.errors.push_back("line " + std::to_string(number) + ": unknown action '" +
+                                    EscapeControlBytes(verb) + "'");
             continue;
         }
         if (!ok) {

@@ -11,6 +11,7 @@
 // Blank lines and text after '#' are ignored.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace headless {
@@ -30,5 +31,9 @@ struct ParsedScript {
 };
 
 ParsedScript ParseInputScript(const std::string& text);
+
+// Script text fit for a log line: control bytes (below 0x20, and 0x7f) as \xNN, so a script
+// cannot move the cursor or retitle the terminal that shows the warnings.
+std::string EscapeControlBytes(std::string_view text);
 
 }  // namespace headless

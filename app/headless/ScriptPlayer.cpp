@@ -59,7 +59,7 @@ bool ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Key: {
                 engine::KeyCode k = KeyByName(s.text);
                 if (k == engine::KeyCode::None) {
-                    engine::Log::Warning("script: unknown key '" + s.text + "'");
+                    engine::Log::Warning("script: unknown key '" + EscapeControlBytes(s.text) + "'");
                     break;
                 }
                 InputBackend::KeyDown(k);

@@ -39,3 +39,10 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
         EXPECT_EQ(s.steps.size(), 1u);
     }
 }
+
+TEST(InputScriptTest, ReportedScriptTextShowsControlBytesEscaped) {
+    auto s = ParseInputScript("\x1b[2Jjump\x07 1\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0], "line 1: unknown action '\\x1b[2Jjump\\x07'");
+    EXPECT_EQ(headless::EscapeControlBytes("tab\there\x7f\xc3\xa9"), "tab\\x09here\\x7f\xc3\xa9");
+}
