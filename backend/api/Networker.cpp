@@ -1,5 +1,7 @@
 #include "backend/api/Networker.h"
 
+#include <utility>
+
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"
@@ -52,6 +54,22 @@ void Networker::PushInternet(const std::string& key, const std::string& value) {
     if (!internet.API->input.Add(key, value)) engine::Log::Error(kRepeatKeyError);
 }
 
+namespace {
+// Empties a batch when its send ends, also when the send raises: the batch was handed over
+// either way, and a kept one would turn the caller's next pushes into repeated keys.
+template <class F>
+class EmptiedAfter {
+public:
+    explicit EmptiedAfter(F empty) : m_empty(std::move(empty)) {}
+    ~EmptiedAfter() { m_empty(); }
+    EmptiedAfter(const EmptiedAfter&) = delete;
+    EmptiedAfter& operator=(const EmptiedAfter&) = delete;
+
+private:
+    F m_empty;
+};
+}  // namespace
+
 template <class Request>
 void Networker::SendBatch(Request& request, Route route, std::vector<PartHandler> parts,
                           RequestSuccess<CheckInOutput> onOutput, RequestSuccess<JsonData> onData,
@@ -68,25 +86,27 @@ void Networker::SendBatch(Request& request, Route route, std::vector<PartHandler
 }
 
 void Networker::Quest(RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail) {
+    EmptiedAfter empty([this] {
+        quest.API->input.quest.clear();
+        m_questParts.clear();
+    });
     SendBatch(quest, Route::Quest, m_questParts, std::move(onSuccess), nullptr, std::move(onFail));
-    quest.API->input.quest.clear();
-    m_questParts.clear();
 }
 
 void Networker::Send(RequestSuccess<CheckInOutput> onSuccess, RequestFail onFail) {
+    EmptiedAfter empty([this] { send.API->input.send.clear(); });
     SendBatch(send, Route::Send, {}, std::move(onSuccess), nullptr, std::move(onFail));
-    send.API->input.send.clear();
 }
 
 void Networker::Notify(RequestSuccess<JsonData> onSuccess, RequestFail onFail) {
+    EmptiedAfter empty([this] { notify.API->input.notify.clear(); });
     SendBatch(notify, Route::Notify, {}, nullptr, std::move(onSuccess), std::move(onFail));
-    notify.API->input.notify.clear();
 }
 
 void Networker::Internet(const std::string& route, RequestSuccess<JsonData> onSuccess, RequestFail onFail) {
     internet.API->operation.SetChildRoute(route);
+    EmptiedAfter empty([this] { internet.API->input.Clear(); });
     SendBatch(internet, Route::Internet, {}, nullptr, std::move(onSuccess), std::move(onFail));
-    internet.API->input.Clear();
 }
 
 void Networker::HandleReply(Route route, const std::string& text, const std::vector<PartHandler>& parts,

@@ -102,6 +102,37 @@ TEST_F(NetworkerTest, BodiesOfTheFourRoutes) {
     }
 }
 
+// A send that raises before it leaves still empties its batch, so the next push is not a repeat.
+TEST_F(NetworkerTest, ABatchIsEmptiedAlsoWhenItsSendRaises) {
+    struct Case {
+        const char* name;
+        std::function<void()> push, send;
+    };
+    std::vector<Case> cases = {
+        {"send", [&] { net.PushSend("a", "1"); }, [&] { net.Send(nullptr, nullptr); }},
+        {"notify", [&] { net.PushNotify("a", "1"); }, [&] { net.Notify(nullptr, nullptr); }},
+        {"internet", [&] { net.PushInternet("a", "1"); }, [&] { net.Internet("x", nullptr, nullptr); }},
+    };
+    for (auto& c : cases) {
+        // Without a client name the request layer raises before anything is sent.
+        auto config = betest::LoopbackConfig(server.BaseUrl());
+        config.AndroidClientName.reset();
+        tarvolen::Network::NetworkManager::Install(config);
+        testsupport::LogCapture log;
+        c.push();
+        EXPECT_ANY_THROW(c.send()) << c.name;
+        tarvolen::Network::NetworkManager::Install(betest::LoopbackConfig(server.BaseUrl()));
+        tarvolen::Network::request_detail::InstallCommonHeaders();
+        c.push();
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, Networker::kRepeatKeyError)) << c.name;
+        EXPECT_EQ(server.RequestCount(), 0u) << c.name;
+        // Leave the batch empty for the next case.
+        EXPECT_NO_THROW(c.send()) << c.name;
+        ASSERT_TRUE(TickUntil([&] { return server.RequestCount() > 0; })) << c.name;
+        server.Reset();
+    }
+}
+
 TEST_F(NetworkerTest, RepeatedKeysKeepTheFirstValueWithOneErrorLine) {
     struct Case {
         const char* name;
@@ -129,10 +160,7 @@ TEST_F(NetworkerTest, RepeatedKeysKeepTheFirstValueWithOneErrorLine) {
         auto body = json::parse(server.Last().body);
         const json& entries = c.member.empty() ? body : body[c.member];
         EXPECT_EQ(entries["a"], "1") << c.name;
-        size_t lines = 0;
-        for (auto& l : log.Lines())
-            if (l.level == engine::LogLevel::Error && l.text == Networker::kRepeatKeyError) ++lines;
-        EXPECT_EQ(lines, 1u) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, Networker::kRepeatKeyError), 1u) << c.name;
     }
 }
 
