@@ -24,7 +24,7 @@ function(game_tests target)
     return()
   endif()
   add_executable(${target} ${srcs})
-  target_link_libraries(${target} PRIVATE ${GT_DEPS} test_support GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${GT_DEPS} test_support GTest::gmock GTest::gtest)
   target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60

@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIManager.h"
+#include "tests/framework/ui/WindowTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
@@ -38,6 +39,7 @@ protected:
         showcase = game::Showcase::Launch();
         for (int i = 0; i < 90 && !showcase->Ready(); ++i) Frame();
         ASSERT_TRUE(showcase->Ready());
+        uitest::ExpectUnmadePreloadsLogged(*UIManager::Instance(), log);
     }
     void Frame() { eng.Tick(1.0 / 60); }
     Shot Render() {
@@ -57,7 +59,7 @@ protected:
         RectTransform::Of(go)->GetWorldCorners(corners);
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
-    testsupport::LogCapture log;  // the showcase logs the windows it has no layout for yet
+    testsupport::LogCapture log;
     Engine eng{std::make_shared<ManualClock>()};
     game::Showcase* showcase = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "tests/support/LogCapture.h"
 
+#include "tests/support/ErrorLines.h"
+
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -10,6 +13,28 @@ namespace testsupport {
 struct LogCapture::State {
     mutable std::mutex mutex;
     std::vector<Line> lines;
+    std::vector<bool> asserted;
+
+    size_t Match(const std::optional<engine::LogLevel>& level, const std::string& fragment) {
+        std::lock_guard lock(mutex);
+        size_t found = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (level && lines[i].level != *level) continue;
+            if (lines[i].text.find(fragment) == std::string::npos) continue;
+            asserted[i] = true;
+            ++found;
+        }
+        return found;
+    }
+
+    void ReleaseUnasserted() {
+        std::lock_guard lock(mutex);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (!asserted[i] && IsErrorLine(lines[i].level, lines[i].text))
+                ReportUnassertedError(lines[i].text);
+        lines.clear();
+        asserted.clear();
+    }
 };
 
 LogCapture::LogCapture() : m_state(new State) {
@@ -17,11 +42,13 @@ LogCapture::LogCapture() : m_state(new State) {
     m_previous = engine::Log::SetSink([s](engine::LogLevel level, const std::string& text) {
         std::lock_guard lock(s->mutex);
         s->lines.push_back({level, text});
+        s->asserted.push_back(false);
     });
 }
 
 LogCapture::~LogCapture() {
     engine::Log::SetSink(std::move(m_previous));
+    m_state->ReleaseUnasserted();
     delete m_state;
 }
 
@@ -31,15 +58,11 @@ std::vector<LogCapture::Line> LogCapture::Lines() const {
 }
 
 bool LogCapture::Contains(const std::string& fragment) const {
-    for (const auto& l : Lines())
-        if (l.text.find(fragment) != std::string::npos) return true;
-    return false;
+    return m_state->Match(std::nullopt, fragment) > 0;
 }
 
 bool LogCapture::Contains(engine::LogLevel level, const std::string& fragment) const {
-    for (const auto& l : Lines())
-        if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
-    return false;
+    return m_state->Match(level, fragment) > 0;
 }
 
 size_t LogCapture::Count(engine::LogLevel level) const {
@@ -49,9 +72,12 @@ size_t LogCapture::Count(engine::LogLevel level) const {
     return n;
 }
 
+size_t LogCapture::Count(engine::LogLevel level, const std::string& fragment) const {
+    return m_state->Match(level, fragment);
+}
+
 void LogCapture::Clear() {
-    std::lock_guard lock(m_state->mutex);
-    m_state->lines.clear();
+    m_state->ReleaseUnasserted();
 }
 
 TempDir::TempDir() {

@@ -1,5 +1,7 @@
 #pragma once
-// Collects what is logged while it lives, so a test can assert on log lines.
+// Collects what is logged while it lives, so a test can assert on log lines. An error line it
+// collected counts as expected only once a Contains call has matched it; the others reach the
+// error-line listener (ErrorLines.h) when the capture is cleared or dies, and fail the test.
 #include <string>
 #include <vector>
 
@@ -19,9 +21,14 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<Line> Lines() const;
+    // True when a line holds the fragment; every line it matches counts as asserted.
     bool Contains(const std::string& fragment) const;
     bool Contains(engine::LogLevel level, const std::string& fragment) const;
+    // Counts lines; asserts none of them (a count does not say which error was logged).
     size_t Count(engine::LogLevel level) const;
+    // Counts the lines of that level holding the fragment, and asserts them.
+    size_t Count(engine::LogLevel level, const std::string& fragment) const;
+    // Forgets the lines; unasserted error lines among them go to the listener first.
     void Clear();
 
 private:

@@ -160,10 +160,7 @@ TEST_F(ClientRoutesTest, ChecksThatFailSendNothingAndCallNeither) {
     EXPECT_EQ(o.Calls(), 0);
     EXPECT_EQ(NetworkManager::Instance().InFlightCount(), 0u);
     EXPECT_EQ(server.RequestCount(), 0u);
-    size_t eventErrors = 0;
-    for (auto& l : log.Lines())
-        if (l.level == engine::LogLevel::Error && l.text == "EventID is empty") ++eventErrors;
-    EXPECT_EQ(eventErrors, 3u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "EventID is empty"), 3u);
 }
 
 TEST_F(ClientRoutesTest, LoginWaitsForTheDeviceFetchAndSendsWithItsId) {

@@ -24,7 +24,11 @@ TEST(OutputReaders, BindSnsProfileIsJsonInsideAString) {
         b.output = bad;
         EXPECT_EQ(b.Name(), std::nullopt) << bad;
         EXPECT_EQ(b.Url(), std::nullopt) << bad;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "parsed once: " << bad;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                            "BindSnsOutput: the reply has no readable \"user\".\"sns_profile\""),
+                  1u)
+            << "parsed once: " << bad;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << bad;
     }
 }
 

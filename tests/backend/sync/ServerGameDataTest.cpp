@@ -68,16 +68,21 @@ TEST_F(ServerGameDataTest, UnreadableStoredRecordKeepsTheTextAndUsesMemory) {
     User_Data u;
     u.UserID = "mem";
     sgd.SetUser(u);
+    const char* unreadable =
+        "ServerGameData: the stored player record is not readable; the record in memory is used";
     struct Case {
         const char* stored;
         std::string id;
         int gold;
+        const char* logged;
     };
     std::vector<Case> cases = {
-        {"{broken", "mem", 0},
-        {"[1,2,3]", "mem", 0},
-        {R"({"UserID":42,"Gold":"lots","group":2})", "", 0},  // wrong types read as missing
-        {R"({"UserID":"x","Gold":9999999999})", "x", 0},      // out of range reads as missing
+        {"{broken", "mem", 0, unreadable},
+        {"[1,2,3]", "mem", 0, unreadable},
+        {R"({"UserID":42,"Gold":"lots","group":2})", "", 0,
+         "User_Data: \"UserID\" has the wrong type"},  // wrong types read as missing
+        {R"({"UserID":"x","Gold":9999999999})", "x", 0,
+         "User_Data: \"Gold\" has the wrong type"},  // out of range reads as missing
     };
     for (auto& c : cases) {
         testsupport::LogCapture log;
@@ -86,7 +91,7 @@ TEST_F(ServerGameDataTest, UnreadableStoredRecordKeepsTheTextAndUsesMemory) {
         EXPECT_EQ(read.UserID, c.id) << c.stored;
         EXPECT_EQ(read.Gold, c.gold) << c.stored;
         EXPECT_EQ(engine::PlayerPrefs::GetString("/userData"), c.stored) << "never overwritten by a read";
-        EXPECT_FALSE(log.Lines().empty()) << c.stored;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.stored;
     }
 }
 

@@ -264,7 +264,13 @@ TEST(AnimatorControllerAsset, BadFilesAndValuesAreLoggedAndSafe) {
     EXPECT_EQ(c->layerCount(), 2);
     EXPECT_EQ(c->DefaultState(0)->name, "A");
     EXPECT_EQ(c->DefaultState(1)->name, "B");
-    EXPECT_GE(log.Count(engine::LogLevel::Warning), 9u);
+    for (const char* fragment :
+         {"state 'A': length must be a number of seconds", "state 'A': loop must be true or false",
+          "state 'A': speed must be 0 or more", "state 'A': layer must be an integer from 0 to 15",
+          "event 'e' lies outside 0..1", "an event needs a name and a time",
+          "a key of look 'alpha' is malformed", "state 'A' is listed twice", "a state without a name",
+          "next state 'Ghost' is not on its layer", "defaultState names no state"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, fragment)) << fragment;
 
     engine::Engine engine{std::make_shared<engine::ManualClock>()};
     TempDir dir;
@@ -272,7 +278,9 @@ TEST(AnimatorControllerAsset, BadFilesAndValuesAreLoggedAndSafe) {
     Write(dir.Path() + "/broken.json", "{ not json");
     auto* animator = GameObject::Create("x")->AddComponent<Animator>();
     EXPECT_FALSE(animator->SetController("broken"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "resource 'broken' is not valid JSON"));
     EXPECT_FALSE(animator->SetController("missing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "resource not found: 'missing'"));
     animator->Play("A");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no controller"));
     engine::Resources::SetRoot("");

@@ -119,7 +119,9 @@ TEST(TermTableCsv, BadRowsAreWarnedAndBadFilesRefused) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, w)) << w;
 
     EXPECT_EQ(TermTable::Parse("", "empty"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "term table 'empty' is empty; not loaded"));
     EXPECT_EQ(TermTable::Parse("\n\n", "blank"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "term table 'blank' is empty; not loaded"));
     EXPECT_EQ(TermTable::Parse("Key\nA\n", "nolang"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'nolang': the header row names no language"));
 
@@ -131,6 +133,7 @@ TEST(TermTableCsv, BadRowsAreWarnedAndBadFilesRefused) {
     Localization& l10n = Localization::Of(engine);
     EXPECT_TRUE(l10n.LoadTable("Terms/Main"));
     EXPECT_FALSE(l10n.LoadTable("Terms/Missing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "resource not found: 'Terms/Missing'"));
     EXPECT_EQ(l10n.GetTranslation("Hi"), "Hello");
     engine::Resources::SetRoot("");
 }

@@ -70,6 +70,7 @@ TEST_F(ResourcesTest, ExtensionResolution) {
     // A folder is not a file: "Sub" falls through to the extensions and finds nothing.
     LogCapture log;
     EXPECT_FALSE(Resources::LoadText("Sub"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "resource not found: 'Sub'"));
 }
 
 TEST_F(ResourcesTest, TextStripsTheByteOrderMarkAndKeepsLineEnds) {
@@ -121,35 +122,40 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
     fs::create_symlink(fs::path(m_dir.Path()) / "secret.txt", m_assets / "escape.txt");
     fs::create_symlink(fs::path(m_dir.Path()) / "outside", m_assets / "linkdir");
 
-    const std::string refused[] = {
-        "..",
-        "../secret",
-        "Config/../../secret",
-        "Config/../ok",  // even when it would land back inside
-        "/etc/passwd",
-        "C:secret",
-        "c:/secret",
-        "Config\\ok",
-        std::string("Config/ok\0.json", 15),
-        "escape",          // a symlink to a file outside
-        "linkdir/secret",  // a file inside a symlinked folder outside
+    struct Case {
+        std::string path;
+        const char* reason;
     };
-    for (const auto& path : refused) {
-        SCOPED_TRACE(path);
+    const Case refused[] = {
+        {"..", "contains a '..' segment"},
+        {"../secret", "contains a '..' segment"},
+        {"Config/../../secret", "contains a '..' segment"},
+        {"Config/../ok", "contains a '..' segment"},  // even when it would land back inside
+        {"/etc/passwd", "is absolute"},
+        {"C:secret", "names a drive"},
+        {"c:/secret", "names a drive"},
+        {"Config\\ok", "contains a backslash"},
+        {std::string("Config/ok\0.json", 15), "contains a NUL byte"},
+        {"escape", "leaves the assets root"},          // a symlink to a file outside
+        {"linkdir/secret", "leaves the assets root"},  // a file inside a symlinked folder outside
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
         LogCapture log;
-        EXPECT_FALSE(Resources::LoadText(path));
-        EXPECT_FALSE(Resources::LoadBytes(path));
-        EXPECT_FALSE(Resources::LoadJson(path));
-        EXPECT_FALSE(Resources::ResolvePath(path));
-        EXPECT_FALSE(Resources::Exists(path));
-        EXPECT_EQ(log.Count(LogLevel::Error), 5u);
+        EXPECT_FALSE(Resources::LoadText(c.path));
+        EXPECT_FALSE(Resources::LoadBytes(c.path));
+        EXPECT_FALSE(Resources::LoadJson(c.path));
+        EXPECT_FALSE(Resources::ResolvePath(c.path));
+        EXPECT_FALSE(Resources::Exists(c.path));
         EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "refused resource path"));
+        EXPECT_EQ(log.Count(LogLevel::Error), 5u);
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("': ") + c.reason), 5u);
     }
     LogCapture log;
     EXPECT_TRUE(Resources::ListFolder("linkdir").empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused resource path 'linkdir': leaves the assets root"));
     EXPECT_TRUE(Resources::ListFolder("../outside").empty());
-    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refused resource path '../outside': contains a '..' segment"));
 }
 
 TEST_F(ResourcesTest, SymlinksInsideTheRootAreFollowed) {

@@ -316,9 +316,14 @@ TEST(PrefStore, UnusableFolderLogsAndKeepsWorkingInMemory) {
     const std::string blocker = (fs::path(dir.Path()) / "file").string();
     WriteAll(blocker, "not a folder");
     LogCapture log;
-    PrefStore s(blocker + "/sub");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "preferences will not be saved"));
-    s.SetInt("a", 1);
-    EXPECT_EQ(s.GetInt("a"), 1);
-    EXPECT_FALSE(s.Save());
+    {
+        PrefStore s(blocker + "/sub");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "preferences will not be saved"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "could not create the preferences folder"));
+        s.SetInt("a", 1);
+        EXPECT_EQ(s.GetInt("a"), 1);
+        EXPECT_FALSE(s.Save());
+    }
+    // The refused save, and the one the store tries when it closes.
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "preferences not saved"));
 }

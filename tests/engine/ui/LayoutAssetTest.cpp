@@ -174,6 +174,8 @@ TEST_F(LayoutFixture, UnreadableLayoutsLoadAsNullWithALogLine) {
         testsupport::LogCapture logs;
         EXPECT_EQ(Layouts::Instantiate(c.path, ui.canvas()), nullptr);
         EXPECT_TRUE(logs.Contains(LogLevel::Error, c.log));
+        // Whatever the resource layer said, the layout's own line names the layout.
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "Layout '" + std::string(c.path) + "'"));
     }
 }
 

@@ -68,18 +68,18 @@ TEST(Sprites, MissingOrBrokenSpritesAreLoggedOnceAndLoadAsNull) {
     testsupport::LogCapture logs;
     EXPECT_EQ(Sprites::Load("Sprites/Icons/none"), nullptr);
     EXPECT_EQ(Sprites::Load("Sprites/Icons/none"), nullptr);
-    size_t notFound = 0;
-    for (auto& l : logs.Lines())
-        notFound += l.text.find("'Sprites/Icons/none' not found") != std::string::npos;
-    EXPECT_EQ(notFound, 1u);
-    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Sprite 'Sprites/Icons/none' not found"));
+    EXPECT_EQ(logs.Count(LogLevel::Warning, "Sprite 'Sprites/Icons/none' not found"), 1u);
 
     EXPECT_EQ(Sprites::Load("Sprites/Icons/broken"), nullptr);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "'Sprites/Icons/broken.png' is not a readable PNG"));
-    EXPECT_EQ(Sprites::Load("Sprites/Icons/no_size"), nullptr);
-    EXPECT_TRUE(logs.Contains(LogLevel::Error, "entry 2: a drawn sprite needs a size"));
+    // A table with bad entries keeps its good ones.
+    EXPECT_EQ(Sprites::Load("Sprites/Broken/no_size"), nullptr);
+    EXPECT_TRUE(
+        logs.Contains(LogLevel::Error, "'Sprites/Broken/sprites', entry 2: a drawn sprite needs a size"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "entry 3: shape is not rect, roundedRect or circle"));
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "sprite 'round' is listed twice"));
+    ASSERT_TRUE(Sprites::Load("Sprites/Broken/round"));
+    EXPECT_EQ(Sprites::Load("Sprites/Broken/round")->size, (Vector2{120, 80}));
     EXPECT_EQ(Sprites::FromAtlas("No Atlas", "x"), nullptr);
     EXPECT_EQ(Sprites::Load("../secrets"), nullptr);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "refused resource path"));

@@ -77,6 +77,8 @@ TEST(Button, AClickCallsASnapshotAndSkipsListenersWhoseObjectIsGone) {
     calls.clear();
     ui.Tap("Ok");
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(logs.Count(LogLevel::Error, "listener failed"), 2u)
+        << "the first listener throws on each click";
 }
 
 TEST(Button, NotInteractableOrInANonInteractableGroupItDoesNotClick) {

@@ -40,6 +40,8 @@ TEST(DebuggerTest, ColouredLinesGoToTheOrdinaryChannel) {
         EXPECT_EQ(lines[i].text, expected[i]);
         EXPECT_EQ(lines[i].level, engine::LogLevel::Info);
     }
+    // Only its colour makes the first an error line: that is how tests must assert it.
+    EXPECT_TRUE(capture.Contains("<color=#FF0000>boom</color>"));
 }
 
 TEST(DebuggerTest, SomeFormsStayQuietEvenWhenOn) {

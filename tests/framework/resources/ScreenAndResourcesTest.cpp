@@ -53,9 +53,13 @@ TEST(ResourceUtilsTest, LoadsFromTheFixedFoldersAndMissingIsNull) {
     EXPECT_TRUE(controller->FindState("OnPointerUp"));
     testsupport::LogCapture log;
     EXPECT_FALSE(ResourceUtils::GetAnimatorController("No/Such"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "resource not found: 'Animator/No/Such'"));
     EXPECT_FALSE(ResourceUtils::GetSprite("No/Such"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sprite 'Sprites/No/Such' not found"));
     EXPECT_EQ(ResourceUtils::GetPrefab("No_Such"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Layout 'Prefab/No_Such' could not be loaded"));
     EXPECT_EQ(ResourceUtils::GetButton("No_Such"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Layout 'Button/No_Such' could not be loaded"));
 }
 
 TEST(SpriteAtlasManagerTest, AnswersTheTwoTagsFromTheirBundles) {

@@ -102,6 +102,7 @@ TEST_F(CustomPlayerPrefsTest, UnsupportedTypesAreLoggedAndIgnored) {
 
     prefs.Save<unsigned>("u", 3u);
     EXPECT_FALSE(PlayerPrefs::HasKey("/u"));
+    EXPECT_TRUE(capture.Contains("<color=#FF0000>unsigned int___ PlayPrefs 不兼容此类型</color>"));
 
     Vec2 got = prefs.GetValue<Vec2>("pos", Vec2{5, 6});
     EXPECT_EQ(got.x, 5);

@@ -464,6 +464,8 @@ TEST_F(UIManagerTest, ConfigurationErrorsShowNothingAndChangeNothing) {
         EXPECT_TRUE(ui().GetWindowIsCovered(c.type));
         ui().CloseWindow(c.type);  // never made: nothing
     }
+    // The loader names the missing file too, once for each of the two tries above.
+    EXPECT_EQ(env.log.Count(LogLevel::Error, "Layout 'Window/Missing' could not be loaded"), 2u);
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(Types(S::NormalWindow), (std::vector<T>{T::Home_Page}));
     EXPECT_EQ(Types(S::PopUpWindow), (std::vector<T>{T::Setting_Page}));
@@ -503,7 +505,7 @@ TEST(UIManagerConfigTest, BadEntriesAndDuplicatesAreLoggedAndLoadingStillEnds) {
          {"Home_Page is listed twice; the first entry (\"Window/First\") is kept",
           "\"Sleep_Page\" names no window type", "Mall_Page: \"windowPath\" is missing",
           "Gift_Page: \"windowStyle\" \"SideWindow\" names no window style", "entry 5: not an object",
-          "Sign_Page has no model"})
+          "Sign_Page has no model", "LastPlay_Page has no model", "Settlement_Page has no model"})
         EXPECT_TRUE(env.log.Contains(LogLevel::Error, fragment)) << fragment;
     ASSERT_NE(env.manager->GetModel(T::Home_Page), nullptr);
     EXPECT_EQ(env.manager->GetModel(T::Home_Page)->windowStyle, S::NormalWindow);
@@ -517,7 +519,12 @@ TEST(UIManagerConfigTest, AMissingConfigurationIsAnErrorAndNoWindowShows) {
     EXPECT_EQ(env.LoadAndWait(), 1);
     EXPECT_TRUE(
         env.log.Contains(LogLevel::Error, "Config/UIWindowConfig: the window configuration cannot be read"));
+    // Loading still ends; each of the three preloads says why it made nothing.
+    EXPECT_EQ(env.log.Count(LogLevel::Error, "has no model in Config/UIWindowConfig; it is not preloaded"),
+              3u);
     EXPECT_EQ(env.manager->ShowWindow(T::Home_Page), nullptr);
+    EXPECT_TRUE(
+        env.log.Contains(LogLevel::Error, "UIManager: Home_Page has no model in Config/UIWindowConfig"));
 }
 
 TEST(UIManagerConfigTest, TheShippedConfigurationListsEveryTypeOnce) {

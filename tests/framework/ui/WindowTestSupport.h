@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Canvas.h"
@@ -32,11 +33,27 @@ inline testsupport::UIDriver::Options Assets(std::string root) {
     return o;
 }
 
+// The shipped configuration preloads three windows whose layouts are not made yet, and loading
+// logs each one it cannot preload. Asserts those lines, for a layout that is still missing only.
+inline void ExpectUnmadePreloadsLogged(const UIManager& manager, const testsupport::LogCapture& log) {
+    for (UIWindowType type :
+         {UIWindowType::Sign_Page, UIWindowType::LastPlay_Page, UIWindowType::Settlement_Page}) {
+        const UIWindowModel* model = manager.GetModel(type);
+        if (!model || engine::Resources::Exists(model->windowPath)) continue;
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, "Layout '" + model->windowPath + "' could not be loaded"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the layout \"" + model->windowPath + "\" of " +
+                                                              ToString(type) +
+                                                              " cannot be loaded; it is not preloaded"));
+    }
+}
+
 class WindowEnv {
 public:
     // The game's own assets unless a root is given.
     explicit WindowEnv(std::string assetsRoot = "") : WindowEnv(Assets(std::move(assetsRoot))) {}
-    explicit WindowEnv(testsupport::UIDriver::Options options) : ui(std::move(options)) {
+    explicit WindowEnv(testsupport::UIDriver::Options options)
+        : ui(options), m_shippedAssets(options.assetsRoot.empty()) {
         fwtest::ClearBus();
         engine::PlayerPrefs::Bind(store.get());
         m_savedLanguage = LanguagesController::SystemLanguage();
@@ -60,6 +77,7 @@ public:
                                  Messenger<>::Callback::Bind([heard] { ++*heard; }));
         manager->Load();
         for (int i = 0; i < maxFrames && *heard == 0; ++i) ui.Frame();
+        if (m_shippedAssets) ExpectUnmadePreloadsLogged(*manager, log);
         return *heard;
     }
 
@@ -90,6 +108,7 @@ public:
     UIManager* manager = nullptr;
 
 private:
+    bool m_shippedAssets;
     std::function<std::string()> m_savedLanguage;
 };
 
