@@ -376,11 +376,7 @@ TEST_F(TimeHelperTest, ARequestLayerThatKeepsFailingRetriesEveryThirtySeconds) {
     SetCorrectedNow(kJan1 + kDayMs - 1000);
     testsupport::LogCapture log;
     auto attempts = [&log] {
-        size_t n = 0;
-        for (const auto& line : log.Lines())
-            n += line.level == engine::LogLevel::Error &&
-                 line.text.find("the day-change request could not be sent") != std::string::npos;
-        return n;
+        return log.Count(engine::LogLevel::Error, "the day-change request could not be sent");
     };
     StartHelper();
     Step(10);
@@ -390,9 +386,9 @@ TEST_F(TimeHelperTest, ARequestLayerThatKeepsFailingRetriesEveryThirtySeconds) {
     EXPECT_EQ(attempts(), 1u);
     Step(0.25);  // the first retry fails the same way
     ASSERT_EQ(attempts(), 2u);
-    // The keys of the batch that could not go out are still queued, so pushing them again
-    // is refused; they go out with the next send all the same.
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, tarvolen::Networker::kRepeatKeyError));
+    // The batch that could not go out was emptied all the same, so pushing its keys again is
+    // no repeat.
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, tarvolen::Networker::kRepeatKeyError));
 
     RepairRequestLayer();
     server.Script(kNotify, ScriptedReply::Json(Reply(kJan1 + kDayMs + 70000, 1)));

@@ -289,7 +289,7 @@ TEST(FrameOrder, ACalleeThatRaisesIsLoggedAndTheFrameGoesOn) {
         EXPECT_EQ(In(j, "late"), (std::set<std::string>{"w", "doomed"}));
         ASSERT_EQ(log.Count(LogLevel::Error), 1u);
         const std::string line = log.Lines().front().text;
-        EXPECT_NE(line.find(c.where), std::string::npos) << line;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.where)) << line;
         EXPECT_NE(line.find("boom"), std::string::npos) << line;
     }
 }
