@@ -3,6 +3,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
+#include "framework/events/Messenger.h"
 #include "framework/l10n/AutoTextBackground.h"
 #include "framework/l10n/ImageLocalize.h"
 #include "framework/l10n/Localize.h"
@@ -67,10 +68,24 @@ TEST_F(LanguageLayoutTest, TextLayOutWaitsForTheEndOfTheFrameAndSkipsUnsetSizes)
     EXPECT_EQ(text->alignment(), engine::TextAnchor::UpperRight);
 }
 
-TEST_F(LanguageLayoutTest, TextLayOutWithoutATextDoesNothing) {
-    auto* layout = f.Rect("Empty", 10, 10)->AddComponent<TextLayOut>();
+TEST_F(LanguageLayoutTest, TextLayOutWithoutATextDoesNothingUntilOneIsThere) {
+    engine::GameObject* go = f.Rect("Empty", 10, 10);
+    auto* layout = go->AddComponent<TextLayOut>();
     layout->_englishSize = 40;
-    EXPECT_NO_THROW(Frame());
+    layout->_russianSize = 30;
+    testsupport::LogCapture log;
+    Frame();
+    lang()->ChangeLanguage("Russian");
+    layout->OnLanguageChange();
+    Frame();
+    EXPECT_TRUE(log.Lines().empty()) << "nothing to fit is not a fault";
+
+    // The text is looked for at each change, so one added later is fitted.
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(20);
+    layout->OnLanguageChange();
+    Frame();
+    EXPECT_EQ(text->fontSize(), 30);
 }
 
 TEST_F(LanguageLayoutTest, BackgroundsGrowOnlyPastEightTenthsOfTheirWidth) {
@@ -263,8 +278,18 @@ TEST_F(LanguageLayoutTest, PicturePerLanguageFollowsWhileHidden) {
     EXPECT_EQ(image->sprite(), image->chinese);
     EXPECT_FLOAT_EQ(image->rectTransform()->rect().height, 90);
 
+    auto listeners = [] {
+        auto list = MessengerInternal::GetInvocationList<void()>(MessageDefines::OnChangeLanguage);
+        return list ? list->size() : 0u;
+    };
+    const size_t before = listeners();
+    ASSERT_GE(before, 1u);
     engine::GameObject::DestroyImmediate(go);
-    EXPECT_NO_THROW(lang()->ChangeLanguage("English")) << "a destroyed picture no longer listens";
+    EXPECT_EQ(listeners(), before - 1) << "a destroyed picture no longer listens";
+    testsupport::LogCapture log;
+    lang()->ChangeLanguage("English");
+    EXPECT_EQ(lang()->GetLanguageType(), LanguageType::English);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace
