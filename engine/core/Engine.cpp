@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,9 @@ Engine::Engine(std::shared_ptr<Clock> clock)
 Engine::~Engine() {
     Engine* outer = g_current;
     g_current = this;  // objects being torn down may still ask for "the" engine
+    // Each teardown step below can start tasks and timed calls, so the scheduler is emptied after
+    // every one. First the running tasks: their frames die while the components they point into are
+    // whole.
     m_scheduler.Clear();
     for (Scene* s : {m_active.get(), m_persistent.get(), m_assets.get()}) {
         std::vector<Ref<GameObject>> roots;
@@ -35,10 +39,12 @@ Engine::~Engine() {
         for (auto& r : roots)
             if (GameObject* go = r.Get()) go->RunDestroyLifecycle();
     }
+    // Then what the disable and destroy hooks started, before the objects are freed.
     m_scheduler.Clear();
     m_active.reset();
     m_persistent.reset();
     m_assets.reset();
+    // Then what the component destructors started, while the engine's services still exist.
     m_scheduler.Clear();
     while (!m_services.empty()) m_services.pop_back();
     m_hooks.clear();
@@ -111,9 +117,9 @@ void Engine::QueueDestroy(Component* c) {
 }
 
 void Engine::FlushDestroys() {
-    // Destroy hooks may destroy more; keep going until nothing is left.
-    for (int round = 0; round < 16 && (!m_destroyQueue.empty() || !m_componentDestroyQueue.empty());
-         ++round) {
+    // Destroy hooks may destroy more; keep going until nothing is left, or until the rounds run out
+    // (hooks that keep destroying what they create would hold the frame for ever).
+    for (int round = 0; round < kDestroyRounds && HasQueuedDestroys(); ++round) {
         auto comps = std::move(m_componentDestroyQueue);
         m_componentDestroyQueue.clear();
         for (auto& c : comps)
@@ -123,6 +129,13 @@ void Engine::FlushDestroys() {
         for (auto& g : objects)
             if (GameObject* raw = g.Get()) raw->DestroyNow();
     }
+    if (HasQueuedDestroys())
+        Log::Warning("Destroy hooks still queueing destroys after " + std::to_string(kDestroyRounds) +
+                     " rounds; the rest wait for the next frame.");
+}
+
+bool Engine::HasQueuedDestroys() const {
+    return !m_destroyQueue.empty() || !m_componentDestroyQueue.empty();
 }
 
 void Engine::Tick(double seconds) {

@@ -39,6 +39,9 @@ public:
     //  8 end-of-frame waits and hooks  9 deferred destroys, pending scene load
     void Tick(double seconds);
     bool InFrame() const { return m_inFrame; }
+    // Rounds of deferred destroys one frame runs, as destroy hooks may destroy more; what is
+    // still queued after them waits for the next frame.
+    static constexpr int kDestroyRounds = 16;
 
     Clock& clock() { return *m_clock; }
     TimeState& time() { return m_time; }
@@ -104,6 +107,7 @@ private:
     void QueueDestroy(GameObject* go);
     void QueueDestroy(Component* c);
     void FlushDestroys();
+    bool HasQueuedDestroys() const;
     void CompactRegistry();
     void DoLoadScene(const std::string& name);
     void RunPendingLoads();

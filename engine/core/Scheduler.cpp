@@ -191,17 +191,15 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::Compact() {
+    // One pass takes the finished tasks out, one more closes the gaps; the rest keep their order.
     std::vector<std::unique_ptr<Routine>> dead;
-    for (auto it = m_routines.begin(); it != m_routines.end();) {
-        Routine& r = **it;
-        if ((r.done || r.stopped) && !r.running) {
-            if (r.state) r.state->routine = nullptr;
-            dead.push_back(std::move(*it));
-            it = m_routines.erase(it);
-        } else {
-            ++it;
+    for (auto& r : m_routines) {
+        if ((r->done || r->stopped) && !r->running) {
+            if (r->state) r->state->routine = nullptr;
+            dead.push_back(std::move(r));
         }
     }
+    std::erase(m_routines, nullptr);
     std::erase_if(m_invokes, [](const auto& inv) { return inv->cancelled; });
     dead.clear();  // task frames die here; their destructors may start or stop others
 }

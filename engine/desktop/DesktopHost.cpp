@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 
 namespace engine::desktop {
 
@@ -23,7 +24,7 @@ bool DesktopHost::Open() {
         return false;
     }
     int h = std::max(320, m_options.windowHeight);
-    int w = h * 1080 / 1920;
+    int w = h * Screen::kReferenceWidth / Screen::kReferenceHeight;
     SDL_Window* win = SDL_CreateWindow("Tarvolen Puzzles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                        h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {

@@ -1,7 +1,7 @@
 #pragma once
 // 2D drawing for the desktop front end and headless screenshots. Works in
 // target pixels; callers map reference units through a Letterbox first.
-// Only this library includes SDL.
+// Only this library and engine/desktop include SDL.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Screen.h"
 
 namespace engine::render {
 
-// Where the 1080x1920 reference canvas sits inside a target of any size.
+// Where the reference canvas (engine::Screen) sits inside a target of any size.
 struct Letterbox {
     float scale = 1;
     float offsetX = 0, offsetY = 0;
     int targetWidth = 0, targetHeight = 0;
-    static Letterbox Fit(int targetWidth, int targetHeight, float refWidth = 1080, float refHeight = 1920);
+    static Letterbox Fit(int targetWidth, int targetHeight, float refWidth = Screen::kReferenceWidth,
+                         float refHeight = Screen::kReferenceHeight);
     // Reference units have y up from the bottom-left corner; targets have y down.
     Vector2 ToTarget(Vector2 ref) const;
     Vector2 ToReference(Vector2 target) const;

@@ -10,6 +10,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -195,7 +196,8 @@ UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
             Rect c = ToTargetRect(box, item.clipRect);
             painter.SetClip(c);
         } else {
-            painter.SetClip(Rect{box.offsetX, box.offsetY, 1080 * box.scale, 1920 * box.scale});
+            painter.SetClip(Rect{box.offsetX, box.offsetY, Screen::kReferenceWidth * box.scale,
+                                 Screen::kReferenceHeight * box.scale});
         }
         switch (item.kind) {
             case DrawItem::Kind::Text:
@@ -214,7 +216,8 @@ UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
         }
         ++stats.items;
     }
-    painter.SetClip(Rect{box.offsetX, box.offsetY, 1080 * box.scale, 1920 * box.scale});
+    painter.SetClip(Rect{box.offsetX, box.offsetY, Screen::kReferenceWidth * box.scale,
+                         Screen::kReferenceHeight * box.scale});
     DrawEffects(painter, box);
     painter.SetClip(std::nullopt);
     return stats;

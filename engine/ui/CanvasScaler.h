@@ -1,7 +1,9 @@
 #pragma once
 // Sets the scale factor of the root canvas on its object from the screen size
-// and a reference resolution, so layouts made for 1080x1920 fit any screen.
+// and a reference resolution, so layouts made for the reference screen fit any
+// screen.
 #include "engine/core/Math.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -52,7 +54,7 @@ protected:
 private:
     void Refresh();
     ScaleMode m_mode = ScaleMode::ScaleWithScreenSize;
-    Vector2 m_reference{1080, 1920};
+    Vector2 m_reference{Screen::kReferenceWidth, Screen::kReferenceHeight};
     ScreenMatchMode m_match = ScreenMatchMode::MatchWidthOrHeight;
     float m_matchWidthOrHeight = 0;
     float m_scaleFactor = 1;

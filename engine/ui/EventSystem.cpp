@@ -12,6 +12,10 @@ namespace engine {
 
 using namespace ExecuteEvents;
 
+// A press on the object pressed last counts as its next click (clickCount) when it comes
+// within this many seconds of unscaled time.
+constexpr float kDoubleClickWindow = 0.3f;
+
 EventSystem* EventSystem::current() {
     UISystem* ui = UISystem::Find();
     return ui ? ui->currentEventSystem() : nullptr;
@@ -151,7 +155,7 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
             ExecuteHierarchy(over, e, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
         if (!newPressed) newPressed = GetEventHandler<IPointerClickHandler>(over);
         float now = static_cast<float>(Time::unscaledTime());
-        if (newPressed && newPressed == e.lastPress.Get() && now - e.clickTime < 0.3f)
+        if (newPressed && newPressed == e.lastPress.Get() && now - e.clickTime < kDoubleClickWindow)
             ++e.clickCount;
         else
             e.clickCount = 1;

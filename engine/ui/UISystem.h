@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -72,8 +73,8 @@ private:
     std::vector<EventSystem*> m_eventSystems;
     int m_layoutControllers = 0;
     size_t m_lastDrawCount = 0;
-    int m_screenWidth = 1080;
-    int m_screenHeight = 1920;
+    int m_screenWidth = Screen::kReferenceWidth;
+    int m_screenHeight = Screen::kReferenceHeight;
     std::shared_ptr<IFontMetrics> m_fontMetrics;
     std::unique_ptr<InputState> m_input;
 };

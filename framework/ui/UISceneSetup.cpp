@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "framework/resources/SceneAutoChange.h"
 #include "framework/ui/UIManager.h"
 
@@ -44,7 +45,7 @@ GameObject* UISceneSetup::CreateWindowRoots(UIManager& manager, GameObject* pare
         canvasGo->AddComponent<engine::Canvas>();
         auto* scaler = canvasGo->AddComponent<engine::CanvasScaler>();
         scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({1080, 1920});
+        scaler->SetReferenceResolution({engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight});
         scaler->SetMatchWidthOrHeight(0);
         canvasGo->AddComponent<SceneAutoChange>();
     }

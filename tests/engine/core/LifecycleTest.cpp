@@ -46,6 +46,23 @@ protected:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Its destroy hook queues the destroy of a fresh relay, `left` more times.
+class Relay : public Component {
+public:
+    int left = 0;
+    int* destroyed = nullptr;
+
+protected:
+    void OnDestroy() override {
+        ++*destroyed;
+        if (left == 0) return;
+        auto* next = GameObject::Create("relay")->AddComponent<Relay>();
+        next->left = left - 1;
+        next->destroyed = destroyed;
+        GameObject::Destroy(next->gameObject());
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { g_journal = &journal; }
@@ -187,6 +204,32 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Lines{"late.Awake", "late.OnEnable"}));
     engine.Tick(0.016);
     EXPECT_EQ(Take(), (Lines{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyChainsLongerThanTheFrameRoundsFinishNextFrameWithAWarning) {
+    constexpr int kRounds = Engine::kDestroyRounds;
+    struct Case {
+        int chain;
+        int destroyedInFirstFrame;
+        bool warned;
+    };
+    for (const Case& c : {Case{kRounds, kRounds, false}, Case{kRounds + 3, kRounds, true}}) {
+        SCOPED_TRACE(c.chain);
+        testsupport::LogCapture log;
+        int destroyed = 0;
+        auto* first = GameObject::Create("relay")->AddComponent<Relay>();
+        first->left = c.chain - 1;
+        first->destroyed = &destroyed;
+        GameObject::Destroy(first->gameObject());
+
+        engine.Tick(0.016);
+        EXPECT_EQ(destroyed, c.destroyedInFirstFrame);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "after " + std::to_string(kRounds) + " rounds"), c.warned);
+        log.Clear();
+        engine.Tick(0.016);
+        EXPECT_EQ(destroyed, c.chain);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    }
 }
 
 }  // namespace

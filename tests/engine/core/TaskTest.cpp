@@ -255,6 +255,26 @@ TEST_F(TaskTest, TimeScaleAndCappedDelta) {
     EXPECT_EQ(Time::LocalNowMillis(), 1'000'000 + 3'600'000);
 }
 
+TEST_F(TaskTest, TasksKeepTheirStartOrderWhenOthersFinish) {
+    std::vector<std::string> log;
+    auto ticker = [&](std::string tag, int frames) -> Task {
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame();
+            log.push_back(tag);
+        }
+    };
+    // b and d end after the first frame; the frame after must still run a before c before e.
+    host->StartCoroutine(ticker("a", 3));
+    host->StartCoroutine(ticker("b", 1));
+    host->StartCoroutine(ticker("c", 3));
+    host->StartCoroutine(ticker("d", 1));
+    host->StartCoroutine(ticker("e", 3));
+    engine.Tick(0.1);
+    engine.Tick(0.1);
+    engine.Tick(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d", "e", "a", "c", "e", "a", "c", "e"}));
+}
+
 TEST_F(TaskTest, WorkerPostsRunOnMainThreadNextFrame) {
     auto mainId = std::this_thread::get_id();
     std::thread::id workerId, doneId;
