@@ -100,12 +100,11 @@ TEST_F(CommonDataManagerTest, UserNameFallsBackOnTheUserId) {
         const char* userId;
         const char* expected;
     };
-    for (Row r : {Row{"1234567890123", "User_4567890123"}, Row{"1234567890", "1234567890"}, Row{"abc", "abc"},
-                  Row{"", ""}}) {
+    for (Row r : {Row{"1234567890123", "User_4567890123"}, Row{"12345678901", "User_2345678901"},
+                  Row{"1234567890", "1234567890"}, Row{"abc", "abc"}, Row{"", ""}}) {
         data.SetUserID(r.userId);
         EXPECT_EQ(data.UserName(), r.expected) << r.userId;
     }
-    EXPECT_EQ(std::string("User_4567890123").size(), 15u);
     data.SetUserID("1234567890123");
     data.SetUserName("");  // a stored name wins, even an empty one
     EXPECT_EQ(data.UserName(), "");
