@@ -251,6 +251,7 @@ TEST_F(NetworkManagerTest, MissingAssetRaisesAndTheNextUseTriesAgain) {
             }
         },
         std::runtime_error);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "resource not found: 'NetworkConfig'"));
     engine::Resources::SetRoot("");
     EXPECT_NO_THROW(NetworkManager::Instance());
 }

@@ -94,6 +94,8 @@ TEST_F(LocalizationTest, ALanguageChangeTellsTheListenersOnlyWhenItChanges) {
     l10n.RemoveLanguageChangedListener(id);
     l10n.SetCurrentLanguage("ko");
     EXPECT_EQ(heard, (std::vector<std::string>{"ja", "owned ja", "en"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "no term table has language 'ko'; texts fall back to English"));
 }
 
 TEST(TermTableCsv, BadRowsAreWarnedAndBadFilesRefused) {

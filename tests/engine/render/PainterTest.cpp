@@ -62,9 +62,12 @@ TEST(PainterTest, MissingImageAndBrokenMeshDrawNothingAndDoNotCrash) {
     p->Clear(Color(0, 0, 0, 1));
     Vector2 q[4] = {{0, 0}, {50, 0}, {50, 50}, {0, 50}};
     p->DrawImage("no/such/sprite", q, Color::White());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "resource not found: 'no/such/sprite'"));
+    log.Clear();
     p->DrawMesh({{{0, 0}, Color::White(), {0, 0}}}, {0, 1, 2});
     auto px = p->ReadPixels();
     EXPECT_EQ(PixelAt(px, 50, 25, 25), (std::array<uint8_t, 4>{0, 0, 0, 255}));
+    EXPECT_TRUE(log.Lines().empty()) << "an index past the vertices is skipped quietly";
 }
 
 }  // namespace

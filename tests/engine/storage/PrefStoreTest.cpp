@@ -307,6 +307,8 @@ TEST(PrefStore, RepeatedDamageNeverOverwritesAnEarlierAsideFile) {
         WriteAll(file, "garbage " + std::to_string(i) + std::string(4096, '#'));
         LogCapture log;
         PrefStore s(dir.Path());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.db' is damaged")) << i;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "and starting empty")) << i;
     }
     EXPECT_EQ(AsideFiles(dir.Path()).size(), 3u);
 }
