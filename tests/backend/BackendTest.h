@@ -122,12 +122,17 @@ protected:
         }
         return true;
     }
-    // A few more frames, for callbacks that must not come.
-    void TickFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.Tick(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+    // Afterwards no callback of what was sent can still come: the manager and the transport
+    // are dropped (the transport's worker ends, having posted all it had; what was in flight
+    // ends as aborted) and one frame delivers the posts. Then a fresh loopback manager is in.
+    void DeliverEverything() {
+        std::weak_ptr<engine::net::HttpClient> transport = engine::net::HttpClient::Shared();
+        tarvolen::Network::NetworkManager::ResetInstance();
+        engine::net::HttpClient::SetInstance(nullptr);
+        ASSERT_TRUE(transport.expired()) << "something else still holds the transport";
+        engine.Tick(1.0 / 60);
+        tarvolen::Network::NetworkManager::Install(LoopbackConfig(Server().BaseUrl()));
+        tarvolen::Network::request_detail::InstallCommonHeaders();
     }
 
     template <class Output>

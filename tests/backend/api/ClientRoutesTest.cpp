@@ -156,9 +156,9 @@ TEST_F(ClientRoutesTest, ChecksThatFailSendNothingAndCallNeither) {
     Client::QueryLeaderboard("u-77", "", S, Fail(o));
     Client::PostRename("u-77", "", S, Fail(o));
     Client::PostRename("", "Bo", S, Fail(o));
-    TickFrames(10);
-    EXPECT_EQ(o.Calls(), 0);
     EXPECT_EQ(NetworkManager::Instance().InFlightCount(), 0u);
+    DeliverEverything();
+    EXPECT_EQ(o.Calls(), 0);
     EXPECT_EQ(server.RequestCount(), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "EventID is empty"), 3u);
 }
@@ -168,8 +168,8 @@ TEST_F(ClientRoutesTest, LoginWaitsForTheDeviceFetchAndSendsWithItsId) {
     Outcome o;
     Client::Login(
         "u-77", [&](const LoginAPOutput&) { ++o.successes; }, Fail(o));
-    TickFrames(5);
-    EXPECT_EQ(server.RequestCount(), 0u) << "nothing before the fetch ends";
+    for (int i = 0; i < 5; ++i) engine.Tick(1.0 / 60);
+    EXPECT_EQ(NetworkManager::Instance().InFlightCount(), 0u) << "nothing before the fetch ends";
     bridge->AnswerAdvertisingId("ad-9", false, "");
     ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; }));
     auto body = nlohmann::ordered_json::parse(server.Last().body);

@@ -244,7 +244,7 @@ TEST_F(NetworkerTest, EnvelopeDecidesTheOneCallback) {
             }
             std::string where = std::string(c.name) + " on route " + std::to_string(route);
             ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; })) << where;
-            TickFrames(3);
+            DeliverEverything();
             ASSERT_EQ(o.Calls(), 1) << where;
             if (want == Failure) {
                 ASSERT_EQ(o.failures, 1) << where;
@@ -331,8 +331,9 @@ TEST_F(NetworkerTest, OtherRoutesNeitherTakeNorDropWhatWasQueuedForQuest) {
 }
 
 TEST_F(NetworkerTest, OverlappingBatchesKeepTheirOwnHandlers) {
-    server.Script("/v3/userpost", ScriptedReply::Delayed(std::chrono::milliseconds(600),
-                                                         R"({"code":1,"data":{"A":"first","B":"x"}})"));
+    // The first batch's reply is held until the second's has been handled.
+    auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.Script("/v3/userpost", ScriptedReply::Held(gate, R"({"code":1,"data":{"A":"first","B":"x"}})"));
     server.Script("/v3/userpost", ScriptedReply::Json(R"({"code":1,"data":{"A":"y","B":"second"}})"));
     std::vector<std::string> order;
     Outcome first, second;
@@ -351,7 +352,10 @@ TEST_F(NetworkerTest, OverlappingBatchesKeepTheirOwnHandlers) {
             order.push_back("done 2");
         },
         Fail(second));
-    ASSERT_TRUE(TickUntil([&] { return first.Calls() && second.Calls(); }));
+    ASSERT_TRUE(TickUntil([&] { return second.Calls() > 0; }));
+    EXPECT_EQ(first.Calls(), 0);
+    gate->Open();
+    ASSERT_TRUE(TickUntil([&] { return first.Calls() > 0; }));
     EXPECT_EQ(order, (std::vector<std::string>{"B=\"second\"", "done 2", "A=\"first\"", "done 1"}));
 }
 

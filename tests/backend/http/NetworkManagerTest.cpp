@@ -68,7 +68,7 @@ TEST_F(NetworkManagerTest, OutcomesReachTheRightCallback) {
         Outcome o;
         NetworkManager::Instance().Post(Url("/case"), "{}", S(o), F(o));
         ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; })) << c.name;
-        TickFrames(3);
+        DeliverEverything();
         EXPECT_EQ(o.Calls(), 1) << c.name;
         EXPECT_EQ(o.successes, c.success ? 1 : 0) << c.name;
         if (c.success) {
@@ -83,10 +83,12 @@ TEST_F(NetworkManagerTest, OutcomesReachTheRightCallback) {
 
 TEST_F(NetworkManagerTest, RequestPastItsTimeOutEndsTimedOut) {
     NetworkManager::Install(betest::LoopbackConfig(server.BaseUrl(), /*requestTimeout=*/1));
-    server.Script("/slow", ScriptedReply::Delayed(4000ms));
+    auto gate = std::make_shared<testsupport::ReplyGate>();  // opened only once the request gave up
+    server.Script("/slow", ScriptedReply::Held(gate));
     Outcome o;
     NetworkManager::Instance().Post(Url("/slow"), "{}", S(o), F(o));
     ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; }));
+    gate->Open();
     EXPECT_EQ(o.failures, 1);
     EXPECT_EQ(o.error.state, ErrorState::TimedOut);
     EXPECT_EQ(o.error.code, 0);
@@ -109,7 +111,8 @@ TEST_F(NetworkManagerTest, RefusedPortEndsInErrorWithTheCause) {
 }
 
 TEST_F(NetworkManagerTest, AbortEndsOnceAsAbortedAndLeavesTheTable) {
-    server.SetDefaultReply(ScriptedReply::Delayed(3000ms));
+    auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.SetDefaultReply(ScriptedReply::Held(gate));
     auto& m = NetworkManager::Instance();
     Outcome aborted, other;
     std::string tag = m.Post(Url("/a"), "{}", S(aborted), F(aborted));
@@ -128,9 +131,11 @@ TEST_F(NetworkManagerTest, AbortEndsOnceAsAbortedAndLeavesTheTable) {
     EXPECT_EQ(m.InFlightCount(), 0u);
     ASSERT_TRUE(TickUntil([&] { return other.Calls() > 0; }, 2));
     EXPECT_EQ(other.error.state, ErrorState::Aborted);
-    TickFrames(3);
-    EXPECT_EQ(aborted.Calls(), 1);
     m.AbortRequest("no-such-tag");  // nothing happens
+    gate->Open();
+    DeliverEverything();
+    EXPECT_EQ(aborted.Calls(), 1);
+    EXPECT_EQ(other.Calls(), 1);
 }
 
 TEST_F(NetworkManagerTest, StatesOnlyAFakeTransportProduces) {

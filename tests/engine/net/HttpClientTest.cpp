@@ -151,9 +151,11 @@ TEST_F(HttpClientTest, DeliversOnTheMainThreadOnALaterFrame) {
 
 TEST_F(HttpClientTest, RequestTimeOutEndsAsTimedOut) {
     client->SetTimeouts({0.3, 5});
-    server.Script("/slow", ScriptedReply::Delayed(3000ms));
+    auto gate = std::make_shared<testsupport::ReplyGate>();  // opened only once the request gave up
+    server.Script("/slow", ScriptedReply::Held(gate));
     auto out = Send(Post("/slow", "{}"));
     TickUntil([&] { return out->done; });
+    gate->Open();
     ASSERT_TRUE(out->done);
     EXPECT_EQ(out->result.state, RequestState::TimedOut);
     EXPECT_FALSE(out->result.response);
@@ -175,7 +177,8 @@ TEST_F(HttpClientTest, RefusedPortEndsInErrorWithTheCause) {
 }
 
 TEST_F(HttpClientTest, AbortByTagEndsOnlyThoseRequestsOnce) {
-    server.SetDefaultReply(ScriptedReply::Delayed(400ms));
+    auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.SetDefaultReply(ScriptedReply::Held(gate));
     HttpRequest a = Post("/a", "{}");
     a.tag = "7";
     HttpRequest b = Post("/b", "{}");
@@ -188,12 +191,17 @@ TEST_F(HttpClientTest, AbortByTagEndsOnlyThoseRequestsOnce) {
         outA->result = res;
     });
     auto outB = Send(b);
-    ASSERT_TRUE(server.WaitForRequests(2, 5s));
+    ASSERT_TRUE(server.WaitForRequests(2, 5s));  // both held at the gate
     client->Abort("7");
-    TickUntil([&] { return outA->done && outB->done; });
+    TickUntil([&] { return outA->done; });
     EXPECT_EQ(outA->result.state, RequestState::Aborted);
+    EXPECT_FALSE(outB->done) << "the other request is still held";
+    gate->Open();
+    TickUntil([&] { return outB->done; });
     EXPECT_EQ(outB->result.state, RequestState::Finished);
-    for (int i = 0; i < 10; ++i) eng.Tick(1.0 / 60);
+    // Once the transport is gone and what it posted is delivered, nothing more can come.
+    client.reset();
+    eng.Tick(1.0 / 60);
     EXPECT_EQ(aCalls, 1);
 }
 
@@ -214,10 +222,12 @@ TEST_F(HttpClientTest, RefusesOtherSchemesAndHeaderInjection) {
 }
 
 TEST_F(HttpClientTest, DroppingTheClientAbortsWhatIsInFlight) {
-    server.SetDefaultReply(ScriptedReply::Delayed(2000ms));
+    auto gate = std::make_shared<testsupport::ReplyGate>();
+    server.SetDefaultReply(ScriptedReply::Held(gate));
     auto out = Send(Post("/z", "{}"));
     ASSERT_TRUE(server.WaitForRequests(1, 5s));
     client.reset();
+    gate->Open();
     TickUntil([&] { return out->done; });
     EXPECT_EQ(out->result.state, RequestState::Aborted);
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -12,11 +15,31 @@ namespace {
 std::atomic<int> g_made{0};
 std::atomic<int> g_failuresLeft{0};
 
+// Each asking thread checks in just before it asks; the construction holds until all have, so
+// every one of them asks while it runs.
+struct CheckIn {
+    std::mutex mutex;
+    std::condition_variable all;
+    int arrived = 0;
+    int expected = 0;
+
+    void Arrive() {
+        std::lock_guard lock(mutex);
+        ++arrived;
+        all.notify_all();
+    }
+    void AwaitAll() {
+        std::unique_lock lock(mutex);
+        // The limit only keeps a broken run from hanging.
+        all.wait_for(lock, std::chrono::seconds(10), [this] { return arrived >= expected; });
+    }
+} g_checkIn;
+
 class Counted : public Singleton<Counted> {
 public:
     Counted() {
         ++g_made;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // widen the race window
+        g_checkIn.AwaitAll();
     }
     bool started = false;
     void OnStart() override { started = true; }
@@ -35,7 +58,12 @@ public:
 TEST(SingletonTest, ThreadsAskingAtOnceGetOneObject) {
     std::vector<std::thread> threads;
     std::vector<Counted*> seen(8);
-    for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = &Counted::Instance(); });
+    g_checkIn.expected = static_cast<int>(seen.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] {
+            g_checkIn.Arrive();
+            seen[i] = &Counted::Instance();
+        });
     for (auto& t : threads) t.join();
     for (Counted* c : seen) EXPECT_EQ(c, seen[0]);
     EXPECT_EQ(g_made.load(), 1);

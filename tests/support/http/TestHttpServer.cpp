@@ -177,6 +177,32 @@ private:
 
 }  // namespace
 
+void ReplyGate::Release(size_t count) {
+    std::lock_guard lock(m_mutex);
+    m_released += count;
+    m_changed.notify_all();
+}
+
+void ReplyGate::Open() {
+    std::lock_guard lock(m_mutex);
+    m_open = true;
+    m_changed.notify_all();
+}
+
+void ReplyGate::Pass(const std::function<bool()>& abandon) {
+    std::unique_lock lock(m_mutex);
+    const size_t ticket = m_arrived++;
+    // In slices, so a stopping server is not held up by a gate the test never opened.
+    while (!m_open && ticket >= m_released) {
+        if (m_changed.wait_for(lock, std::chrono::milliseconds(50)) == std::cv_status::timeout) {
+            lock.unlock();
+            bool stop = abandon();
+            lock.lock();
+            if (stop) return;
+        }
+    }
+}
+
 std::string RecordedRequest::Header(const std::string& name) const {
     for (auto& [k, v] : headers)
         if (EqualsNoCase(k, name)) return v;
@@ -232,6 +258,11 @@ struct TestHttpServer::Impl {
             changed.notify_all();
             if (reply->delay.count() > 0) changed.wait_for(lock, reply->delay, [this] { return stopping; });
         }
+        if (reply->gate)
+            reply->gate->Pass([this] {
+                std::lock_guard lock(mutex);
+                return stopping;
+            });
         res.status = reply->status;
         if (reply->status != 304 && (!reply->body.empty() || !reply->contentType.empty()))
             res.set_content(reply->body,

@@ -2,11 +2,13 @@
 // A scriptable HTTP server on 127.0.0.1 for tests and benchmarks. It records
 // every request as it arrived (headers in wire order) and answers what the
 // test scripted: a status, a body, an empty 304, a reply held back past the
-// client's time-out, text that is not JSON.
+// client's time-out or until the test releases it, text that is not JSON.
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,11 +28,32 @@ struct RecordedRequest {
     bool HasHeader(const std::string& name) const;
 };
 
+// Holds the replies scripted with it until the test lets them go, so a test decides when a
+// request ends instead of hoping a delay outlasts something. The request is recorded (and
+// WaitForRequests sees it) before it is held.
+class ReplyGate {
+public:
+    // Lets `count` held replies go, the earliest held first; replies held later use up what is left.
+    void Release(size_t count = 1);
+    // Lets every held and every later reply go.
+    void Open();
+    // Server side: waits until this reply may go, or until `abandon` answers true.
+    void Pass(const std::function<bool()>& abandon);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    size_t m_released = 0;  // tickets handed out so far
+    size_t m_arrived = 0;   // tickets taken by held replies
+    bool m_open = false;
+};
+
 struct ScriptedReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    std::chrono::milliseconds delay{0};  // held back this long before answering
+    std::chrono::milliseconds delay{0};         // held back this long before answering
+    std::shared_ptr<ReplyGate> gate = nullptr;  // held until the gate lets it go
 
     static ScriptedReply Json(std::string body) { return {200, std::move(body)}; }
     static ScriptedReply Text(std::string body) { return {200, std::move(body), "text/plain"}; }
@@ -40,6 +63,9 @@ struct ScriptedReply {
     static ScriptedReply NotModified() { return {304, {}, {}}; }
     static ScriptedReply Delayed(std::chrono::milliseconds d, std::string body = "{}") {
         return {200, std::move(body), "application/json", d};
+    }
+    static ScriptedReply Held(std::shared_ptr<ReplyGate> gate, std::string body = "{}") {
+        return {200, std::move(body), "application/json", {}, std::move(gate)};
     }
 };
 
