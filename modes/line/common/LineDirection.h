@@ -1,0 +1,17 @@
+#pragma once
+// The side of a cell through which a line passes, or where the other cell of a diagonal step
+// lies. Cell drawing uses None to Middle; the diagonals only name steps.
+#include <cstdint>
+
+enum class LineDirection : int32_t {
+    None = 0,
+    Up = 1,
+    Down = 2,
+    Left = 3,
+    Right = 4,
+    Middle = 5,  // the line ends in the centre of the cell
+    RightDown = 6,
+    LeftDown = 7,
+    RightUp = 8,
+    LeftUp = 9,
+};

@@ -1,0 +1,190 @@
+#include "modes/line/fill/rules/FillLevelText.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace fill {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const size_t at = s.find(separator);
+        parts.push_back(s.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        s.remove_prefix(at + 1);
+    }
+}
+
+std::optional<int> ToInt(std::string_view text) {
+    text = Trim(text);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view s) {
+    constexpr size_t kShown = 40;
+    std::string out = "\"" + std::string(s.substr(0, kShown));
+    if (s.size() > kShown) out += "...";
+    return out + "\"";
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLevelLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+        std::string_view line = text.substr(begin, i - begin);
+        if (!Trim(line).empty()) lines.push_back(line);
+        begin = i + 1;
+    }
+    return lines;
+}
+
+std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, bool readAnswer,
+                                           std::string& error) {
+    const auto fields = Split(line, ';');
+    const auto size = Split(fields[0], ',');
+    if (size.size() < 3) {
+        error = "the first field " + Quoted(fields[0]) + " does not hold width, height and hole count";
+        return std::nullopt;
+    }
+    if (fields.size() < 2) {
+        error = "there is no start field";
+        return std::nullopt;
+    }
+    int numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        auto n = ToInt(size[i]);
+        if (!n) {
+            error = Quoted(size[i]) + " in the first field is not a whole number";
+            return std::nullopt;
+        }
+        numbers[i] = *n;
+    }
+    LevelLineRead read;
+    FillLevelModel& m = read.model;
+    m.level = level;
+    m.width = numbers[0];
+    m.height = numbers[1];
+    const int holes = numbers[2];
+    if (m.width < 1 || m.height < 1 || m.width > kMaxSide || m.height > kMaxSide) {
+        error = "a grid of " + std::to_string(m.width) + " x " + std::to_string(m.height) +
+                " cells (each side must be 1 to " + std::to_string(kMaxSide) + ")";
+        return std::nullopt;
+    }
+    const int cells = m.width * m.height;
+    if (holes < 0 || holes >= cells) {
+        error = std::to_string(holes) + " holes on a grid of " + std::to_string(cells) + " cells";
+        return std::nullopt;
+    }
+    auto start = ToInt(fields[1]);
+    if (!start) {
+        error = "the start " + Quoted(fields[1]) + " is not a whole number";
+        return std::nullopt;
+    }
+    if (*start < 0 || *start >= cells) {
+        error = "the start cell " + std::to_string(*start) + " is off the grid";
+        return std::nullopt;
+    }
+    m.point = *start;
+
+    if (holes > 0) {
+        std::vector<bool> isHole(cells, false);
+        m.blank.emplace();
+        for (int j = 0; j < holes; ++j) {
+            const size_t at = static_cast<size_t>(j) + 2;
+            if (at >= fields.size()) {
+                ++read.missingHoles;
+                continue;
+            }
+            auto hole = ToInt(fields[at]);
+            if (!hole) {
+                error = "the hole " + Quoted(fields[at]) + " is not a whole number";
+                return std::nullopt;
+            }
+            if (*hole < 0 || *hole >= cells) {
+                error = "the hole " + std::to_string(*hole) + " is off the grid";
+                return std::nullopt;
+            }
+            if (*hole == m.point) {
+                error = "the start cell " + std::to_string(*hole) + " is also a hole";
+                return std::nullopt;
+            }
+            if (isHole[*hole]) {
+                error = "the hole " + std::to_string(*hole) + " is given twice";
+                return std::nullopt;
+            }
+            isHole[*hole] = true;
+            m.blank->push_back(*hole);
+        }
+    }
+
+    const size_t answerAt = static_cast<size_t>(holes) + 2;
+    if (readAnswer && answerAt < fields.size() && !Trim(fields[answerAt]).empty()) {
+        std::vector<int> answer;
+        for (auto part : Split(fields[answerAt], ',')) {
+            auto cell = ToInt(part);
+            if (!cell) {
+                error = "the answer cell " + Quoted(part) + " is not a whole number";
+                return std::nullopt;
+            }
+            answer.push_back(*cell);
+        }
+        m.answer = std::move(answer);
+    }
+    return read;
+}
+
+LevelFile ParseLevelFile(std::string_view text, std::string_view fileName) {
+    LevelFile file;
+    int level = 0;
+    for (auto line : SplitLevelLines(text)) {
+        ++level;
+        std::string error;
+        auto read = ReadLevelLine(line, level, true, error);
+        if (!read) {
+            file.errors.push_back(std::string(fileName) + ": level " + std::to_string(level) +
+                                  " is not a fill level (" + error + "); the file is read up to level " +
+                                  std::to_string(level - 1));
+            file.complete = false;
+            break;
+        }
+        for (int i = 0; i < read->missingHoles; ++i)
+            file.errors.push_back(std::string(fileName) + "数据错误！第" + std::to_string(level) + "行");
+        file.levels.push_back(std::move(read->model));
+    }
+    return file;
+}
+
+std::string FormatLevelLine(const FillLevelModel& m) {
+    std::string line = std::to_string(m.width) + "," + std::to_string(m.height) + "," +
+                       std::to_string(m.HoleCount()) + ";" + std::to_string(m.point);
+    if (m.blank)
+        for (int hole : *m.blank) line += ";" + std::to_string(hole);
+    if (m.answer && !m.answer->empty()) {
+        line += ";";
+        for (size_t i = 0; i < m.answer->size(); ++i) {
+            if (i) line += ",";
+            line += std::to_string((*m.answer)[i]);
+        }
+    }
+    return line;
+}
+
+}  // namespace fill

@@ -1,0 +1,89 @@
+// The fill-level solver: its first answer in the order up, down, right, left, its budget, and
+// that its answers are paths the board accepts.
+#include <gtest/gtest.h>
+
+#include "modes/line/fill/rules/FillBoard.h"
+#include "modes/line/fill/rules/FillLevelText.h"
+#include "modes/line/fill/rules/FillSolver.h"
+
+namespace {
+
+using fill::SolveResult;
+using Outcome = SolveResult::Outcome;
+
+FillLevelModel Read(const std::string& line) {
+    std::string error;
+    auto read = fill::ReadLevelLine(line, 1, false, error);
+    EXPECT_TRUE(read) << line << ": " << error;
+    return read ? read->model : FillLevelModel{};
+}
+
+// Replays a path through the board from its start; true when it solves the level.
+bool Replays(const FillLevelModel& level, const std::vector<int>& path) {
+    fill::FillBoard board;
+    if (!board.Start(level) || path.empty() || path[0] != level.point) return false;
+    board.TouchDown(level.point);
+    for (size_t i = 1; i < path.size(); ++i)
+        if (!board.Enter(path[i]) || board.paths().back() != path[i]) return false;
+    return board.IsFinished();
+}
+
+TEST(FillSolver, FindsTheFirstAnswerInItsDirectionOrder) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"2,2,0;0", "2,2,0;0;0,2,3,1"},
+        {"1,3,0;0", "1,3,0;0;0,1,2"},                // one column: never right
+        {"1,3,0;1", "1,3,0;1"},                      // the middle of a column: no cover
+        {"3,3,1;0;4", "3,3,1;0;4;0,3,6,7,8,5,2,1"},  // around the hole
+        {"2,3,0;2", "2,3,0;2;2,0,1,3,5,4"},          // up before down
+        {"3,2,0;1", "3,2,0;1;1,2,5,4,3,0"},          // right before left
+        {"4,4,0;0;0,1,2,3,7,6,5,4,8,9,10,11,15,14,13,12", "4,4,0;0;0,4,8,12,13,9,5,1,2,6,10,14,15,11,7,3"},
+    };
+    for (const auto& c : cases) {
+        auto level = Read(c.in);
+        auto result = fill::Solve(level);
+        if (result.outcome == Outcome::Solved) level.answer = result.answer;
+        EXPECT_EQ(fill::FormatLevelLine(level), c.out) << c.in;
+    }
+}
+
+TEST(FillSolver, ALevelWithoutACoverFailsWithItsNumber) {
+    auto level = Read("3,1,0;1");
+    auto result = fill::Solve(level);
+    EXPECT_EQ(result.outcome, Outcome::NoPath);
+    EXPECT_TRUE(result.answer.empty());
+    EXPECT_EQ(fill::NoPathMessage(level.level), "失败！1");
+}
+
+TEST(FillSolver, EveryAttemptedStepCostsOneUnitOfTheBudget) {
+    // 2 x 2 from 0: up (impossible), down to 2, up (the start), down (off), right to 3, up to 1.
+    auto level = Read("2,2,0;0");
+    auto exact = fill::Solve(level, 6);
+    EXPECT_EQ(exact.outcome, Outcome::Solved);
+    EXPECT_EQ(exact.steps, 6);
+    auto short1 = fill::Solve(level, 5);
+    EXPECT_EQ(short1.outcome, Outcome::OutOfSteps);
+    EXPECT_TRUE(short1.answer.empty());
+    EXPECT_EQ(short1.steps, 5);
+    EXPECT_EQ(fill::OutOfStepsMessage(5, 1), "尝试次数超过5,请检查关卡数据设置是否有解:::1");
+    EXPECT_EQ(fill::OutOfStepsMessage(fill::kTryCount, 12),
+              "尝试次数超过100000000,请检查关卡数据设置是否有解:::12");
+}
+
+TEST(FillSolver, ItsAnswersAreAcceptedByTheBoard) {
+    const char* lines[] = {"2,2,0;0",      "3,3,1;0;4",  "4,4,0;5",
+                           "5,4,2;7;0;19", "5,5,1;0;12", "6,5,3;14;0;5;29"};
+    for (const char* line : lines) {
+        auto level = Read(line);
+        auto result = fill::Solve(level);
+        ASSERT_EQ(result.outcome, Outcome::Solved) << line;
+        EXPECT_EQ(static_cast<int>(result.answer.size()), level.width * level.height - level.HoleCount())
+            << line;
+        EXPECT_TRUE(Replays(level, result.answer)) << line;
+    }
+}
+
+}  // namespace
