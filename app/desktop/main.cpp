@@ -1,9 +1,11 @@
 // The desktop game: a window showing the game, with sound.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <iostream>
+#include <limits>
 
-#include "app/game/Showcase.h"
+#include <CLI/CLI.hpp>
+
+#include "app/game/Boot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopHost.h"
@@ -15,24 +17,28 @@
 
 int main(int argc, char** argv) {
     engine::desktop::HostOptions options;
-    bool sound = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
-            options.maxFrames = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--height") == 0 && i + 1 < argc)
-            options.windowHeight = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--no-vsync") == 0)
-            options.vsync = false;
-        else if (std::strcmp(argv[i], "--close-after") == 0 && i + 1 < argc)
-            options.closeAfter = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--mute") == 0)
-            sound = false;
-        else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf(
-                "usage: game_desktop [--frames N] [--close-after N] [--height PX] [--no-vsync] [--mute]\n");
-            return 0;
-        }
+    options.title = "Brenvika";
+    bool mute = false, noVsync = false;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    CLI::App app{"Brenvika: the game in a window.", "game_desktop"};
+    app.add_option("--frames", options.maxFrames, "stop after this many frames")->check(CLI::Range(0, kMost));
+    app.add_option("--close-after", options.closeAfter, "ask the window to close after this many frames")
+        ->check(CLI::Range(0, kMost));
+    // The width follows from the height, so it must stay small enough to compute.
+    app.add_option("--height", options.windowHeight, "window height in pixels (at least 320 are used)")
+        ->check(CLI::Range(1, 16384));
+    app.add_flag("--no-vsync", noVsync, "draw without waiting for vsync");
+    app.add_flag("--mute", mute, "no sound");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "game_desktop: " << e.what() << "\nRun with --help for the options.\n";
+        return 2;
     }
+    options.vsync = !noVsync;
     // The host outlives the engine: the engine's sound backend closes before SDL does.
     engine::desktop::DesktopHost host(options);
     if (!host.Open()) return 2;
@@ -40,10 +46,10 @@ int main(int argc, char** argv) {
     engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
     // The machine answers the device questions; links open with the desktop's opener.
     engine::platform::DeviceBridge::SetInstance(std::make_shared<engine::platform::DesktopDeviceBridge>());
-    if (sound)
+    if (!mute)
         if (auto mixer = engine::desktop::MixerAudioBackend::Open())
             engine::AudioSystem::Of(game).SetBackend(std::move(mixer));
-    game::Showcase::Launch();
+    game::Boot();
     int rc = host.Run(game, [&](engine::render::Painter& p) { engine::render::DrawUi(p, host.Box()); });
     std::printf("desktop: %d frames\n", host.FramesRun());
     return rc;

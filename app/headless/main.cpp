@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/game/Showcase.h"
+#include "app/game/Boot.h"
 #include "app/headless/HeadlessOptions.h"
 #include "app/headless/InputScript.h"
 #include "app/headless/ScriptPlayer.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
 
     engine::Engine game(std::make_shared<engine::ManualClock>());
     engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
-    game::Showcase::Launch();
+    game::Boot();
 
     std::unique_ptr<engine::render::Painter> painter;
     auto shot = [&](const std::string& path) {

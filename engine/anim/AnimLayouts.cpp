@@ -97,7 +97,7 @@ void ApplyTrail(TrailRenderer& t, LayoutProps& p) {
 
 }  // namespace
 
-void RegisterAnimLayoutComponents() {
+void RegisterAnimComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         using R = ComponentRegistry;

@@ -5,6 +5,6 @@
 // calling again does nothing.
 namespace engine {
 
-void RegisterAnimLayoutComponents();
+void RegisterAnimComponents();
 
 }  // namespace engine

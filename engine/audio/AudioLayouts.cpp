@@ -27,7 +27,7 @@ void ApplySource(AudioSource& s, LayoutProps& p) {
 
 }  // namespace
 
-void RegisterAudioLayoutComponents() {
+void RegisterAudioComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         using R = ComponentRegistry;

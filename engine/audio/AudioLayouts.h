@@ -5,6 +5,6 @@
 // Call once at start-up; calling again does nothing.
 namespace engine {
 
-void RegisterAudioLayoutComponents();
+void RegisterAudioComponents();
 
 }  // namespace engine

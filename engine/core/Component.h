@@ -12,14 +12,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
 namespace engine {
-
-// Original object -> its copy, for components that point into their own tree.
-using ObjectMap = std::unordered_map<const GameObject*, GameObject*>;
 
 class Component : public Object {
 public:
@@ -96,13 +94,18 @@ private:
     size_t m_registryIndex = static_cast<size_t>(-1);
 };
 
-// Gives a component a Clone that copies it with its copy constructor.
+// Gives a component a Clone that copies it with its copy constructor, and a copy's references
+// repointed: the base's, then those the class lists in its own Fields (engine/core/Fields.h).
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void RemapReferences(const ObjectMap& map) override {
+        Base::RemapReferences(map);
+        RemapOwnFields(static_cast<Derived&>(*this), map);
     }
 };
 

@@ -25,8 +25,9 @@ bool DesktopHost::Open() {
     }
     int h = std::max(320, m_options.windowHeight);
     int w = h * Screen::kReferenceWidth / Screen::kReferenceHeight;
-    SDL_Window* win = SDL_CreateWindow("Tarvolen Puzzles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                       h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* win =
+        SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {
         engine::Log::Error(std::string("the window could not be opened: ") + SDL_GetError());
         return false;

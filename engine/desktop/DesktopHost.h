@@ -11,6 +11,7 @@
 namespace engine::desktop {
 
 struct HostOptions {
+    std::string title;  // the window's title bar
     int windowHeight = 900;
     int maxFrames = -1;   // stop after this many frames (tests); -1 runs until closed
     int closeAfter = -1;  // post a window-close event after this many frames (tests)

@@ -1,13 +1,9 @@
 #pragma once
-// Component types a layout asset may name, by type name. The engine's widgets
-// are registered by engine/ui before it builds a layout; the other engine
-// libraries and the game layers register their own:
+// Component types a layout asset may name, by type name. Each library registers its own in its
+// registration function (engine::RegisterUiComponents(), RegisterFrameworkComponents()...):
 //
-//   ComponentRegistry::Register<LockPageWindow>("LockPageWindow",
-//       [](LockPageWindow& w, LayoutProps& p) {
-//           p.Reference("_image", w._image);
-//           p.Reference("tipText", w.tipText);
-//       }, "BaseUIWindow");
+//   ComponentRegistry::Register<LockPageWindow>("LockPageWindow", "BaseUIWindow");  // its Fields
+//   ComponentRegistry::Register<Slider>("Slider", [](Slider& s, LayoutProps& p) { ... });
 //   ComponentRegistry::RegisterMethod<TextLayOut>("TextLayOut", "OnLanguageChange",
 //   &TextLayOut::OnLanguageChange);
 //
@@ -19,7 +15,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/layout/FieldBinder.h"
 #include "engine/layout/LayoutProps.h"
 
 namespace engine {
@@ -39,18 +37,26 @@ public:
         std::map<std::string, Method> methods;
     };
 
+    // A type with no applier reads the fields it lists itself (engine/core/Fields.h), so most
+    // registrations are one line: Register<SureWindow>("SureWindow", "BaseUIWindow").
     template <class T>
     static void Register(const std::string& typeName, std::function<void(T&, LayoutProps&)> apply = {},
                          const std::string& baseTypeName = "") {
         Entry e;
         e.create = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
         e.find = [](GameObject& go) -> Component* { return go.GetComponent<T>(); };
+        if constexpr (HasOwnFields<T>)
+            if (!apply) apply = [](T& t, LayoutProps& p) { BindOwnFields(t, p); };
         if (apply)
             e.apply = [apply](Component& c, LayoutProps& p) {
                 if (auto* t = dynamic_cast<T*>(&c)) apply(*t, p);
             };
         e.base = baseTypeName;
         Add(typeName, std::move(e));
+    }
+    template <class T>
+    static void Register(const std::string& typeName, const char* baseTypeName) {
+        Register<T>(typeName, {}, baseTypeName);
     }
 
     // A no-argument method that layout events may call.

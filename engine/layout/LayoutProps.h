@@ -7,12 +7,14 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -59,26 +61,11 @@ public:
     // An enum by name (or by its number).
     template <class E>
     bool GetEnum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
-        const Json* v = Raw(key);
-        if (!v) return false;
-        if (v->is_string()) {
-            for (auto& [n, e] : names)
-                if (v->get<std::string>() == n) {
-                    out = e;
-                    return true;
-                }
-        } else if (v->is_number_integer()) {
-            int i = v->get<int>();
-            for (auto& [n, e] : names)
-                if (static_cast<int>(e) == i) {
-                    out = e;
-                    return true;
-                }
-        }
-        std::string allowed;
-        for (auto& [n, e] : names) allowed += (allowed.empty() ? "" : ", ") + std::string(n);
-        Error(key, "is not one of " + allowed);
-        return false;
+        return ReadEnum(key, out, names);
+    }
+    template <class E, std::size_t N>
+    bool GetEnum(const char* key, E& out, const EnumEntry<E> (&names)[N]) {
+        return ReadEnum(key, out, names);
     }
 
     // The object at a path from the layout's root; null (logged) when missing.
@@ -142,6 +129,43 @@ public:
     std::vector<std::string> UnreadKeys() const;
 
 private:
+    template <class E>
+    static std::string_view EntryName(const std::pair<const char*, E>& e) {
+        return e.first;
+    }
+    template <class E>
+    static E EntryValue(const std::pair<const char*, E>& e) {
+        return e.second;
+    }
+    template <class E>
+    static std::string_view EntryName(const EnumEntry<E>& e) {
+        return e.name;
+    }
+    template <class E>
+    static E EntryValue(const EnumEntry<E>& e) {
+        return e.value;
+    }
+    template <class E, class Names>
+    bool ReadEnum(const char* key, E& out, const Names& names) {
+        const Json* v = Raw(key);
+        if (!v) return false;
+        for (const auto& entry : names) {
+            const bool match = v->is_string()
+                                   ? v->get<std::string>() == EntryName(entry)
+                                   : v->is_number_integer() &&
+                                         v->get<long long>() == static_cast<long long>(EntryValue(entry));
+            if (match) {
+                out = EntryValue(entry);
+                return true;
+            }
+        }
+        std::string allowed;
+        for (const auto& entry : names)
+            allowed += (allowed.empty() ? "" : ", ") + std::string(EntryName(entry));
+        Error(key, "is not one of " + allowed);
+        return false;
+    }
+
     struct PersistentCall {
         engine::Ref<Component> target;
         std::string typeName, method;

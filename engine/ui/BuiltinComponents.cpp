@@ -28,13 +28,6 @@ namespace engine {
 
 namespace {
 
-const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors = {
-    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
-    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
-    {"LowerRight", TextAnchor::LowerRight}};
-
 void ApplyGraphic(Graphic& g, LayoutProps& p) {
     Color c = g.color();
     if (p.Get("color", c)) g.SetColor(c);
@@ -93,7 +86,7 @@ void ApplyPadding(LayoutGroup& g, LayoutProps& p) {
             p.Error("padding", "is not [left, right, top, bottom] or one whole number");
     }
     TextAnchor a = g.childAlignment();
-    if (p.GetEnum("childAlignment", a, kAnchors)) g.SetChildAlignment(a);
+    if (p.GetEnum("childAlignment", a, kTextAnchorTable)) g.SetChildAlignment(a);
     bool b;
     if (p.Get("enabled", b)) g.SetEnabled(b);
 }
@@ -190,7 +183,7 @@ static void RegisterWidgets() {
         if (p.Get("lineSpacing", f)) t.SetLineSpacing(f);
         if (p.Get("richText", b)) t.SetSupportRichText(b);
         auto a = t.alignment();
-        if (p.GetEnum("alignment", a, kAnchors)) t.SetAlignment(a);
+        if (p.GetEnum("alignment", a, kTextAnchorTable)) t.SetAlignment(a);
         auto style = t.fontStyle();
         if (p.GetEnum("fontStyle", style,
                       {{"Normal", FontStyle::Normal},
@@ -354,7 +347,7 @@ static void RegisterWidgets() {
     R::Register<EventTrigger>("EventTrigger");
 }
 
-void RegisterBuiltinUIComponents() {
+void RegisterUiComponents() {
     static std::once_flag once;
     std::call_once(once, RegisterWidgets);
 }

@@ -84,7 +84,7 @@ const LayoutNodeKind& RectNode() {
 
 GameObject* Layouts::Build(const nlohmann::ordered_json& layout, const std::string& source) {
     if (!Engine::Current()) return nullptr;
-    RegisterBuiltinUIComponents();
+    RegisterUiComponents();
     return BuildLayoutTree(layout, source, RectNode());
 }
 

@@ -37,6 +37,6 @@ public:
 
 // Registers the engine's own widgets with the component registry. Layouts calls it before
 // building, so every layout can name them; calling again does nothing.
-void RegisterBuiltinUIComponents();
+void RegisterUiComponents();
 
 }  // namespace engine

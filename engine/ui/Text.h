@@ -6,23 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EnumTable.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// clang-format off
+#define ENGINE_TEXT_ANCHORS(X) \
+    X(UpperLeft, 0)            \
+    X(UpperCenter, 1)          \
+    X(UpperRight, 2)           \
+    X(MiddleLeft, 3)           \
+    X(MiddleCenter, 4)         \
+    X(MiddleRight, 5)          \
+    X(LowerLeft, 6)            \
+    X(LowerCenter, 7)          \
+    X(LowerRight, 8)
+// clang-format on
+
+enum class TextAnchor { ENGINE_TEXT_ANCHORS(GAME_ENUM_MEMBER) };
+GAME_ENUM_TABLE(TextAnchor, ENGINE_TEXT_ANCHORS);  // the names layouts use
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 

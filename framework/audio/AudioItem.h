@@ -25,6 +25,12 @@ public:
 
     void OnAnimatorEvent(engine::Animator& animator, const engine::AnimatorEvent& event) override;
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("audioType", audioType, kAudioTypeTable);
+    }
+
 protected:
     void Awake() override;
 

@@ -5,12 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/Remap.h"
 
 void AudioManager::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(m_bgAudio, map);
-    engine::RemapRef(m_btnAudio, map);
-    engine::RemapRef(m_disAudio, map);
+    engine::RemapOwnFields(*this, map);
 }
 
 void AudioManager::Awake() {

@@ -14,14 +14,11 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "framework/audio/AudioModel.h"
 #include "framework/audio/AudioType.h"
 #include "framework/singleton/MonoSingleton.h"
-
-namespace engine {
-class AudioSource;
-}
 
 class AudioManager : public tarvolen::MonoSingleton<AudioManager> {
 public:
@@ -41,6 +38,13 @@ public:
           m_disAudio(other.m_disAudio) {}
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<AudioManager>(*this);
+    }
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("bgAudio", m_bgAudio);
+        v("btnAudio", m_btnAudio);
+        v("disAudio", m_disAudio);
     }
     void RemapReferences(const engine::ObjectMap& map) override;
 

@@ -1,7 +1,5 @@
 #include "framework/l10n/AutoTextBackground.h"
 
-#include "engine/ui/Remap.h"
-
 void AutoTextBackground::UpdateText(std::string textString) {
     StartCoroutine(Apply(std::move(textString)));
 }
@@ -20,10 +18,4 @@ engine::Task AutoTextBackground::Apply(std::string textString) {
     bg->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width + bg_originWidth);
     _rectTransform->SetLocalPosition(isCenter ? origin_postion
                                               : origin_postion + engine::Vector3{width * 0.5f, 0, 0});
-}
-
-void AutoTextBackground::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(_rectTransform, map);
-    engine::RemapRef(text, map);
-    engine::RemapRef(background, map);
 }

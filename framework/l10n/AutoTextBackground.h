@@ -25,7 +25,14 @@ public:
 
     void UpdateText(std::string textString);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_rectTransform", _rectTransform);
+        v("text", text);
+        v("background", background);
+        v("isCenter", isCenter);
+    }
 
 private:
     engine::Task Apply(std::string textString);

@@ -19,6 +19,17 @@ public:
 
     void UpdateImage();
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("english", english);
+        v("chinese", chinese);
+        v("chineseTraditional", chineseTraditional);
+        v("japanese", japanese);
+        v("russian", russian);
+        v("korean", korean);
+    }
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -23,6 +23,12 @@ public:
     // Shows the term's text in the current language.
     void OnLocalize();
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("Term", Term);
+    }
+
 protected:
     void Awake() override;
     void OnEnable() override;

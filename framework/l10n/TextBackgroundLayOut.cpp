@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/Remap.h"
-
 void TextBackgroundLayOut::Start() {
     StartCoroutine(Apply());
 }
@@ -26,9 +24,4 @@ engine::Task TextBackgroundLayOut::Apply() {
     const float width = std::max(_imageSize, _imageSize + textWidth - _defaultMaxTextSize);
     for (auto& image : _buttonImages)
         if (image) image->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
-}
-
-void TextBackgroundLayOut::RemapReferences(const engine::ObjectMap& map) {
-    for (auto& image : _buttonImages) engine::RemapRef(image, map);
-    for (auto& text : _texts) engine::RemapRef(text, map);
 }

@@ -20,7 +20,14 @@ public:
 
     void OnLanguageChange();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_buttonImages", _buttonImages);
+        v("_texts", _texts);
+        v("_defaultMaxTextSize", _defaultMaxTextSize);
+        v("_imageSize", _imageSize);
+    }
 
 protected:
     void Start() override;

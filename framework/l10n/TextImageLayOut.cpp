@@ -1,7 +1,5 @@
 #include "framework/l10n/TextImageLayOut.h"
 
-#include "engine/ui/Remap.h"
-
 void TextImageLayOut::Start() {
     if (!isAutoLayOut) StartCoroutine(Apply());
 }
@@ -30,9 +28,4 @@ engine::Task TextImageLayOut::Apply() {
         textRect->SetLocalPosition(
             engine::Vector3{w * 0.5f - textRectWidth * 0.5f - imageWidth - _space, 0, 0} + _pivot);
     }
-}
-
-void TextImageLayOut::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(_image, map);
-    engine::RemapRef(_text, map);
 }

@@ -20,7 +20,16 @@ public:
 
     void OnLanguageChange();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_image", _image);
+        v("_text", _text);
+        v("_textIsRight", _textIsRight);
+        v("_pivot", _pivot);
+        v("_space", _space);
+        v("isAutoLayOut", isAutoLayOut);
+    }
 
 protected:
     void Start() override;

@@ -1,6 +1,5 @@
 #include "framework/l10n/TextLayOut.h"
 
-#include "engine/ui/Remap.h"
 #include "framework/l10n/LanguagesController.h"
 
 void TextLayOut::Start() {
@@ -40,8 +39,4 @@ engine::Task TextLayOut::Apply() {
     if (size <= 0) co_return;
     _text->SetFontSize(size);
     _text->SetAlignment(anchor);
-}
-
-void TextLayOut::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(_text, map);
 }

@@ -25,7 +25,23 @@ public:
 
     void OnLanguageChange();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_text", _text);
+        v("_englishSize", _englishSize);
+        v("_englishAnchor", _englishAnchor, engine::kTextAnchorTable);
+        v("_simplifiedChineseSize", _simplifiedChineseSize);
+        v("_simplifiedChineseAnchor", _simplifiedChineseAnchor, engine::kTextAnchorTable);
+        v("_traditionalChineseSize", _traditionalChineseSize);
+        v("_traditionalAnchor", _traditionalAnchor, engine::kTextAnchorTable);
+        v("_japaneseSize", _japaneseSize);
+        v("_japaneseAnchor", _japaneseAnchor, engine::kTextAnchorTable);
+        v("_russianSize", _russianSize);
+        v("_russianAnchor", _russianAnchor, engine::kTextAnchorTable);
+        v("_koreanSize", _koreanSize);
+        v("_koreanAnchor", _koreanAnchor, engine::kTextAnchorTable);
+    }
 
 protected:
     void Start() override;

@@ -1,7 +1,5 @@
 #include "framework/l10n/TextNewLine.h"
 
-#include "engine/ui/Remap.h"
-
 void TextNewLine::OnEnable() {
     StartCoroutine(Apply());
 }
@@ -29,8 +27,4 @@ engine::Task TextNewLine::Apply() {
     if (!_text) co_return;
     std::string replaced = ReplaceEscapedNewLines(_text->text());
     if (replaced != _text->text()) _text->SetText(std::move(replaced));
-}
-
-void TextNewLine::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(_text, map);
 }

@@ -17,7 +17,11 @@ public:
     // "a\\nb" -> "a" line break "b".
     static std::string ReplaceEscapedNewLines(const std::string& text);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_text", _text);
+    }
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,5 @@
 #include "framework/l10n/TextPositionLayOut.h"
 
-#include "engine/ui/Remap.h"
 #include "framework/l10n/LanguagesController.h"
 
 void TextPositionLayOut::Start() {
@@ -16,8 +15,4 @@ engine::Task TextPositionLayOut::Apply() {
     if (!_text) co_return;
     if (LanguagesController::Instance()->GetLanguageType() == _languageType)
         _text->transform().SetLocalPosition(_position);
-}
-
-void TextPositionLayOut::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(_text, map);
 }

@@ -16,7 +16,13 @@ public:
 
     void OnLanguageChange();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_text", _text);
+        v("_languageType", _languageType, kLanguageTypeTable);
+        v("_position", _position);
+    }
 
 protected:
     void Start() override;

@@ -12,6 +12,12 @@ public:
 
     void Adapt() {}
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("adaptPanels", adaptPanels);
+    }
+
 protected:
     void Start() override {}
 };

@@ -16,14 +16,6 @@ BaseUIWindow::BaseUIWindow(const BaseUIWindow& other)
       windowStyle(other.windowStyle),
       _yemianAnimator(other._yemianAnimator) {}
 
-void BaseUIWindow::RemapReferences(const engine::ObjectMap& map) {
-    engine::Animator* original = _yemianAnimator.Get();
-    _yemianAnimator = nullptr;
-    if (!original) return;
-    auto it = map.find(original->gameObject());
-    if (it != map.end()) _yemianAnimator = it->second->GetComponent<engine::Animator>();
-}
-
 void BaseUIWindow::Awake() {
     if (!_yemianAnimator) _yemianAnimator = GetComponent<engine::Animator>();
     // The manager records a window that was made inactive before it woke up.

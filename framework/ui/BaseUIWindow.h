@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "framework/ui/ConstDefine.h"
 #include "framework/ui/UIWindowType.h"
 
 namespace engine {
-class Animator;
 class Canvas;
 class ParticleSystem;
 class TrailRenderer;
@@ -78,7 +78,11 @@ public:
     // Plays "Close" and closes 0.28 s later; without an animator it closes at once.
     void CloseWithAnimation();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_yemianAnimator", _yemianAnimator, engine::OwnTreeOnly{});
+    }
 
 protected:
     // The creation hook: records the layers. Subclasses call it first.

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Remap.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
@@ -55,13 +54,4 @@ void InputWindow::OnRecover() {
 void InputWindow::OnCover() {
     BaseUIWindow::OnCover();
     windowkeys::StopListeningBackKey(this, &InputWindow::OnClickCloseButton);
-}
-
-void InputWindow::RemapReferences(const engine::ObjectMap& map) {
-    BaseUIWindow::RemapReferences(map);
-    engine::RemapRef(_closeBtn, map);
-    engine::RemapRef(_confirm, map);
-    engine::RemapRef(_inputField, map);
-    engine::RemapRef(_bigTitle, map);
-    engine::RemapRef(_smallTitle, map);
 }

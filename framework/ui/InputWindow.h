@@ -11,13 +11,10 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/BaseUIWindow.h"
-
-namespace engine {
-class Button;
-class InputField;
-class Text;
-}  // namespace engine
 
 class InputWindow : public engine::Cloneable<InputWindow, BaseUIWindow> {
 public:
@@ -43,7 +40,15 @@ public:
     void OnClose() override;
     void OnCover() override;
     void OnRecover() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_closeBtn", _closeBtn);
+        v("_confirm", _confirm);
+        v("_inputField", _inputField);
+        v("_bigTitle", _bigTitle);
+        v("_smallTitle", _smallTitle);
+    }
 
 protected:
     void Awake() override;

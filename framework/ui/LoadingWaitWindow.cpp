@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Remap.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
@@ -54,9 +53,4 @@ void LoadingWaitWindow::OnClose() {
     BaseUIWindow::OnClose();
     StopAllCoroutines();
     if (auto action = std::exchange(endAction, nullptr)) action();
-}
-
-void LoadingWaitWindow::RemapReferences(const engine::ObjectMap& map) {
-    BaseUIWindow::RemapReferences(map);
-    engine::RemapRef(animationEnd, map);
 }

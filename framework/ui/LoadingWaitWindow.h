@@ -13,8 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "framework/ui/BaseUIWindow.h"
-
-class OnAnimationEnd;
+#include "framework/widgets/OnAnimationEnd.h"
 
 class LoadingWaitWindow : public engine::Cloneable<LoadingWaitWindow, BaseUIWindow> {
 public:
@@ -37,7 +36,11 @@ public:
 
     void OnShow() override;
     void OnClose() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("animationEnd", animationEnd);
+    }
 
 protected:
     void Awake() override;

@@ -5,7 +5,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Remap.h"
 #include "engine/ui/Text.h"
 
 LockPageWindow::LockPageWindow(const LockPageWindow& other)
@@ -50,10 +49,4 @@ void LockPageWindow::UpdateWindow(const std::string& textContent) {
 engine::Task LockPageWindow::CloseLater() {
     co_await engine::Seconds(CLOSE_SECONDS);
     CloseSelf();
-}
-
-void LockPageWindow::RemapReferences(const engine::ObjectMap& map) {
-    BaseUIWindow::RemapReferences(map);
-    engine::RemapRef(_image, map);
-    engine::RemapRef(tipText, map);
 }

@@ -12,12 +12,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/BaseUIWindow.h"
 
 namespace engine {
 class Graphic;
-class Image;
-class Text;
 }  // namespace engine
 
 class LockPageWindow : public engine::Cloneable<LockPageWindow, BaseUIWindow> {
@@ -39,7 +39,12 @@ public:
     void UpdateWindow(const std::string& textContent);
 
     void OnShow() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_image", _image);
+        v("tipText", tipText);
+    }
 
 protected:
     void Awake() override;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Remap.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
@@ -51,11 +50,4 @@ void SureWindow::OnRecover() {
 void SureWindow::OnCover() {
     BaseUIWindow::OnCover();
     windowkeys::StopListeningBackKey(this, &SureWindow::OnClickNo);
-}
-
-void SureWindow::RemapReferences(const engine::ObjectMap& map) {
-    BaseUIWindow::RemapReferences(map);
-    engine::RemapRef(yesButton, map);
-    engine::RemapRef(noButton, map);
-    engine::RemapRef(text, map);
 }

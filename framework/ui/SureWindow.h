@@ -11,12 +11,9 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/BaseUIWindow.h"
-
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
 
 class SureWindow : public engine::Cloneable<SureWindow, BaseUIWindow> {
 public:
@@ -38,7 +35,13 @@ public:
 
     void OnCover() override;
     void OnRecover() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("yesButton", yesButton);
+        v("noButton", noButton);
+        v("text", text);
+    }
 
 protected:
     void Awake() override;

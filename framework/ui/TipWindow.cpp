@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Remap.h"
 #include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 
@@ -27,9 +26,4 @@ void TipWindow::OnRecover() {
 void TipWindow::OnCover() {
     BaseUIWindow::OnCover();
     windowkeys::StopListeningBackKey(this, &TipWindow::OnClickCloseButton);
-}
-
-void TipWindow::RemapReferences(const engine::ObjectMap& map) {
-    BaseUIWindow::RemapReferences(map);
-    engine::RemapRef(_closeBtn, map);
 }

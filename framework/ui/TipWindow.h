@@ -2,11 +2,8 @@
 // The tip window (Tip_Page): all its content is in the layout; the close button and, while the
 // window is uncovered, the back key close it with its closing animation.
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/BaseUIWindow.h"
-
-namespace engine {
-class Button;
-}
 
 class TipWindow : public engine::Cloneable<TipWindow, BaseUIWindow> {
 public:
@@ -20,7 +17,11 @@ public:
 
     void OnCover() override;
     void OnRecover() override;
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_closeBtn", _closeBtn);
+    }
 
 protected:
     void Awake() override;

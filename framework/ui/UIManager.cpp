@@ -10,7 +10,6 @@
 #include "framework/events/Messenger.h"
 #include "framework/resources/SceneAutoChange.h"
 #include "framework/ui/UISceneSetup.h"
-#include "framework/ui/WindowComponents.h"
 
 using engine::GameObject;
 using engine::Log;
@@ -83,7 +82,6 @@ engine::Task UIManager::LoadAsyncUIWindow(UIWindowType windowType) {
                    "; it is not preloaded");
         co_return;
     }
-    RegisterWindowComponents();
     auto request = engine::Layouts::LoadAsync(model->windowPath);
     // Polled by frames: a capturing predicate in this co_await is destroyed twice by GCC 12.
     while (!request->isDone) co_await engine::NextFrame();
@@ -104,7 +102,6 @@ BaseUIWindow* UIManager::LoadUIWindow(UIWindowType windowType) {
         Log::Error("UIManager: " + ToString(windowType) + " has no model in " + CONFIG_PATH);
         return nullptr;
     }
-    RegisterWindowComponents();
     const GameObject* layout = engine::Layouts::Load(model->windowPath);
     if (!layout) {
         Log::Error("UIManager: the layout " + Quoted(model->windowPath) + " of " + ToString(windowType) +

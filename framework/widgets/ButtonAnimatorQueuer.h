@@ -13,6 +13,12 @@ public:
 
     void TriggerAnimator();
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("animatorDeltaTime", animatorDeltaTime);
+    }
+
 private:
     engine::Task Trigger();
     engine::Task PlayStartAfter(engine::GameObject* child, double seconds);

@@ -1,7 +1,5 @@
 #include "framework/widgets/ButtonSwitchController.h"
 
-#include "engine/ui/Remap.h"
-
 void ButtonSwitchController::Awake() {
     Button();
 }
@@ -26,10 +24,4 @@ void ButtonSwitchController::RemoveOnClickListener(const Listener& listener) {
 
 void ButtonSwitchController::RemoveAllOnClickListeners() {
     if (auto* b = Button()) b->onClick().RemoveAllListeners();
-}
-
-void ButtonSwitchController::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(openImage, map);
-    engine::RemapRef(closeImage, map);
-    engine::RemapRef(button, map);
 }

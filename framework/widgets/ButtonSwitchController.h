@@ -18,7 +18,13 @@ public:
     void RemoveOnClickListener(const Listener& listener);
     void RemoveAllOnClickListeners();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("openImage", openImage);
+        v("closeImage", closeImage);
+        v("button", button);
+    }
 
 protected:
     void Awake() override;

@@ -42,6 +42,12 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("pageMaxNum", pageMaxNum);
+    }
+
 private:
     engine::Task AttachAtEndOfFrame();
     void OnValueChanged(engine::Vector2 normalized);

@@ -1,7 +1,5 @@
 #include "framework/widgets/OnceGrayButton.h"
 
-#include "engine/ui/Remap.h"
-
 void OnceGrayButton::Enable() {
     if (button) button->SetInteractable(true);
     if (mask) mask->SetActive(false);
@@ -22,9 +20,4 @@ void OnceGrayButton::RemoveButtonListener(const Listener& listener) {
 
 void OnceGrayButton::RemoveButtonAllListener() {
     if (button) button->onClick().RemoveAllListeners();
-}
-
-void OnceGrayButton::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(button, map);
-    engine::RemapRef(mask, map);
 }

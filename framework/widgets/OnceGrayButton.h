@@ -17,5 +17,10 @@ public:
     void RemoveButtonListener(const Listener& listener);
     void RemoveButtonAllListener();
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("button", button);
+        v("mask", mask);
+    }
 };

@@ -10,6 +10,12 @@ public:
 
     void Play();
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("duration", duration);
+    }
+
 private:
     engine::Task HideLater();
 };

@@ -1,7 +1,6 @@
 #include "framework/widgets/ParticleScaler.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Remap.h"
 #include "framework/ui/UIManager.h"
 
 void ParticleScaler::Awake() {
@@ -30,8 +29,4 @@ void ParticleScaler::SetScale(float scale) {
                 break;
         }
     }
-}
-
-void ParticleScaler::RemapReferences(const engine::ObjectMap& map) {
-    for (auto& ps : _partiles) engine::RemapRef(ps, map);
 }

@@ -15,7 +15,11 @@ public:
 
     void SetScale(float scale);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("_partiles", _partiles);
+    }
 
 protected:
     void Awake() override;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/Remap.h"
-
 void ProcessSlider::Awake() {
     value = cur_value = 0;
     if (fill) fillHeight = fill->rectTransform()->rect().height;
@@ -43,10 +41,4 @@ engine::Tween ProcessSlider::DowTween(float endValue, float duration, std::funct
     tween.SetEase(engine::Ease::Linear).SetTarget(this);
     if (onComplete) tween.OnComplete(std::move(onComplete));
     return tween;
-}
-
-void ProcessSlider::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapRef(fill, map);
-    engine::RemapRef(handle, map);
-    engine::RemapRef(fillArea, map);
 }

@@ -29,7 +29,13 @@ public:
     void SetValue(float v);
     engine::Tween DowTween(float endValue, float duration, std::function<void()> onComplete);
 
-    void RemapReferences(const engine::ObjectMap& map) override;
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("fill", fill);
+        v("handle", handle);
+        v("fillArea", fillArea);
+    }
 
 protected:
     void Awake() override;

@@ -36,6 +36,15 @@ public:
     // Sets the content height and makes rows, as when it starts.
     void SetScroller();
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("itemPrefab", itemPrefab);
+        v("itemHeight", itemHeight);
+        v("maxItemCount", maxItemCount);
+        v("datasNum", datasNum);
+    }
+
 protected:
     void Start() override;
 

@@ -17,6 +17,12 @@ public:
     engine::Vector2 GetTextureOffset(const std::string& property) const;
     void SetTextureOffset(const std::string& property, engine::Vector2 offset);
 
+    // Set with the layout (names as layouts write them); copies repoint the references.
+    template <class V>
+    void Fields(V& v) {
+        v("speed", speed);
+    }
+
 protected:
     void Update() override;
 

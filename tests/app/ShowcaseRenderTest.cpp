@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/game/Showcase.h"
+#include "app/game/Boot.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Painter.h"
 #include "engine/render/UiRenderer.h"
@@ -36,7 +36,7 @@ struct Shot {
 class ShowcaseRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        showcase = game::Showcase::Launch();
+        showcase = game::Boot();
         for (int i = 0; i < 90 && !showcase->Ready(); ++i) Frame();
         ASSERT_TRUE(showcase->Ready());
         uitest::ExpectUnmadePreloadsLogged(*UIManager::Instance(), log);

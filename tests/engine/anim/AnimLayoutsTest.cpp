@@ -25,8 +25,8 @@ TEST(AnimLayouts, LayoutsCarryAnimatorsParticlesAndTrailsIntoTheirCopies) {
     std::filesystem::create_directories(dir.Path() + "/Animator");
     std::ofstream(dir.Path() + "/Animator/Chest.json")
         << R"({"states": [{"name": "xiangzi3", "length": 1, "events": [{"name": "OnEnd", "time": 1}]}]})";
-    engine::RegisterAnimLayoutComponents();
-    engine::RegisterAnimLayoutComponents();  // a second call changes nothing
+    engine::RegisterAnimComponents();
+    engine::RegisterAnimComponents();  // a second call changes nothing
     EXPECT_TRUE(engine::ComponentRegistry::Has("ParticleSystem"));
 
     LogCapture log;

@@ -38,7 +38,7 @@ TEST(AudioLayouts, LayoutsCarrySoundSourcesAndTheirEvents) {
     engine::Resources::SetRoot(dir.Path());
     std::filesystem::create_directories(dir.Path() + "/Audio");
     std::ofstream(dir.Path() + "/Audio/OpenBox.wav", std::ios::binary) << TinyWav();
-    engine::RegisterAudioLayoutComponents();
+    engine::RegisterAudioComponents();
 
     LogCapture log;
     auto layout = nlohmann::ordered_json::parse(R"({

@@ -1,6 +1,6 @@
 #pragma once
-// Headless window tests: the UI driver's engine, a preference store, an empty bus and a window
-// manager built by the scene-setup helper on a "Game_Singleton" object.
+// Headless window tests: the UI driver's engine, the framework's layout components, a preference
+// store, an empty bus and a window manager built by the scene-setup helper on a "Game_Singleton" object.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -13,6 +13,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/ui/Canvas.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/BaseUIWindow.h"
 #include "framework/ui/UIManager.h"
@@ -55,6 +56,7 @@ public:
     explicit WindowEnv(testsupport::UIDriver::Options options)
         : ui(options), m_shippedAssets(options.assetsRoot.empty()) {
         fwtest::ClearBus();
+        RegisterFrameworkComponents();
         engine::PlayerPrefs::Bind(store.get());
         m_savedLanguage = LanguagesController::SystemLanguage();
         LanguagesController::SystemLanguage() = [] { return std::string("English"); };

@@ -4,15 +4,18 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/HandheldVibrateController.h"
 #include "framework/l10n/Localize.h"
 #include "framework/l10n/TextBackgroundLayOut.h"
 #include "framework/l10n/TextLayOut.h"
+#include "framework/resources/AdaptScreen.h"
 #include "framework/widgets/DynamicScroll.h"
 #include "framework/widgets/OnceGrayButton.h"
-#include "framework/widgets/WidgetComponents.h"
+#include "framework/widgets/SuperScrollView.h"
 #include "tests/framework/l10n/L10nTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -40,8 +43,8 @@ const char* kLayout = R"({
 
 TEST(WidgetLayoutsTest, LayoutsSetFieldsAndCopiesPointIntoThemselves) {
     l10ntest::L10nFixture f;
-    RegisterWidgetComponents();
-    RegisterWidgetComponents();  // a second call changes nothing
+    RegisterFrameworkComponents();
+    RegisterFrameworkComponents();  // a second call changes nothing
     testsupport::LogCapture log;
     engine::GameObject* tpl = engine::Layouts::Build(nlohmann::ordered_json::parse(kLayout), "test/Settings");
     ASSERT_NE(tpl, nullptr);
@@ -70,6 +73,30 @@ TEST(WidgetLayoutsTest, LayoutsSetFieldsAndCopiesPointIntoThemselves) {
     EXPECT_EQ(label->GetComponent<engine::Text>()->alignment(), engine::TextAnchor::MiddleLeft);
 }
 
+// These two once kept pointing into the template after a copy.
+TEST(WidgetLayoutsTest, ScreenFittingAndRecyclingListsPointIntoEachCopy) {
+    l10ntest::L10nFixture f;
+    RegisterFrameworkComponents();
+    const char* layout = R"({
+      "name": "Page",
+      "components": [ { "type": "AdaptScreen", "adaptPanels": ["Top", "Bottom"] },
+                      { "type": "SuperScrollView", "itemPrefab": "Bottom/Row", "itemHeight": 80 } ],
+      "children": [ { "name": "Top" }, { "name": "Bottom", "children": [ { "name": "Row" } ] } ]
+    })";
+    testsupport::LogCapture log;
+    engine::GameObject* tpl = engine::Layouts::Build(nlohmann::ordered_json::parse(layout), "test/Page");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    engine::GameObject* copy = engine::GameObject::Instantiate(tpl);
+    auto* adapt = copy->GetComponent<AdaptScreen>();
+    ASSERT_EQ(adapt->adaptPanels.size(), 2u);
+    EXPECT_EQ(adapt->adaptPanels[0].Get(), engine::RectTransform::Of(copy->Find("Top")));
+    EXPECT_EQ(adapt->adaptPanels[1].Get(), engine::RectTransform::Of(copy->Find("Bottom")));
+    auto* list = copy->GetComponent<SuperScrollView>();
+    EXPECT_EQ(list->itemPrefab.Get(), copy->Find("Bottom/Row"));
+    EXPECT_FLOAT_EQ(list->itemHeight, 80);
+}
+
 }  // namespace
 
 namespace {
@@ -77,7 +104,7 @@ namespace {
 // The persistent object may come as a layout with the managers and their sound sources.
 TEST(WidgetLayoutsTest, ManagersComeWithTheirSourcesFromALayout) {
     l10ntest::L10nFixture f;
-    RegisterWidgetComponents();
+    RegisterFrameworkComponents();
     const char* layout = R"({
       "name": "Game_Singleton",
       "components": [ { "type": "AudioManager", "bgAudio": "Music", "btnAudio": "Effects", "disAudio": "Wheel" },

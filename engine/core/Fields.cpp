@@ -1,4 +1,9 @@
-#include "engine/ui/Remap.h"
+#include "engine/core/Fields.h"
+
+#include <typeinfo>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -18,6 +23,18 @@ Component* RemapComponent(const Component* c, const ObjectMap& map) {
         if (ordinal-- == 0) return x.get();
     }
     return nullptr;  // the copy left it out
+}
+
+GameObject* RemapObject(GameObject* go, const ObjectMap& map) {
+    if (!go) return nullptr;
+    auto it = map.find(go);
+    return it == map.end() ? go : it->second;
+}
+
+bool InCopiedTree(const Object* o, const ObjectMap& map) {
+    if (auto* go = dynamic_cast<const GameObject*>(o)) return map.count(go) > 0;
+    if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject() && map.count(c->gameObject()) > 0;
+    return false;
 }
 
 }  // namespace engine
