@@ -38,3 +38,83 @@ function(game_bench target source)
   target_link_libraries(${target} PRIVATE ${GB_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# game_mode(<mode> [DEPS <targets>...] [RULES_DEPS <targets>...] [TESTS <dir>])
+# A puzzle mode made from the current folder, in the shape modes/README.md gives:
+#   rules/*.cpp       mode_<mode>_rules, the engine-free rules. RULES_DEPS may add libraries
+#                     from outside the game (nlohmann_json...); linking any library of the game
+#                     or the engine stops the configure, and a test refuses their headers.
+#   *.cpp             mode_<mode>, the views, windows, level manager and Register<Mode>Mode(),
+#                     on the rules, the framework, the level catalogue and DEPS.
+#   TESTS             the mode's tests (default: its mirror under tests/): mode_<mode>_rules_tests
+#                     from TESTS/rules/, mode_<mode>_tests from TESTS/ itself.
+# A mode under modes/ joins GAME_MODE_LIBRARIES, which the boot library links.
+function(game_mode mode)
+  cmake_parse_arguments(GM "" "TESTS" "DEPS;RULES_DEPS" ${ARGN})
+  set(rules mode_${mode}_rules)
+  file(GLOB rules_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules/*.cpp)
+  file(GLOB rules_hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules/*.h)
+  add_library(${rules} STATIC ${rules_srcs} ${rules_hdrs})
+  target_include_directories(${rules} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${rules} PUBLIC ${GM_RULES_DEPS})
+  # Checked once every target exists, so links added after this call count too.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _game_check_rules_links \"${rules}\")")
+
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(mode_${mode} STATIC ${srcs} ${hdrs})
+  target_include_directories(mode_${mode} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(mode_${mode} PUBLIC ${rules} framework levels ${GM_DEPS})
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/modes/" under_modes)
+  if(under_modes EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY GAME_MODE_LIBRARIES mode_${mode})
+  endif()
+
+  if(NOT GAME_BUILD_TESTS)
+    return()
+  endif()
+  if(GM_TESTS)
+    get_filename_component(tests_dir ${GM_TESTS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(tests_dir ${CMAKE_SOURCE_DIR}/tests/${rel})
+  endif()
+  file(RELATIVE_PATH tests_rel ${CMAKE_SOURCE_DIR}/tests ${tests_dir})
+  game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules})
+  game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode})
+  add_test(NAME ${rules}.IncludesNoGameOrEngineHeader
+           COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/rules -P
+                   ${CMAKE_SOURCE_DIR}/cmake/CheckRulesIncludes.cmake)
+endfunction()
+
+# The rules target of a mode, and everything it links, stays off the game's and the engine's
+# libraries; imported and system libraries are fine, and so are other modes' rules.
+function(_game_check_rules_links rules)
+  set(queue ${rules})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    if(NOT t STREQUAL rules AND NOT t MATCHES "^mode_.+_rules$")
+      message(FATAL_ERROR "${rules} links ${t}, a library of the game or the engine: a mode's rules "
+                          "stay engine-free (modes/README.md).")
+    endif()
+    foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(libs ${t} ${prop})
+      if(libs)
+        foreach(l ${libs})
+          string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" l "${l}")
+          string(REGEX REPLACE "::@.*$" "" l "${l}")
+          list(APPEND queue ${l})
+        endforeach()
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
