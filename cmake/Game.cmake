@@ -41,13 +41,15 @@ endfunction()
 
 # game_mode(<mode> [DEPS <targets>...] [RULES_DEPS <targets>...] [TESTS <dir>])
 # A puzzle mode made from the current folder, in the shape modes/README.md gives:
-#   rules/*.cpp       mode_<mode>_rules, the engine-free rules. RULES_DEPS may add libraries
-#                     from outside the game (nlohmann_json...); linking any library of the game
-#                     or the engine stops the configure, and a test refuses their headers.
+#   rules/*.cpp       mode_<mode>_rules, the engine-free rules. RULES_DEPS may add outside
+#                     libraries (nlohmann_json...) and engine-free shared pieces of the modes
+#                     (a family's common/); linking any library of the engine or of the game's
+#                     other layers stops the configure, and a test refuses their headers.
 #   *.cpp             mode_<mode>, the views, windows, level manager and Register<Mode>Mode(),
 #                     on the rules, the framework, the level catalogue and DEPS.
 #   TESTS             the mode's tests (default: its mirror under tests/): mode_<mode>_rules_tests
-#                     from TESTS/rules/, mode_<mode>_tests from TESTS/ itself.
+#                     from TESTS/rules/, mode_<mode>_tests from TESTS/ itself; a TESTS folder with
+#                     a CMakeLists.txt of its own registers them instead.
 # A mode under modes/ joins GAME_MODE_LIBRARIES, which the boot library links.
 function(game_mode mode)
   cmake_parse_arguments(GM "" "TESTS" "DEPS;RULES_DEPS" ${ARGN})
@@ -65,6 +67,7 @@ function(game_mode mode)
   add_library(mode_${mode} STATIC ${srcs} ${hdrs})
   target_include_directories(mode_${mode} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(mode_${mode} PUBLIC ${rules} framework levels ${GM_DEPS})
+  set_property(TARGET mode_${mode} PROPERTY GAME_MODE_VIEWS TRUE)
   string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/modes/" under_modes)
   if(under_modes EQUAL 0)
     set_property(GLOBAL APPEND PROPERTY GAME_MODE_LIBRARIES mode_${mode})
@@ -79,16 +82,19 @@ function(game_mode mode)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     set(tests_dir ${CMAKE_SOURCE_DIR}/tests/${rel})
   endif()
-  file(RELATIVE_PATH tests_rel ${CMAKE_SOURCE_DIR}/tests ${tests_dir})
-  game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules})
-  game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode})
+  if(NOT EXISTS ${tests_dir}/CMakeLists.txt)
+    file(RELATIVE_PATH tests_rel ${CMAKE_SOURCE_DIR}/tests ${tests_dir})
+    game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules})
+    game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode})
+  endif()
   add_test(NAME ${rules}.IncludesNoGameOrEngineHeader
            COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/rules -P
                    ${CMAKE_SOURCE_DIR}/cmake/CheckRulesIncludes.cmake)
 endfunction()
 
-# The rules target of a mode, and everything it links, stays off the game's and the engine's
-# libraries; imported and system libraries are fine, and so are other modes' rules.
+# The rules target of a mode, and everything it links, stays off the engine's libraries and the
+# game's other layers: outside (imported) libraries are fine, and so are the engine-free pieces
+# under modes/ (other rules, a family's common/), whose own links are followed in turn.
 function(_game_check_rules_links rules)
   set(queue ${rules})
   set(seen)
@@ -102,9 +108,13 @@ function(_game_check_rules_links rules)
     if(imported)
       continue()
     endif()
-    if(NOT t STREQUAL rules AND NOT t MATCHES "^mode_.+_rules$")
-      message(FATAL_ERROR "${rules} links ${t}, a library of the game or the engine: a mode's rules "
-                          "stay engine-free (modes/README.md).")
+    get_target_property(dir ${t} SOURCE_DIR)
+    get_target_property(views ${t} GAME_MODE_VIEWS)
+    string(FIND "${dir}/" "${CMAKE_SOURCE_DIR}/modes/" in_modes)
+    string(FIND "${dir}/" "${CMAKE_SOURCE_DIR}/tests/modes/" in_test_modes)
+    if(views OR (NOT in_modes EQUAL 0 AND NOT in_test_modes EQUAL 0))
+      message(FATAL_ERROR "${rules} links ${t}, a library of the engine or of the game's other layers: "
+                          "a mode's rules stay engine-free (modes/README.md).")
     endif()
     foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
       get_target_property(libs ${t} ${prop})
