@@ -1,7 +1,8 @@
 #include "framework/audio/HandheldVibrateController.h"
 
-#include "engine/platform/DeviceBridge.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/utils/DeviceServices.h"
 
 void HandheldVibrateController::Awake() {
     isVibrateOpen = engine::PlayerPrefs::GetInt(ISVIBRATEOPEN, 0) == 0;
@@ -9,7 +10,12 @@ void HandheldVibrateController::Awake() {
 
 void HandheldVibrateController::Vibrate() {
     if (!isVibrateOpen) return;
-    engine::platform::DeviceBridge::Instance().Vibrate(VIBRATE_MILLISECONDS, VIBRATE_MAX);
+    auto services = tarvolen::DeviceServices::Get();
+    if (!services) {
+        engine::Log::Error("HandheldVibrateController: no device services are registered; no vibration");
+        return;
+    }
+    services->Vibrate(VIBRATE_MILLISECONDS, VIBRATE_MAX);
 }
 
 void HandheldVibrateController::SwitchVibrate() {

@@ -10,7 +10,7 @@
 class PlatformHepler : public MonoSingleton<PlatformHepler> {
 public:
     void Init() {}
-    // Hands the share record to the device bridge.
+    // Hands the share record to the device bridge's share operation (DeviceServices).
     void ShareContent(const engine::platform::ShareRequest& content);
     void ShareImg(const std::string&) {}
     void ShareImgSuccessCallback(const std::string&) {}

@@ -2,6 +2,8 @@
 // Shared fixture pieces of the framework tests.
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -11,6 +13,7 @@
 #include "engine/storage/PrefStore.h"
 #include "framework/debug/Debugger.h"
 #include "framework/events/Messenger.h"
+#include "framework/utils/DeviceServices.h"
 #include "tests/support/LogCapture.h"
 
 namespace fwtest {
@@ -42,6 +45,27 @@ public:
     std::unique_ptr<engine::PrefStore> store = std::make_unique<engine::PrefStore>(prefsDir.Path());
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::Engine engine{clock};
+};
+
+// Device services that record what they were asked, in place for the fixture's life.
+class RecordedDeviceServices {
+public:
+    struct Recorder : tarvolen::IDeviceServices {
+        void ShareContent(const engine::platform::ShareRequest& content) override {
+            shares.push_back(content);
+        }
+        void Vibrate(int64_t milliseconds, int32_t max) override {
+            vibrations.emplace_back(milliseconds, max);
+        }
+        std::vector<engine::platform::ShareRequest> shares;
+        std::vector<std::pair<int64_t, int32_t>> vibrations;
+    };
+    RecordedDeviceServices() { tarvolen::DeviceServices::Set(recorder); }
+    ~RecordedDeviceServices() { tarvolen::DeviceServices::Set(nullptr); }
+    Recorder* operator->() const { return recorder.get(); }
+
+private:
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
 
 // Turns the debug log on for a scope.

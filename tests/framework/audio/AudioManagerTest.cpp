@@ -220,7 +220,9 @@ class VibrateTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::platform::DeviceBridge::SetInstance(bridge); }
     void TearDown() override { engine::platform::DeviceBridge::SetInstance(nullptr); }
+    using Vibrations = std::vector<std::pair<int64_t, int32_t>>;
     fwtest::EngineFixture fx;
+    fwtest::RecordedDeviceServices services;
     std::shared_ptr<engine::platform::RecordingDeviceBridge> bridge =
         std::make_shared<engine::platform::RecordingDeviceBridge>();
 };
@@ -229,18 +231,18 @@ TEST_F(VibrateTest, OnByDefaultAndTheSwitchIsStored) {
     auto* vibrate = HandheldVibrateController::Instance();
     EXPECT_TRUE(vibrate->GetVibrateIsOpen());
     vibrate->Vibrate();
-    ASSERT_EQ(bridge->CountOf("Vibrate"), 1u);
-    EXPECT_EQ(bridge->Calls().back().args, (std::vector<std::string>{"100", "100"}));
+    EXPECT_EQ(services->vibrations, (Vibrations{{100, 100}}));
+    EXPECT_EQ(bridge->CountOf("Vibrate"), 0u) << "the device services ask the bridge, not the controller";
 
     vibrate->SwitchVibrate();
     EXPECT_FALSE(vibrate->GetVibrateIsOpen());
     vibrate->Vibrate();
-    EXPECT_EQ(bridge->CountOf("Vibrate"), 1u);
+    EXPECT_EQ(services->vibrations.size(), 1u);
     EXPECT_EQ(engine::PrefStore(fx.prefsDir.Path()).GetInt(HandheldVibrateController::ISVIBRATEOPEN, -1), 1);
 
     vibrate->SwitchVibrate();
     vibrate->Vibrate();
-    EXPECT_EQ(bridge->CountOf("Vibrate"), 2u);
+    EXPECT_EQ(services->vibrations.size(), 2u);
     EXPECT_EQ(engine::PrefStore(fx.prefsDir.Path()).GetInt(HandheldVibrateController::ISVIBRATEOPEN, -1), 0);
 }
 
@@ -249,6 +251,14 @@ TEST_F(VibrateTest, StoredOffIsReadWhenCreated) {
     auto* vibrate = HandheldVibrateController::Instance();
     EXPECT_FALSE(vibrate->GetVibrateIsOpen());
     vibrate->Vibrate();
+    EXPECT_TRUE(services->vibrations.empty());
+}
+
+TEST_F(VibrateTest, WithoutDeviceServicesItSaysSoAndAsksNothing) {
+    tarvolen::DeviceServices::Set(nullptr);
+    testsupport::LogCapture log;
+    HandheldVibrateController::Instance()->Vibrate();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no device services are registered; no vibration"));
     EXPECT_EQ(bridge->CountOf("Vibrate"), 0u);
 }
 

@@ -52,7 +52,7 @@ TEST_F(ComponentToolsTest, OnlyTheLastTimerRunsAndInRealTime) {
     EXPECT_THAT(calls, ElementsAre("second"));
 }
 
-TEST_F(ComponentToolsTest, PlatformHelperKeepsItsObjectAndSharesThroughTheBridge) {
+TEST_F(ComponentToolsTest, PlatformHelperKeepsItsObjectAndSharesThroughTheDeviceServices) {
     engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
     GameObject* oc = GameObject::Create("Platform_oc");
     PlatformHepler* helper = PlatformHepler::Instance();
@@ -61,9 +61,20 @@ TEST_F(ComponentToolsTest, PlatformHelperKeepsItsObjectAndSharesThroughTheBridge
 
     engine::platform::ShareRequest share;
     share.linkUrl = "https://example.invalid/share";
+    share.title = "Level 3";
+    {
+        fwtest::RecordedDeviceServices services;
+        helper->ShareContent(share);
+        ASSERT_EQ(services->shares.size(), 1u);
+        EXPECT_EQ(services->shares[0].linkUrl, share.linkUrl);
+        EXPECT_EQ(services->shares[0].title, share.title);
+    }
+    // Never straight to the engine's bridge: that would skip the facade's share page and hook.
+    testsupport::LogCapture log;
     helper->ShareContent(share);
-    ASSERT_EQ(bridge->CountOf("Share"), 1u);
-    EXPECT_EQ(bridge->Calls().back().args.at(1), "https://example.invalid/share");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "no device services are registered; the share is dropped"));
+    EXPECT_EQ(bridge->CountOf("Share"), 0u);
 
     helper->StartCoroutine(helper->DelayAction([&] { calls.push_back("later"); }, 0.5f));
     Run(0.375);

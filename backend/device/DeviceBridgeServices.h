@@ -1,0 +1,18 @@
+#pragma once
+// The framework's device services answered by the device-bridge facade: a share goes to the
+// facade's shareContent (the fixed share page, then the share-success hook), a vibration to
+// its Vibrate.
+#include "framework/utils/DeviceServices.h"
+
+namespace tarvolen {
+
+class DeviceBridgeServices : public IDeviceServices {
+public:
+    void ShareContent(const engine::platform::ShareRequest& content) override;
+    void Vibrate(int64_t milliseconds, int32_t max) override;
+};
+
+// Puts the facade behind the framework's device services; the game's boot calls it once.
+void RegisterDeviceBridgeServices();
+
+}  // namespace tarvolen
