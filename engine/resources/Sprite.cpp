@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlas.h"
+#include "engine/resources/SpriteAtlasManager.h"
 
 namespace engine {
 
@@ -225,27 +227,32 @@ SpritePtr Sprites::Load(const std::string& path) {
     return found;
 }
 
-SpritePtr Sprites::FromAtlas(const std::string& atlas, const std::string& name) {
-    std::string key = "atlas:" + atlas + "/" + name;
+SpritePtr SpriteAtlas::GetSprite(const std::string& spriteName) const {
+    std::string key = "atlas:" + m_name + "/" + spriteName;
     SpriteCache* cache = Cache();
     if (cache) {
         auto it = cache->sprites.find(key);
         if (it != cache->sprites.end()) return it->second;
     }
     SpritePtr found;
-    auto table = LoadTable("Atlases/" + atlas);
+    auto table = LoadTable("Atlases/" + m_name);
     if (!table) {
-        Log::Warning("Sprite atlas '" + atlas + "' not found; the image is drawn blank.");
+        Log::Warning("Sprite atlas '" + m_name + "' not found; the image is drawn blank.");
     } else {
-        auto it = table->find(name);
+        auto it = table->find(spriteName);
         if (it != table->end())
             found = it->second;
         else
-            Log::Warning("Sprite '" + name + "' not found in atlas '" + atlas +
+            Log::Warning("Sprite '" + spriteName + "' not found in atlas '" + m_name +
                          "'; the image is drawn blank.");
     }
     if (cache) cache->sprites[key] = found;
     return found;
+}
+
+SpritePtr Sprites::FromAtlas(const std::string& atlas, const std::string& name) {
+    auto bound = SpriteAtlasManager::Get(atlas);
+    return bound ? bound->GetSprite(name) : nullptr;
 }
 
 void Sprites::ClearCache() {

@@ -6,8 +6,8 @@
 //   1. the PNG "Sprites/Escape/Y_H.png";
 //   2. an entry "Y_H" of the table "Sprites/Escape/sprites.json", then an entry
 //      "Escape/Y_H" of "Sprites/sprites.json", and so on up to the assets root.
-// An atlas is a sprite table of its own under "Atlases/", looked up by name:
-// Sprites::FromAtlas("Sprite Atlas 1", "btn") reads "Atlases/Sprite Atlas 1.json".
+// An atlas is a sprite table of its own under "Atlases/", looked up by name once it is bound
+// (SpriteAtlasManager.h): Sprites::FromAtlas("Sprite Atlas 1", "btn") reads "Atlases/Sprite Atlas 1.json".
 //
 // Table format:
 //   { "sprites": [
@@ -67,7 +67,7 @@ class Sprites {
 public:
     // By path under the assets root (see above); cached per path.
     static SpritePtr Load(const std::string& path);
-    // An entry of the atlas named `atlas` ("Atlases/<atlas>.json").
+    // An entry of the atlas named `atlas` ("Atlases/<atlas>.json"); null while it is not bound.
     static SpritePtr FromAtlas(const std::string& atlas, const std::string& name);
     // Forgets loaded sprites and tables (tests that change the assets).
     static void ClearCache();

@@ -1,9 +1,11 @@
 #include "framework/resources/TarvolenSpriteAtlasManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
 
 namespace {
 const char* BundleFileOf(const std::string& tag) {
@@ -12,6 +14,18 @@ const char* BundleFileOf(const std::string& tag) {
     return nullptr;
 }
 }  // namespace
+
+void TarvolenSpriteAtlasManager::OnEnable() {
+    m_requestHook = engine::SpriteAtlasManager::AddAtlasRequested(
+        [this](const std::string& tag, const AtlasCallback& callback) { RequestAtlas(tag, callback); });
+    m_registeredHook = engine::SpriteAtlasManager::AddAtlasRegistered(
+        [this](const std::shared_ptr<const SpriteAtlas>& atlas) { AtlasRegistered(atlas); });
+}
+
+void TarvolenSpriteAtlasManager::OnDisable() {
+    engine::SpriteAtlasManager::RemoveAtlasRequested(std::exchange(m_requestHook, 0));
+    engine::SpriteAtlasManager::RemoveAtlasRegistered(std::exchange(m_registeredHook, 0));
+}
 
 const std::vector<std::string>* TarvolenSpriteAtlasManager::LoadBundle(const std::string& file) {
     auto it = m_bundles.find(file);

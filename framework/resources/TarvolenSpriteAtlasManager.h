@@ -1,6 +1,6 @@
 #pragma once
-// Answers requests for the two sprite atlases by their tag. Each atlas ships in an asset
-// bundle under "StreamingAssets/": "Sprite Atlas 1" in "spriteatlas1" and "Sprite Atlas 2" in
+// Answers the engine's requests for the two sprite atlases by their tag, while enabled. Each atlas ships in
+// an asset bundle under "StreamingAssets/": "Sprite Atlas 1" in "spriteatlas1" and "Sprite Atlas 2" in
 // "spriteatlas2". A bundle is a JSON file naming the atlases it holds:
 //   { "atlases": ["Sprite Atlas 1"] }
 // and is read once, then reused. Any other tag, a missing bundle or an atlas the bundle does
@@ -21,6 +21,7 @@ public:
     using AtlasCallback = std::function<void(std::shared_ptr<const SpriteAtlas>)>;
 
     TarvolenSpriteAtlasManager() = default;
+    // A copy starts unregistered and reads its bundles afresh.
     TarvolenSpriteAtlasManager(const TarvolenSpriteAtlasManager& other) : MonoSingleton(other) {}
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<TarvolenSpriteAtlasManager>(*this);
@@ -32,9 +33,16 @@ public:
     // Bundles read so far (tests and the cheat panel).
     size_t loadedBundleCount() const { return m_bundles.size(); }
 
+protected:
+    // Registers RequestAtlas and AtlasRegistered with the engine's atlas hooks; OnDisable removes them.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     // The atlas names a bundle holds; null when the bundle cannot be read.
     const std::vector<std::string>* LoadBundle(const std::string& file);
 
     std::map<std::string, std::optional<std::vector<std::string>>> m_bundles;
+    int m_requestHook = 0;
+    int m_registeredHook = 0;
 };

@@ -50,6 +50,7 @@ struct LayoutFixture : ::testing::Test {
                                                                &TestWindowBehaviour::OnOk);
     }
     UIDriver ui{Fixtures()};
+    int atlases = testsupport::AnswerAtlasRequestsFromTables();  // the test window draws from one
 };
 
 }  // namespace

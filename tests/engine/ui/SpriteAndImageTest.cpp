@@ -34,6 +34,7 @@ float Area(const UIMesh& m) {
 
 TEST(Sprites, NamedSpritesComeFromPicturesOrFromTables) {
     UIDriver ui(Fixtures());
+    testsupport::AnswerAtlasRequestsFromTables();
     struct Case {
         const char* path;
         Vector2 size;

@@ -93,4 +93,28 @@ TEST(SpriteAtlasManagerTest, AnswersTheTwoTagsFromTheirBundles) {
     EXPECT_EQ(calls, 7);
 }
 
+TEST(SpriteAtlasManagerTest, AnswersTheEnginesRequestsOnlyWhileEnabled) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        bool bound;
+    };
+    for (const Case& c : {Case{"enabled", true, true}, Case{"disabled", false, false}}) {
+        fwtest::EngineFixture fx;  // a fresh engine binds afresh
+        auto* atlases = TarvolenSpriteAtlasManager::Instance();
+        atlases->SetEnabled(c.enabled);
+        testsupport::LogCapture log;
+        engine::SpritePtr star = engine::Sprites::FromAtlas("Sprite Atlas 1", "icon_star");
+        EXPECT_EQ(star != nullptr, c.bound) << c.name;
+        EXPECT_EQ(atlases->loadedBundleCount(), c.bound ? 1u : 0u) << c.name;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "Sprite atlas 'Sprite Atlas 1' is not bound"),
+                  !c.bound)
+            << c.name;
+        // Bound or not, an atlas no bundle holds is refused.
+        EXPECT_EQ(engine::Sprites::FromAtlas("Sprite Atlas 3", "icon_star"), nullptr) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sprite atlas 'Sprite Atlas 3' is not bound"))
+            << c.name;
+    }
+}
+
 }  // namespace

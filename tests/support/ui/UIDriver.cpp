@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -240,6 +241,13 @@ Color UIDriver::ColorOf(const std::string& path) const {
 Rect UIDriver::WorldRectOf(const std::string& path) const {
     auto* rt = Get<RectTransform>(path);
     return rt ? rt->worldRect() : Rect{};
+}
+
+int AnswerAtlasRequestsFromTables() {
+    return engine::SpriteAtlasManager::AddAtlasRequested(
+        [](const std::string& tag, const engine::SpriteAtlasManager::AtlasCallback& give) {
+            give(std::make_shared<engine::SpriteAtlas>(tag));
+        });
 }
 
 }  // namespace testsupport

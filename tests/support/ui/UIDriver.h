@@ -126,4 +126,9 @@ private:
     bool m_rootOverridden = false;
 };
 
+// Answers the current engine's atlas requests with the atlas of the requested name (its table
+// under "Atlases/"), as the game's atlas manager does for the atlases of its bundles; for tests
+// that draw from an atlas without that manager. Answers the hook's id.
+int AnswerAtlasRequestsFromTables();
+
 }  // namespace testsupport
