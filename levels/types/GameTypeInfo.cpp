@@ -1,7 +1,6 @@
 #include "levels/types/GameTypeInfo.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -10,10 +9,10 @@ std::vector<GameTypeInfoModel>& Models() {
     return models;
 }
 
-std::string LoadSprite(const std::string& path) {
-    if (engine::Resources::Exists(path)) return path;
-    engine::Log::Warning("GameTypeInfo: missing sprite " + path);
-    return {};
+engine::SpritePtr LoadSprite(const std::string& path) {
+    engine::SpritePtr sprite = engine::Sprites::Load(path);
+    if (!sprite) engine::Log::Warning("GameTypeInfo: missing sprite " + path);
+    return sprite;
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 #pragma once
-// Each mode's pictures: its icon and the picture of its name, by resource path.
+// Each mode's pictures: its icon and the picture of its name, loaded as sprites by path.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/resources/Sprite.h"
 #include "levels/types/GameType.h"
 
 struct GameTypeInfoModel {
     GameType gameType = GameType::None;
-    std::string icon;  // sprite resource path; empty when the resource is missing
-    std::string name;  // sprite resource path of the mode's name; empty when missing
+    engine::SpritePtr icon;  // null when the resource is missing
+    engine::SpritePtr name;  // the picture of the mode's name; null when missing
 };
 
 class GameTypeInfo {

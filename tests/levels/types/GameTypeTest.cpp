@@ -66,8 +66,8 @@ static_assert(!CanBroadcast<MessageDefines::On_SelectLevelStyle, int>);
 static_assert(CanBroadcast<MessageDefines::OnUnlockGame, GameType>);
 static_assert(!CanBroadcast<MessageDefines::OnUnlockGame, LevelStyle>);
 
-TEST(GameTypeInfo, NineModesInTheirOrderAndNoneForNone) {
-    testsupport::LogCapture log;  // sprites may be missing from the assets
+TEST(GameTypeInfo, NineModesInTheirOrderWithBothPicturesAndNoneForNone) {
+    testsupport::LogCapture log;
     GameTypeInfo::Init();
     GameTypeInfo::Init();  // once more starts anew, no duplicates
     const auto& all = GameTypeInfo::GetAllInfoDict();
@@ -79,14 +79,34 @@ TEST(GameTypeInfo, NineModesInTheirOrderAndNoneForNone) {
                                      GameType::Jigsaw, GameType::SixFillGame, GameType::RollBall}));
     EXPECT_EQ(GameTypeInfo::GetInfo(GameType::None), nullptr);
     ASSERT_NE(GameTypeInfo::GetInfo(GameType::Jigsaw), nullptr);
+    // The shipped pictures: an emblem and a name picture per mode, none missing.
     for (auto& m : all) {
-        if (!m.icon.empty()) {
-            EXPECT_TRUE(engine::Resources::Exists(m.icon));
-        }
-        if (!m.name.empty()) {
-            EXPECT_TRUE(engine::Resources::Exists(m.name));
-        }
+        const std::string mode(engine::EnumName(kGameTypeTable, m.gameType));
+        ASSERT_TRUE(m.icon) << mode;
+        ASSERT_TRUE(m.name) << mode;
+        EXPECT_EQ(m.icon->size, (engine::Vector2{200, 200})) << mode;
+        EXPECT_EQ(m.name->size, (engine::Vector2{420, 100})) << mode;
     }
+    EXPECT_EQ(GameTypeInfo::GetInfo(GameType::Jigsaw)->name->path, "Sprites/cash_challenge/name_Tangram");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(GameTypeInfo, AMissingPictureIsWarnedAndLeftEmpty) {
+    engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/tests/fixtures/levels/one_picture_missing");
+    testsupport::LogCapture log;
+    GameTypeInfo::Init();
+    engine::Resources::SetRoot("");
+    EXPECT_EQ(GameTypeInfo::GetAllInfoDict().size(), 9u) << "a mode without a picture keeps its entry";
+    for (auto& m : GameTypeInfo::GetAllInfoDict()) {
+        EXPECT_TRUE(m.icon);
+        EXPECT_EQ(m.name == nullptr, m.gameType == GameType::Jigsaw);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "GameTypeInfo: missing sprite "), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "GameTypeInfo: missing sprite Sprites/cash_challenge/name_Tangram"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Sprite 'Sprites/cash_challenge/name_Tangram' not found"));
+    GameTypeInfo::Init();  // the shipped table again for later tests
 }
 
 }  // namespace
