@@ -1,0 +1,219 @@
+// Undo, restart, the paid tip, the beginner hint and the pending win of the pairs board.
+#include "PairsTestBoard.h"
+
+using namespace pairstest;
+using namespace squareboard;
+
+namespace {
+
+const char* kTwoPairs = "5,0,0,2;0,1,2;10,11,12";
+
+TEST(SquareBoardUndo, TakesBackOneStrokeOnce) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1});
+    EXPECT_TRUE(board.Raised(UndoAvailable{true}));
+    board.Drag({10, 11});
+    ASSERT_EQ(board.Score().moves, 2);
+    board.TakeEvents();
+
+    board.RestoreBlcoks();
+    EXPECT_EQ(board.State().paths, (SquarePaths{{0, {0, 1}}}));
+    EXPECT_EQ(board.Score().moves, 1);
+    const auto events = board.TakeEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), SquareBoardEvent{Redraw{}}), events.end());
+    EXPECT_EQ(events.back(), SquareBoardEvent{UndoAvailable{false}});
+
+    board.RestoreBlcoks();
+    EXPECT_EQ(board.State().paths, (SquarePaths{{0, {0, 1}}}));
+    EXPECT_EQ(board.Score().moves, 1);
+    EXPECT_EQ(board.TakeEvents(), std::vector<SquareBoardEvent>{UndoAvailable{false}});
+}
+
+TEST(SquareBoardUndo, RestartClearsTheAttemptButKeepsTheBest) {
+    TestBoard board(kTwoPairs, 7);
+    board.Drag({0, 1});
+    board.GiveTip([] { return true; });
+    ASSERT_FALSE(board.State().tipedPair.empty());
+    board.TakeEvents();
+
+    board.ResetBlocks();
+    EXPECT_TRUE(board.State().paths.empty());
+    EXPECT_TRUE(board.State().tipedPair.empty());
+    EXPECT_TRUE(board.State().restorePaths.empty());
+    EXPECT_EQ(board.Score(), (SquareLevelScoreData{2, 25, 0, 0, 7, 0}));
+    EXPECT_TRUE(board.Raised(UndoAvailable{false}));
+}
+
+// The win is reported 0.9 s after it: a restart or an undo meanwhile takes it back, so no stale
+// report stores a best the board no longer shows.
+TEST(SquareBoardPendingWin, RestartTakesItBack) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1, 2});
+    board.Drag({10, 11, 12});
+    ASSERT_TRUE(board.Raised(Won{}));
+
+    board.ResetBlocks();
+    EXPECT_TRUE(board.Raised(FinishCancelled{}));
+    EXPECT_EQ(board.GameFinished(), std::nullopt);
+    EXPECT_FALSE(board.State().isFinished);
+    board.Drag({0, 1});
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1}));
+}
+
+TEST(SquareBoardPendingWin, UndoTakesBackTheWinningStroke) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1, 2});
+    board.Drag({10, 11, 12});
+    ASSERT_EQ(board.Score().moves, 2);
+    ASSERT_EQ(board.Score().best, 2);
+    board.TakeEvents();
+
+    board.RestoreBlcoks();
+    EXPECT_TRUE(board.Raised(FinishCancelled{}));
+    EXPECT_EQ(board.GameFinished(), std::nullopt);
+    EXPECT_FALSE(board.State().isFinished);
+    EXPECT_EQ(board.State().paths, (SquarePaths{{0, {0, 1, 2}}}));
+    EXPECT_EQ(board.Score().moves, 1);
+    EXPECT_EQ(board.Score().best, 0);
+
+    board.Drag({12, 11, 10});
+    EXPECT_EQ(board.GameFinished(), 2);
+}
+
+TEST(SquareBoardPendingWin, AReportedWinStands) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1, 2});
+    board.Drag({10, 11, 12});
+    ASSERT_EQ(board.GameFinished(), 2);
+    const auto paths = board.State().paths;
+    board.RestoreBlcoks();
+    EXPECT_EQ(board.State().paths, paths);
+    EXPECT_TRUE(board.State().isFinished);
+    int asked = 0;
+    board.GiveTip([&] { return ++asked > 0; });
+    EXPECT_EQ(asked, 0);
+}
+
+// Rows 0 and 1 are pairs A (0-4) and B (5-9); C runs 15, row 2, 19.
+const char* kThreeRows = "5,0,0,3;0,1,2,3,4;5,6,7,8,9;15,10,11,12,13,14,19";
+
+struct TipCase {
+    const char* name;
+    std::vector<std::vector<int>> strokes;
+    int movesAfter;
+};
+void PrintTo(const TipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WrongRoute : public ::testing::TestWithParam<TipCase> {};
+
+TEST_P(WrongRoute, IsReplayedFromThePlayersTerminal) {
+    TestBoard board(kThreeRows);
+    for (const auto& s : GetParam().strokes) {
+        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
+        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
+        board.Up();
+    }
+    int taken = 0;
+    board.GiveTip([&] { return ++taken > 0; });
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(board.Line(9), (std::vector<int>{9, 8, 7, 6, 5}));
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(board.Score().moves, GetParam().movesAfter);
+    EXPECT_EQ(board.Score().pairs, 2);
+    EXPECT_TRUE(board.State().restorePaths.empty());
+    int lit = 0;
+    for (const auto& p : board.Pieces())
+        if (p.needTipLight) {
+            ++lit;
+            EXPECT_TRUE(p.id == 9 || p.id == 5) << p.id;
+        }
+    EXPECT_EQ(lit, 2);
+}
+
+// B joined from 9 round row 2; the tip counts a move unless B was the last counted pair.
+INSTANTIATE_TEST_SUITE_P(
+    Tip, WrongRoute,
+    ::testing::Values(TipCase{"BLastCounted", {{0, 1, 2, 3, 4}, {9, 14, 13, 12, 11, 10, 5}}, 2},
+                      TipCase{"ALastCounted", {{9, 14, 13, 12, 11, 10, 5}, {0, 1, 2, 3, 4}}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SquareBoardTip, CutsWhatLiesOnItsWay) {
+    TestBoard board(kThreeRows);
+    board.Drag({0, 1, 2, 3, 4});
+    board.Drag({15, 10, 11, 6, 7});
+    board.TakeEvents();
+    board.GiveTip([] { return true; });
+    EXPECT_EQ(board.Line(5), (std::vector<int>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(board.Line(15), (std::vector<int>{15, 10, 11}));
+    EXPECT_TRUE(board.Raised(PlaySound{SquareSound::CanelLine}));
+    EXPECT_EQ(board.Score().moves, 3);
+}
+
+TEST(SquareBoardTip, TakesNoItemWhenNothingIsWrong) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1, 2});
+    board.Drag({10, 11, 12});
+    board.TakeEvents();
+    int asked = 0;
+    board.GiveTip([&] { return ++asked > 0; });
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(board.TakeEvents(), std::vector<SquareBoardEvent>{PlaySound{SquareSound::Tip}});
+}
+
+TEST(SquareBoardTip, DoesNothingWithAnEmptyWallet) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1});
+    board.TakeEvents();
+    const auto before = board.State().paths;
+    board.GiveTip([] { return false; });
+    EXPECT_EQ(board.State().paths, before);
+    EXPECT_EQ(board.Score().moves, 1);
+    EXPECT_FALSE(board.State().restorePaths.empty());
+    EXPECT_TRUE(board.TakeEvents().empty());
+}
+
+TEST(SquareBoardTip, ThatFinishesTheLevelCountsItsMoveOnce) {
+    TestBoard board("5,0,0,1;0,1,2");
+    board.GiveTip([] { return true; });
+    EXPECT_TRUE(board.State().isFinished);
+    EXPECT_EQ(board.Score().moves, 1);
+    EXPECT_EQ(board.Score().best, 1);
+    EXPECT_EQ(board.GameFinished(), 1);
+}
+
+TEST(SquareBoardNewbie, PointsAtTheFirstPairNotJoined) {
+    SquareBoard board;
+    board.InitBlock(Level("5,0,0,3;0,1,2;10,11,12;20,21,22"), 0, true);
+    auto hints = [&] {
+        std::vector<NewBieState> states;
+        for (const auto& e : board.TakeEvents())
+            if (const auto* tip = std::get_if<NewbieTip>(&e)) states.push_back(tip->state);
+        return states;
+    };
+    auto drag = [&](std::initializer_list<int> cells) {
+        bool first = true;
+        for (int id : cells) {
+            board.OnPostSquareInput(first ? InputState::OnBlockButtonDown : InputState::OnBlockButtonEnter,
+                                    id);
+            first = false;
+        }
+        board.OnPostSquareInput(InputState::OnInputUP, -1);
+    };
+    using S = NewBieState;
+    EXPECT_EQ(hints(), std::vector<S>{S::Play});
+    drag({0, 1});
+    EXPECT_EQ(hints(), (std::vector<S>{S::Close, S::TIP_1}));
+    drag({0, 1, 2});
+    EXPECT_EQ(hints(), (std::vector<S>{S::Close, S::TIP_2}));
+    drag({10, 11, 12});
+    EXPECT_EQ(hints(), (std::vector<S>{S::Close, S::TIP_3}));
+
+    board.InitBlock(Level("5,0,0,3;0,1,2;10,11,12;20,21,22"), 0, false);
+    EXPECT_EQ(hints(), std::vector<S>{S::Close});
+    drag({0, 1});
+    EXPECT_EQ(hints(), std::vector<S>{});
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+// The path rules of the pairs board: strokes, cuts, the diagonal corner, moves and the win.
+#include "PairsTestBoard.h"
+
+using namespace pairstest;
+using namespace squareboard;
+
+namespace {
+
+// 5 x 5 grid:
+//    0  1  2  3  4
+//    5  6  7  8  9
+//   10 11 12 13 14
+//   15 16 17 18 19
+//   20 21 22 23 24
+
+struct DiagonalCase {
+    const char* name;
+    const char* level;
+    std::vector<std::vector<int>> before;  // strokes drawn first
+    std::vector<int> stroke;               // the stroke up to the head
+    int target;                            // the diagonal cell entered
+    std::vector<int> expected;             // the stroke's line afterwards
+};
+void PrintTo(const DiagonalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Diagonal : public ::testing::TestWithParam<DiagonalCase> {};
+
+TEST_P(Diagonal, TurnsThroughTheFirstFreeCorner) {
+    const auto& c = GetParam();
+    TestBoard board(c.level);
+    for (const auto& s : c.before) {
+        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
+        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
+        board.Up();
+    }
+    board.OnPostSquareInput(InputState::OnBlockButtonDown, c.stroke[0]);
+    for (size_t i = 1; i < c.stroke.size(); ++i)
+        board.OnPostSquareInput(InputState::OnBlockButtonEnter, c.stroke[i]);
+    const bool accepted = board.OnBlockButtonEnter(c.target, false);
+    EXPECT_EQ(accepted, c.expected.back() == c.target);
+    EXPECT_EQ(board.Line(c.stroke[0]), c.expected);
+    EXPECT_EQ(board.State().previousBlock, c.expected.back());
+    ExpectSoundLines(board);
+}
+
+// A runs 10,11,12,7,2; the stroke 10,11,12 then tries 18 (corners 13 in the head's row, 17 in
+// its column) unless the case says otherwise.
+const char* kFree = "5,0,0,2;10,11,12,7,2;3,8,13,18,17,16";
+const char* kTerminalAt13 = "5,0,0,4;10,11,12,7,2;13,14,19;3,8,9,4;23,18,17,16";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Diagonal,
+    ::testing::Values(
+        DiagonalCase{"HeadRowFirst", kFree, {}, {10, 11, 12}, 18, {10, 11, 12, 13, 18}},
+        DiagonalCase{"TerminalInHeadRow", kTerminalAt13, {}, {10, 11, 12}, 18, {10, 11, 12, 17, 18}},
+        DiagonalCase{"LineInHeadRow", kFree, {{3, 8, 13}}, {10, 11, 12}, 18, {10, 11, 12, 17, 18}},
+        DiagonalCase{"BothTaken", kTerminalAt13, {{16, 17}}, {10, 11, 12}, 18, {10, 11, 12}},
+        DiagonalCase{
+            "HoleInHeadRow", "5,0,0,2;10,11,12,7,2;23,18,17,16", {}, {10, 11, 12}, 18, {10, 11, 12, 17, 18}},
+        DiagonalCase{"BothHoles", "5,0,0,2;10,11,12,7,2;23,18,19", {}, {10, 11, 12}, 18, {10, 11, 12}},
+        DiagonalCase{"TwoCellsAway", kFree, {}, {10, 11, 12}, 14, {10, 11, 12}},
+        // From 7 to 13: 8 is a terminal, so the corner is 12 on the own line, which is cut there.
+        DiagonalCase{"OwnLineCorner",
+                     "5,0,0,3;10,11,12,7,2;8,9,4;17,18,13,14,19",
+                     {},
+                     {10, 11, 12, 7},
+                     13,
+                     {10, 11, 12, 13}},
+        // From 11 to 5: the corner in the head's row is the own start terminal.
+        DiagonalCase{"OwnTerminalCorner", "5,0,0,2;10,11,12,7,2;0,5,6", {}, {10, 11}, 5, {10, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SquareBoardRules, HolesAreNeverEntered) {
+    TestBoard board("5,0,0,2;10,11,12,7,2;23,18,17,16");  // 13 is a hole beside 12
+    board.Drag({10, 11, 12}, false);
+    EXPECT_FALSE(board.OnBlockButtonEnter(13, false));
+    EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11, 12}));
+    board.OnPostSquareInput(InputState::OnBlockButtonDown, 13);  // no cell: nothing changes
+    EXPECT_EQ(board.State().currentTargetBlock, 10);
+}
+
+TEST(SquareBoardRules, ADiagonalStepOntoThePartnerJoinsWithoutTheCompletionEffect) {
+    TestBoard board("5,0,0,2;10,11,6;0,1,2");
+    board.Drag({10}, false);
+    board.TakeEvents();
+    EXPECT_TRUE(board.OnBlockButtonEnter(6, false));
+    EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11, 6}));
+    const auto events = board.TakeEvents();
+    EXPECT_TRUE(events.empty());
+    // An orthogonal step onto the partner plays it.
+    board.Drag({0, 1, 2}, false);
+    EXPECT_TRUE(board.Raised(CellEffect{2, "CompleteAnimation"}));
+}
+
+TEST(SquareBoardRules, AStrokeStartsOnlyOnATerminalOrALine) {
+    TestBoard board("5,0,0,2;0,1,2;5,6,7,12");
+    board.Drag({1, 2}, false);  // 1 is a free cell: no stroke
+    EXPECT_EQ(board.State().currentTargetBlock, -1);
+    EXPECT_TRUE(board.State().paths.empty());
+    board.Up();
+    // Another pair's terminal is refused; the own partner joins, then only the own line is open.
+    board.Drag({0, 1}, false);
+    EXPECT_FALSE(board.OnBlockButtonEnter(5, false));
+    EXPECT_TRUE(board.OnBlockButtonEnter(2, false));
+    EXPECT_FALSE(board.OnBlockButtonEnter(7, false));
+    EXPECT_TRUE(board.OnBlockButtonEnter(1, false));
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1}));
+}
+
+TEST(SquareBoardRules, TouchingThePartnerStartsThePairAgainFromIt) {
+    TestBoard board("5,0,0,2;0,1,2;10,11,12");
+    board.Drag({0, 1, 2});
+    board.Drag({2}, false);
+    EXPECT_EQ(board.Line(0), std::vector<int>{});
+    EXPECT_EQ(board.Line(2), std::vector<int>{2});
+    EXPECT_EQ(board.State().currentTargetBlock, 2);
+}
+
+TEST(SquareBoardRules, TouchingAMiddleCellResumesTheLineThere) {
+    TestBoard board("5,0,0,2;0,1,2,7,12;10,11,16");
+    board.Drag({0, 1, 2, 7});
+    board.Drag({1}, false);
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(board.State().previousBlock, 1);
+}
+
+// A runs 7,12,17; B's stroke from 10 crosses it at 12 on its way to 14.
+const char* kCrossing = "5,0,0,2;7,12,17;10,11,16,21,22,23,18,13,14";
+
+TEST(SquareBoardRules, ACutComesBackWhenTheStrokeBacksOffAndStaysOnceTheFingerLifts) {
+    TestBoard board(kCrossing);
+    board.Drag({7, 12, 17});
+    board.TakeEvents();
+    board.Drag({10, 11, 12}, false);
+    EXPECT_EQ(board.Line(7), std::vector<int>{7});
+    const auto events = board.TakeEvents();
+    auto raised = [&](const SquareBoardEvent& e) {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    };
+    EXPECT_TRUE(raised(PlaySound{SquareSound::CanelLine}));
+    EXPECT_TRUE(raised(CellEffect{7, "StopAnimation"}));
+    EXPECT_TRUE(raised(CellEffect{17, "StopAnimation"}));
+    EXPECT_TRUE(raised(CellEffect{7, "Shinning"}));
+
+    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 11);
+    EXPECT_EQ(board.Line(7), (std::vector<int>{7, 12, 17}));
+    EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11}));
+
+    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 12);
+    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 13);
+    board.Up();
+    EXPECT_EQ(board.Line(7), std::vector<int>{7});
+    EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11, 12, 13}));
+    // The next stroke backing off 12 brings nothing back.
+    board.Drag({10, 11, 12}, false);
+    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 11);
+    EXPECT_EQ(board.Line(7), std::vector<int>{7});
+}
+
+TEST(SquareBoardRules, AStaleCutIsNotBroughtBackOverTheStrokesOwnCells) {
+    // K runs 0..4,9,14 along the top; the stroke from 12 cuts it at 2, runs on over 3 and 4,
+    // jumps back to 7, and comes round over 9, 4 and 3 to 2 again before stepping back to 3.
+    TestBoard board("5,0,0,2;0,1,2,3,4,9,14;12,13,8,7,6,5,10");
+    board.Drag({0, 1, 2, 3, 4, 9, 14});
+    board.Drag({12, 7, 2, 3, 4, 7, 8, 9, 4, 3, 2, 3}, false);
+    EXPECT_EQ(board.Line(12), (std::vector<int>{12, 7, 8, 9, 4, 3}));
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1}));
+    ExpectSoundLines(board);
+}
+
+struct MovesCase {
+    const char* name;
+    std::vector<std::vector<int>> strokes;
+    int moves;
+};
+void PrintTo(const MovesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Moves : public ::testing::TestWithParam<MovesCase> {};
+
+TEST_P(Moves, CountStrokesOnANewPair) {
+    TestBoard board("5,0,0,2;0,1,2;10,11,12");
+    for (const auto& s : GetParam().strokes) {
+        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
+        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
+        board.Up();
+    }
+    EXPECT_EQ(board.Score().moves, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Moves,
+                         ::testing::Values(MovesCase{"Tap", {{0}}, 0},
+                                           MovesCase{"AA", {{0, 1}, {0, 1, 2}}, 1},
+                                           MovesCase{"ABA", {{0, 1}, {10, 11}, {0, 1}}, 3},
+                                           MovesCase{"AFromBothEnds", {{0, 1}, {2, 1}}, 1},
+                                           MovesCase{"AResumed", {{0, 1}, {1, 2}}, 1},
+                                           MovesCase{"TapThenA", {{0}, {10}, {0, 1}}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WinCase {
+    const char* name;
+    const char* level;
+    int storedBest;
+    std::vector<std::vector<int>> strokes;
+    int moves;
+    int best;
+    int payload;
+};
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Win : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(Win, CountsTheFinishingStrokeAndReportsTheLargerOfMovesAndPairs) {
+    const auto& c = GetParam();
+    TestBoard board(c.level, c.storedBest);
+    for (const auto& s : c.strokes) {
+        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
+        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
+        board.Up();
+    }
+    EXPECT_TRUE(board.State().isFinished);
+    EXPECT_EQ(board.Score().moves, c.moves);
+    EXPECT_EQ(board.Score().best, c.best);
+    EXPECT_EQ(board.GameFinished(), c.payload);
+    EXPECT_EQ(board.GameFinished(), std::nullopt);  // reported once
+}
+
+const char* kTwoPairs = "5,0,0,2;0,1,2;10,11,12";
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Win,
+    ::testing::Values(
+        WinCase{"FirstSolve", kTwoPairs, 0, {{0, 1, 2}, {10, 11, 12}}, 2, 2, 2},
+        WinCase{"ExtraMoves", kTwoPairs, 0, {{0, 1}, {10, 11, 12}, {0, 1, 2}}, 3, 3, 3},
+        WinCase{"OldBestHigher", kTwoPairs, 5, {{0, 1}, {10, 11, 12}, {0, 1, 2}}, 3, 3, 3},
+        WinCase{"OldBestLower", kTwoPairs, 2, {{0, 1}, {10, 11, 12}, {0, 1, 2}}, 3, 2, 3},
+        WinCase{"OldBestBelowPairs", kTwoPairs, 1, {{0, 1}, {10, 11, 12}, {0, 1, 2}}, 3, 2, 3},
+        WinCase{"SameLastPairNotCountedTwice", kTwoPairs, 0, {{0, 1, 2}, {10, 11}, {10, 11, 12}}, 2, 2, 2},
+        // Two entries, one of a single cell: the level is won with one move, but
+        // reports its pair count.
+        WinCase{"PayloadAtLeastThePairCount", "5,0,0,2;0,1,2;7", 0, {{0, 1, 2}}, 1, 1, 2},
+        // Cells may stay empty.
+        WinCase{"CellsLeftEmpty", "5,0,0,2;0,1,6,5;10,11,12", 0, {{0, 5}, {10, 11, 12}}, 2, 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SquareBoardRules, InputIsIgnoredOnceWon) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1, 2});
+    board.Drag({10, 11, 12});
+    const auto paths = board.State().paths;
+    board.Drag({0, 1});
+    board.Drag({12, 11});
+    EXPECT_EQ(board.State().paths, paths);
+    EXPECT_EQ(board.Score().moves, 2);
+}
+
+TEST(SquareBoardRules, TheWinRaisesItsEventsInOrder) {
+    TestBoard board("5,0,0,1;0,1,2");
+    board.Drag({0, 1}, false);
+    board.TakeEvents();
+    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 2);
+    const auto events = board.TakeEvents();
+    const auto redraw = std::find(events.begin(), events.end(), SquareBoardEvent{Redraw{}});
+    const auto finish =
+        std::find(events.begin(), events.end(), SquareBoardEvent{PlaySound{SquareSound::FinishLine}});
+    const auto won = std::find(events.begin(), events.end(), SquareBoardEvent{Won{}});
+    ASSERT_NE(won, events.end());
+    EXPECT_LT(redraw, finish);
+    EXPECT_LT(finish, won);
+    ASSERT_TRUE(std::holds_alternative<ScoreChanged>(events.back()));
+    EXPECT_EQ(std::get<ScoreChanged>(events.back()).data.pairs, 1);
+}
+
+TEST(SquareBoardRules, JoiningAPairPlaysTheSoundOfTheJoinedCount) {
+    TestBoard board("5,0,0,3;0,1,2;10,11,12;20,21,22");
+    board.Drag({0, 1, 2});
+    EXPECT_TRUE(board.Raised(PlaySound{SquareSound::Line1}));
+    board.Drag({10, 11, 12});
+    EXPECT_TRUE(board.Raised(PlaySound{static_cast<SquareSound>(15)}));
+    board.Drag({20, 21});
+    EXPECT_TRUE(board.Events<PlaySound>().empty());
+}
+
+TEST(SquareBoardRules, PiecesDrawHalfLinesMasksAndTerminals) {
+    TestBoard board("5,0,0,3;10,11,12;0,1,6;20,21,22");
+    board.Drag({10, 11, 12});  // joined
+    board.Drag({0, 1});        // open
+    board.Drag({20});          // the terminal alone
+    using D = LineDirection;
+    const std::vector<SquarePiece> expected{
+        {0, D::None, D::Right, 1, false, false}, {1, D::Left, D::Middle, 1, false, false},
+        {10, D::None, D::Right, 0, true, false}, {11, D::Left, D::Right, 0, true, false},
+        {12, D::Left, D::None, 0, true, false},  {20, D::None, D::None, 2, false, false},
+    };
+    EXPECT_EQ(board.Pieces(), expected);
+    // A vertical step enters through the upper side and leaves the upper cell downwards.
+    TestBoard down("5,0,0,1;0,5,10");
+    down.Drag({0, 5});
+    EXPECT_EQ(down.Pieces(), (std::vector<SquarePiece>{{0, D::None, D::Down, 0, false, false},
+                                                       {5, D::Up, D::Middle, 0, false, false}}));
+}
+
+TEST(SquareBoardGeometry, NeighboursAndDirectionsStayOnTheGrid) {
+    using D = LineDirection;
+    EXPECT_EQ(SquareBoard::GetAroundBlock(0, 5), (std::map<D, int>{{D::Down, 5}, {D::Right, 1}}));
+    EXPECT_EQ(SquareBoard::GetAroundBlock(9, 5), (std::map<D, int>{{D::Up, 4}, {D::Down, 14}, {D::Left, 8}}));
+    EXPECT_EQ(SquareBoard::GetAroundBlock(24, 5), (std::map<D, int>{{D::Up, 19}, {D::Left, 23}}));
+    EXPECT_EQ(SquareBoard::GetDirection(4, 5, 5), D::None);  // row wrap
+    EXPECT_EQ(SquareBoard::GetDirection(5, 4, 5), D::None);
+    EXPECT_EQ(SquareBoard::GetDirection(7, 2, 5), D::Down);
+    EXPECT_EQ(SquareBoard::GetDirection(7, 12, 5), D::Up);
+    EXPECT_EQ(SquareBoard::GetDirection(7, 6, 5), D::Right);
+    EXPECT_EQ(SquareBoard::GetDirection(7, 8, 5), D::Left);
+    EXPECT_EQ(SquareBoard::GetDirection2(4, 8, 5), D::RightUp);
+    EXPECT_EQ(SquareBoard::GetDirection2(0, 6, 5), D::LeftUp);
+    EXPECT_EQ(SquareBoard::GetDirection2(10, 6, 5), D::LeftDown);
+    EXPECT_EQ(SquareBoard::GetDirection2(12, 6, 5), D::RightDown);
+    EXPECT_EQ(SquareBoard::GetDirection2(5, 9, 5), D::None);  // wraps round the edge
+    EXPECT_EQ(SquareBoard::GetDirection2(9, 5, 5), D::None);
+    EXPECT_EQ(SquareBoard::ReverseDirection(D::Middle), D::Middle);
+    EXPECT_EQ(SquareBoard::ReverseDirection(D::RightUp), D::None);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The pairs level file: what a line becomes, and which lines are refused.
+#include <gtest/gtest.h>
+
+#include "modes/line/pairs/rules/SquareLevelParser.h"
+
+namespace {
+
+TEST(SquareLevelParser, ReadsALevelLine) {
+    const auto file = ParseSquareLevelFile("6,0,0,1;0,1,2,8,14\n", "line_1");
+    ASSERT_FALSE(file.error) << *file.error;
+    ASSERT_EQ(file.levels.size(), 1u);
+    const SquareLevelModel expected{1, 1, 6, 6, 6, {{0, 1, 2, 8, 14}}};
+    EXPECT_EQ(file.levels[0], expected);
+}
+
+TEST(SquareLevelParser, KeepsTheExtentOfANarrowPuzzle) {
+    const auto file = ParseSquareLevelFile("7,5,7,3;0,1,2;7,8,9;14,15,16", "f");
+    ASSERT_EQ(file.levels.size(), 1u);
+    EXPECT_EQ(file.levels[0].side, 7);
+    EXPECT_EQ(file.levels[0].width, 5);
+    EXPECT_EQ(file.levels[0].height, 7);
+    // width 0 means the whole grid, whatever the height says.
+    const auto whole = ParseSquareLevelFile("7,0,3,1;0,1,2", "f");
+    ASSERT_EQ(whole.levels.size(), 1u);
+    EXPECT_EQ(whole.levels[0].width, 7);
+    EXPECT_EQ(whole.levels[0].height, 7);
+}
+
+TEST(SquareLevelParser, CountsOnlyLinesThatHoldALevel) {
+    const auto file =
+        ParseSquareLevelFile("5,0,0,1;0,1,2\r\n\r\n  \n5,0,0,1; 3 , 4 ,9 \r\n\n5,0,0,1;10,11,12", "f");
+    ASSERT_FALSE(file.error) << *file.error;
+    ASSERT_EQ(file.levels.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(file.levels[i].level, i + 1);
+    EXPECT_EQ(file.levels[1].data, (std::vector<std::vector<int>>{{3, 4, 9}}));
+}
+
+TEST(SquareLevelParser, ReadsNoPartBeyondTheCount) {
+    const auto file = ParseSquareLevelFile("5,0,0,1;0,1,2;junk;", "f");
+    ASSERT_FALSE(file.error) << *file.error;
+    EXPECT_EQ(file.levels[0].data.size(), 1u);
+}
+
+TEST(SquareLevelParser, KeepsASingleCellEntryAsAColourThatFormsNoPair) {
+    const auto file = ParseSquareLevelFile("5,0,0,2;7;0,1,2", "f");
+    ASSERT_FALSE(file.error) << *file.error;
+    EXPECT_EQ(file.levels[0].data, (std::vector<std::vector<int>>{{7}, {0, 1, 2}}));
+}
+
+struct Refused {
+    const char* name;
+    const char* line;
+    const char* why;  // a fragment of the reason
+};
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedLine : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedLine, IsNamedWithFileAndLevelAndEndsTheFile) {
+    const std::string text = std::string("5,0,0,1;0,1,2\n") + GetParam().line + "\n5,0,0,1;3,4,9\n";
+    const auto file = ParseSquareLevelFile(text, "LevelData/Line/line_3");
+    ASSERT_TRUE(file.error);
+    EXPECT_NE(file.error->find("LevelData/Line/line_3: level 2: "), std::string::npos) << *file.error;
+    EXPECT_NE(file.error->find(GetParam().why), std::string::npos) << *file.error;
+    ASSERT_EQ(file.levels.size(), 1u);  // the level before stays, the rest is not read
+    EXPECT_EQ(file.levels[0].data, (std::vector<std::vector<int>>{{0, 1, 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parse, RefusedLine,
+    ::testing::Values(Refused{"ShortHeader", "5,0,1;0,1,2", "four numbers"},
+                      Refused{"LongHeader", "5,0,0,1,9;0,1,2", "four numbers"},
+                      Refused{"HeaderNotANumber", "5,x,0,1;0,1,2", "\"x\", not a number"},
+                      Refused{"CellNotANumber", "5,0,0,1;0,1a,2", "\"1a\", not a number"},
+                      Refused{"EmptyEntry", "5,0,0,2;0,1,2;", "entry 2 holds \"\""},
+                      Refused{"FewerEntriesThanCount", "5,0,0,3;0,1,2;10,11,12",
+                              "pair count 3 but 2 entries"},
+                      Refused{"NoPairCount", "5,0,0,0", "below 1"},
+                      Refused{"NoPair", "5,0,0,2;3;7", "no entry forms a pair"},
+                      Refused{"SideZero", "0,0,0,1;0,1", "side 0"},
+                      Refused{"SideTooLarge", "17,0,0,1;0,1", "side 17"},
+                      Refused{"WiderThanTheGrid", "5,6,5,1;0,1,2", "width 6"},
+                      Refused{"TallerThanTheGrid", "5,5,6,1;0,1,2", "height 6"},
+                      Refused{"CellOffTheGrid", "5,0,0,1;23,24,25", "cell 25 is off the 5x5 grid"},
+                      Refused{"NegativeCell", "5,0,0,1;-1,0,1", "cell -1 is off"},
+                      Refused{"SharedTerminal", "5,0,0,2;0,1,2;2,7,12", "cell 2 is used twice"},
+                      Refused{"LineCrossesItself", "5,0,0,1;0,1,6,1,2", "cell 1 is used twice"},
+                      Refused{"StepNotOrthogonal", "5,0,0,1;0,6,7", "cell 6 does not touch cell 0"},
+                      Refused{"StepWrapsARow", "5,0,0,1;3,4,5,6", "cell 5 does not touch cell 4"},
+                      Refused{"HugeNumber", "5,0,0,1;0,99999999999,1", "not a number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SquareLevelParser, RefusesMorePairsThanTheBoardHasColours) {
+    // Two short pairs per row of a 16-wide grid: the seventeenth needs a colour that is not there.
+    auto line = [](int pairs) {
+        std::string s = "16,0,0," + std::to_string(pairs);
+        for (int p = 0; p < pairs; ++p) {
+            const int first = p / 2 * 16 + p % 2 * 8;
+            s += ";" + std::to_string(first) + "," + std::to_string(first + 1) + "," +
+                 std::to_string(first + 2);
+        }
+        return s;
+    };
+    EXPECT_FALSE(ParseSquareLevelFile(line(kSquareColourCount), "f").error);
+    const auto file =
+        ParseSquareLevelFile(line(kSquareColourCount) + "\n" + line(kSquareColourCount + 1), "f");
+    ASSERT_TRUE(file.error);
+    EXPECT_EQ(*file.error, "f: level 2: entry 17 needs colour 16 but the board has 16 colours");
+    EXPECT_EQ(file.levels.size(), 1u);
+}
+
+}  // namespace
