@@ -1,0 +1,193 @@
+#pragma once
+// The catalogue under test: a headless engine with a window manager on the fixture assets of
+// tests/fixtures/levels, an empty bus, fresh stand-ins, and a small level manager whose level
+// files are one level a line ("throw" makes the parse fail there).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analytics/EventLogger.h"
+#include "backend/http/NetworkManager.h"
+#include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
+#include "levels/catalogue/LevelStyleManager.h"
+#include "levels/manager/BaseLevelIndexManager.h"
+#include "tests/framework/ui/WindowTestSupport.h"
+
+namespace levelstest {
+
+inline std::string FixtureRoot() {
+    return std::string(GAME_SOURCE_DIR) + "/tests/fixtures/levels";
+}
+
+// Holds the worker inside a parse until the test opens it.
+class ParseGate {
+public:
+    void Close() {
+        std::lock_guard lock(m_mutex);
+        m_open = false;
+        m_entered = 0;
+    }
+    void Open() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_changed.notify_all();
+    }
+    // Called by a parse: counts itself in, then waits while the gate is closed.
+    void Pass() {
+        std::unique_lock lock(m_mutex);
+        ++m_entered;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+    // Waits until `n` parses have come to the gate; false when they have not within 20 s.
+    bool AwaitEntered(int n) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_entered >= n; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = true;
+    int m_entered = 0;
+};
+
+inline ParseGate& Gate() {
+    static ParseGate gate;
+    return gate;
+}
+
+class FixtureLevelManager : public BaseLevelIndexManager {
+public:
+    static constexpr const char* FOLDER = "LevelData/Test/";
+
+    std::vector<std::string> levels;  // level n at n - 1
+    std::thread::id parsedOn;
+    bool parseDone = false;
+    uint64_t createdInFrame = engine::Time::frameCount();
+    std::vector<int> started;
+    std::vector<std::string> saves;  // "level best"
+    // Parses under way in any manager, for tests that outlive the managers.
+    static inline std::atomic<int> parsesRunning{0};
+
+    void Init() override {
+        if (auto text = LoadLevelText(FOLDER)) {
+            QueueParse(FOLDER + levelFile, [this, text = *text] { Parse(text); });
+        }
+        LoadFinishedModel();
+    }
+    void StartPlayLevel(int index) override {
+        BaseLevelIndexManager::StartPlayLevel(index);
+        started.push_back(index);
+    }
+    void SaveFinishedData(int level, int best) override {
+        saves.push_back(std::to_string(level) + " " + std::to_string(best));
+        SaveFirstSolve(level, best);
+    }
+
+private:
+    void Parse(const std::string& text) {
+        struct Running {
+            Running() { ++parsesRunning; }
+            ~Running() { --parsesRunning; }
+        } running;
+        parsedOn = std::this_thread::get_id();
+        Gate().Pass();
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line == "throw")
+                throw std::runtime_error("level " + std::to_string(totalLevel + 1) + " is broken");
+            levels.push_back(line);
+            ++totalLevel;
+        }
+        parseDone = true;
+    }
+};
+
+// Keeps every request of the test off the network and answers none.
+class QuietTransport : public engine::net::HttpClient {
+public:
+    void Send(engine::net::HttpRequest request, engine::net::HttpCompletion) override {
+        sent.push_back(std::move(request));
+    }
+    void Abort(const std::string&) override {}
+    void SetTimeouts(engine::net::HttpTimeouts t) override { timeouts = t; }
+    engine::net::HttpTimeouts Timeouts() const override { return timeouts; }
+
+    std::vector<engine::net::HttpRequest> sent;
+    engine::net::HttpTimeouts timeouts;
+};
+
+class CatalogueEnv {
+public:
+    CatalogueEnv() : env(FixtureRoot()) {
+        // The request layer is process-wide: this test's own, on the quiet transport.
+        tarvolen::Network::NetworkConfig config;
+        config.domain_personal = "http://127.0.0.1:9";
+        config.type = 0;
+        config.AndroidClientName = "levels_test";
+        tarvolen::Network::NetworkManager::Install(config, transport);
+        LevelStyleManager::UnregisterAllModes();
+        EventLogger::Instance().ClearRecorded();
+        Gate().Open();
+    }
+    ~CatalogueEnv() {
+        tarvolen::Network::NetworkManager::ResetInstance();
+        Gate().Open();
+        LevelStyleManager::UnregisterAllModes();
+        EventLogger::Instance().ClearRecorded();
+    }
+
+    LevelStyleManager& catalogue() { return *LevelStyleManager::Instance(); }
+
+    // Starts the catalogue's build and counts OnLoadAllLevelData.
+    void StartLoading() {
+        Messenger<>::AddListener(MessageDefines::OnLoadAllLevelData, Messenger<>::Callback::Bind([this] {
+                                     ++loadedSignals;
+                                     signalOnMainThread = std::this_thread::get_id() == mainThread;
+                                 }));
+        catalogue().StartCoroutine(catalogue().Load());
+    }
+    // Ticks frames until `done` holds; false when it still does not after `seconds` of real time.
+    // The worker runs in real time while frames cost nothing, hence the clock.
+    template <class F>
+    bool FramesUntil(F done, double seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            env.ui.Frame();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    // Builds the catalogue and ticks until the signal came; answers the signals heard.
+    int LoadAndWait() {
+        StartLoading();
+        FramesUntil([this] { return loadedSignals > 0; });
+        return loadedSignals;
+    }
+
+    FixtureLevelManager* Manager(LevelStyle style) {
+        return dynamic_cast<FixtureLevelManager*>(catalogue().GetLevelIndexManager(style));
+    }
+    FixtureLevelManager* Manager(int style) { return Manager(static_cast<LevelStyle>(style)); }
+
+    std::shared_ptr<QuietTransport> transport = std::make_shared<QuietTransport>();
+    uitest::WindowEnv env;
+    std::thread::id mainThread = std::this_thread::get_id();
+    int loadedSignals = 0;
+    bool signalOnMainThread = false;
+};
+
+}  // namespace levelstest
