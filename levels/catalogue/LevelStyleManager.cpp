@@ -19,6 +19,7 @@
 #include "levels/catalogue/LoadingTextList.h"
 #include "levels/catalogue/PlayRules.h"
 #include "levels/settlement/SettlementController.h"
+#include "levels/types/Messages.h"
 #include "levels/unlock/UnlockGameTypeController.h"
 #include "rewards/AchievementController.h"
 
@@ -236,7 +237,7 @@ void LevelStyleManager::RunLoadTherad() {
         // The dispatcher's hand-off makes every write of the parses visible here.
         [self, worker] {
             if (worker->stop || !self) return;
-            Messenger<>::Broadcast(MessageDefines::OnLoadAllLevelData);
+            Messenger<>::Broadcast<MessageDefines::OnLoadAllLevelData>();
         });
 }
 
@@ -336,19 +337,19 @@ std::string LevelStyleManager::FormatStyleName(const std::string& styleName) {
 // ---- roads ----
 
 void LevelStyleManager::OnEnable() {
-    Messenger<LevelStyle>::AddListener(MessageDefines::On_SelectLevelStyle, this,
-                                       &LevelStyleManager::OnSelectLevelStyle);
-    Messenger<int>::AddListener(MessageDefines::StartPlayLevel, this, &LevelStyleManager::StartPlayLevel);
-    Messenger<int>::AddListener(MessageDefines::OnFinishLevel, this, &LevelStyleManager::OnFinishLevel);
-    Messenger<>::AddListener(MessageDefines::StartPlayNextLevel, this, &LevelStyleManager::PlayNextLevel);
+    Messenger<LevelStyle>::AddListener<MessageDefines::On_SelectLevelStyle>(
+        this, &LevelStyleManager::OnSelectLevelStyle);
+    Messenger<int>::AddListener<MessageDefines::StartPlayLevel>(this, &LevelStyleManager::StartPlayLevel);
+    Messenger<int>::AddListener<MessageDefines::OnFinishLevel>(this, &LevelStyleManager::OnFinishLevel);
+    Messenger<>::AddListener<MessageDefines::StartPlayNextLevel>(this, &LevelStyleManager::PlayNextLevel);
 }
 
 void LevelStyleManager::OnDisable() {
-    Messenger<LevelStyle>::RemoveListener(MessageDefines::On_SelectLevelStyle, this,
-                                          &LevelStyleManager::OnSelectLevelStyle);
-    Messenger<int>::RemoveListener(MessageDefines::StartPlayLevel, this, &LevelStyleManager::StartPlayLevel);
-    Messenger<int>::RemoveListener(MessageDefines::OnFinishLevel, this, &LevelStyleManager::OnFinishLevel);
-    Messenger<>::RemoveListener(MessageDefines::StartPlayNextLevel, this, &LevelStyleManager::PlayNextLevel);
+    Messenger<LevelStyle>::RemoveListener<MessageDefines::On_SelectLevelStyle>(
+        this, &LevelStyleManager::OnSelectLevelStyle);
+    Messenger<int>::RemoveListener<MessageDefines::StartPlayLevel>(this, &LevelStyleManager::StartPlayLevel);
+    Messenger<int>::RemoveListener<MessageDefines::OnFinishLevel>(this, &LevelStyleManager::OnFinishLevel);
+    Messenger<>::RemoveListener<MessageDefines::StartPlayNextLevel>(this, &LevelStyleManager::PlayNextLevel);
 }
 
 bool LevelStyleManager::ShowLevelStyleWindow(GameType gt) {
@@ -473,7 +474,7 @@ void LevelStyleManager::PlayNextLevel() {
             if (!manager) return;
             const int cur = manager->GetCurrentLevel();
             if (cur < manager->GetTotalLevelNum())
-                Messenger<int>::Broadcast(MessageDefines::StartPlayLevel, cur + 1);
+                Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(cur + 1);
             return;
         }
         default:

@@ -39,7 +39,7 @@ void SettlementController::AddCount(int i) {
     // The unlocking hears it for the whole run; without it a missing listener must not abort
     // the win that is being recorded.
     if (Messenger<>::CheckListener(MessageDefines::OnSettlementAddCount))
-        Messenger<>::Broadcast(MessageDefines::OnSettlementAddCount);
+        Messenger<>::Broadcast<MessageDefines::OnSettlementAddCount>();
     const auto& rankOpen = RankOpen();
     if (rankOpen && rankOpen()) {
         auto& networker = tarvolen::Networker::Instance();

@@ -4,8 +4,8 @@
 
 #include "ads/AdMediationManager.h"
 #include "backend/rating/RateApp.h"
-#include "framework/online/TimeHelper.h"
 #include "framework/utils/PlatformHepler.h"
+#include "online/TimeHelper.h"
 
 engine::platform::ShareRequest ThirdController::MakeShareContent(const std::string& imageUrl,
                                                                  const std::string& linkUrl,

@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/events/Messenger.h"
-#include "framework/online/TimeHelper.h"
 #include "framework/storage/CommonDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "online/TimeHelper.h"
 
 void TriggerController::Awake() {
     const std::string text = CommonDataManager::Instance().AdsModels();
@@ -23,11 +23,7 @@ void TriggerController::Awake() {
         GameDay_model = GameDayModel{};
         SaveDayModel();
     }
-    Messenger<int>::AddListener(MessageDefines::OnFinishLevel, this, &TriggerController::AddGameCount);
-}
-
-void TriggerController::OnDestroy() {
-    Messenger<int>::RemoveListener(MessageDefines::OnFinishLevel, this, &TriggerController::AddGameCount);
+    Messenger<int>::AddListener<MessageDefines::OnFinishLevel>(this, &TriggerController::AddGameCount);
 }
 
 void TriggerController::AddGameCount(int /*best*/) {

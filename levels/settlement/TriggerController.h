@@ -31,6 +31,6 @@ public:
     void AddGameCount(int best);
 
 protected:
+    // Listens from creation on; the bus drops the listener with the object.
     void Awake() override;
-    void OnDestroy() override;
 };

@@ -7,6 +7,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/storage/CommonDataManager.h"
 #include "levels/settlement/SettlementController.h"
+#include "levels/types/Messages.h"
 
 namespace {
 
@@ -33,17 +34,17 @@ void UnlockGameTypeController::Awake() {
 }
 
 void UnlockGameTypeController::OnEnable() {
-    Messenger<GameType>::AddListener(MessageDefines::OnUnlockGame, this,
-                                     &UnlockGameTypeController::OnUnlockGame);
-    Messenger<>::AddListener(MessageDefines::OnSettlementAddCount, this,
-                             &UnlockGameTypeController::OnSettlementAddCount);
+    Messenger<GameType>::AddListener<MessageDefines::OnUnlockGame>(this,
+                                                                   &UnlockGameTypeController::OnUnlockGame);
+    Messenger<>::AddListener<MessageDefines::OnSettlementAddCount>(
+        this, &UnlockGameTypeController::OnSettlementAddCount);
 }
 
 void UnlockGameTypeController::OnDisable() {
-    Messenger<GameType>::RemoveListener(MessageDefines::OnUnlockGame, this,
-                                        &UnlockGameTypeController::OnUnlockGame);
-    Messenger<>::RemoveListener(MessageDefines::OnSettlementAddCount, this,
-                                &UnlockGameTypeController::OnSettlementAddCount);
+    Messenger<GameType>::RemoveListener<MessageDefines::OnUnlockGame>(
+        this, &UnlockGameTypeController::OnUnlockGame);
+    Messenger<>::RemoveListener<MessageDefines::OnSettlementAddCount>(
+        this, &UnlockGameTypeController::OnSettlementAddCount);
 }
 
 bool UnlockGameTypeController::IsUnlock(GameType gameType) const {

@@ -15,6 +15,7 @@
 
 #include "analytics/EventLogger.h"
 #include "backend/http/NetworkManager.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "levels/catalogue/LevelStyleManager.h"
@@ -76,7 +77,8 @@ public:
     bool parseDone = false;
     uint64_t createdInFrame = engine::Time::frameCount();
     std::vector<int> started;
-    std::vector<std::string> saves;  // "level best"
+    std::vector<LevelStyle> currentStyleAtStart;  // the catalogue's current style as each start began
+    std::vector<std::string> saves;               // "level best"
     // Parses under way in any manager, for tests that outlive the managers.
     static inline std::atomic<int> parsesRunning{0};
 
@@ -89,6 +91,7 @@ public:
     void StartPlayLevel(int index) override {
         BaseLevelIndexManager::StartPlayLevel(index);
         started.push_back(index);
+        currentStyleAtStart.push_back(LevelStyleManager::Instance()->currentLevelStyle);
     }
     void SaveFinishedData(int level, int best) override {
         saves.push_back(std::to_string(level) + " " + std::to_string(best));
@@ -143,6 +146,12 @@ public:
         Gate().Open();
     }
     ~CatalogueEnv() {
+        // Everything goes before the window env empties the bus, so that each component takes
+        // its own listeners off it.
+        for (engine::Scene* scene :
+             {engine::SceneManager::GetActiveScene(), engine::SceneManager::PersistentScene()})
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                engine::GameObject::DestroyImmediate(root);
         tarvolen::Network::NetworkManager::ResetInstance();
         Gate().Open();
         LevelStyleManager::UnregisterAllModes();

@@ -112,6 +112,7 @@ TEST_F(CatalogueLoading, AManagerThatFailsItsInitIsLeftOutWithItsParse) {
     LevelStyleManager::RegisterMode<FixtureLevelManager>(GameType::FillGame, "Test_Challenge_Load_Info");
     ASSERT_EQ(c.LoadAndWait(), 1);
     EXPECT_TRUE(c.env.log.Contains(LogLevel::Error, "Test_Line_Load_Info: style 9901: cannot start"));
+    EXPECT_TRUE(c.env.log.Contains(LogLevel::Error, "Test_Line_Load_Info: style 9902: cannot start"));
     EXPECT_EQ(c.catalogue().GetLevelIndexManager(LevelStyle::Line_Test_1), nullptr);
     EXPECT_EQ(c.catalogue().GetAllLevelIndexManagerByGameType(GameType::LineGame), nullptr);
     EXPECT_EQ(c.Manager(9915)->GetTotalLevelNum(), 8);

@@ -6,12 +6,12 @@
 #include "backend/sync/ServerGameData.h"
 #include "engine/platform/DeviceBridge.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "framework/online/TimeHelper.h"
 #include "framework/storage/CommonDataManager.h"
 #include "levels/settlement/SettlementController.h"
 #include "levels/settlement/ThirdController.h"
 #include "levels/settlement/TriggerController.h"
 #include "levels/unlock/UnlockGameTypeController.h"
+#include "online/TimeHelper.h"
 #include "tests/levels/LevelsTestSupport.h"
 
 namespace {
