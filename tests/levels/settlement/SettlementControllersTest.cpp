@@ -172,6 +172,7 @@ TEST_F(Settlement, ShareRecordCarriesTheTimeAndGoesToTheDeviceBridge) {
     EXPECT_EQ(share.linkUrl, "brenvika://play");
     EXPECT_EQ(ThirdController::MakeShareContent("a", "", 1767225600).imageUrl, "a?1767225600");
 
+    fwtest::RecordedDeviceServices services;
     auto bridge = std::make_shared<engine::platform::RecordingDeviceBridge>();
     engine::platform::DeviceBridge::SetInstance(bridge);
     auto* third = ThirdController::Instance();
@@ -180,9 +181,12 @@ TEST_F(Settlement, ShareRecordCarriesTheTimeAndGoesToTheDeviceBridge) {
     third->RateUs();
     third->ShowAD();
     engine::platform::DeviceBridge::SetInstance(nullptr);
+    ASSERT_EQ(services->shares.size(), 1u);
+    EXPECT_EQ(services->shares[0].title, "New Brenvika!");
+    EXPECT_EQ(services->shares[0].imageUrl.rfind("https://img.example/share.png?", 0), 0u);
     std::vector<std::string> calls;
     for (const auto& call : bridge->Calls()) calls.push_back(call.method);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Share", "OpenStorePage"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"OpenStorePage"}));
     ASSERT_FALSE(EventLogger::Instance().Recorded().empty());
     EXPECT_EQ(EventLogger::Instance().Recorded().back(),
               (EventLogger::LoggedEvent{"rate_us", "action", "show"}));
