@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -49,6 +53,11 @@ std::string UtcStamp() {
 bool AnyFileAt(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Whether this process may create and remove files in the folder (for the store's journal).
+bool FolderWritable(const std::string& folder) {
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 enum class OpenResult { Ok, Damaged, Failed };
@@ -110,19 +119,35 @@ void PrefStore::Open() {
     if (!m_folder.empty()) fs::create_directories(m_folder, ec);
     if (ec) Log::Error("could not create the preferences folder '" + m_folder + "': " + ec.message());
 
+    if (!ec && !AnyFileAt(m_filePath) && !FolderWritable(m_folder)) {
+        KeepInMemory("the preferences folder '" + m_folder + "' is read-only");
+        return;
+    }
+
     std::string why;
+    std::string readOnly;  // why nothing can be written, when the file itself reads fine
+    bool folderReadOnly = false;
     auto tryOpen = [&]() -> OpenResult {
         CloseDb();
         m_values.clear();
+        readOnly.clear();
+        folderReadOnly = false;
         m_db = std::make_unique<Db>();
-        bool existed = AnyFileAt(m_filePath);
         int rc = sqlite3_open_v2(m_filePath.c_str(), &m_db->handle,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
-            why = "cannot open: " + m_db->Error();
-            return existed ? OpenResult::Damaged : OpenResult::Failed;
+            // A file we may not read (or another I/O failure) proves nothing about its
+            // contents: it is never taken for damage.
+            int err = m_db->handle ? sqlite3_system_errno(m_db->handle) : 0;
+            why = "cannot open: " + m_db->Error() + (err ? std::string(": ") + std::strerror(err) : "");
+            return OpenResult::Failed;
         }
         sqlite3_extended_result_codes(m_db->handle, 1);
+        folderReadOnly = !FolderWritable(m_folder);
+        if (folderReadOnly)
+            readOnly = "the preferences folder '" + m_folder + "' is read-only";
+        else if (sqlite3_db_readonly(m_db->handle, "main") == 1)
+            readOnly = "the preference file is read-only";
         // Another copy of the game may hold the file for a moment; wait rather than fail.
         sqlite3_busy_timeout(m_db->handle, 2000);
 
@@ -149,6 +174,7 @@ void PrefStore::Open() {
             c != SQLITE_OK)
             return fail(c, "reading the schema");
         if (tables.empty()) {
+            if (!readOnly.empty()) return OpenResult::Ok;  // nothing to read, nothing may be written
             if (int c = m_db->Exec(kCreateTable); c != SQLITE_OK) return fail(c, "creating the table");
             m_db->Exec("PRAGMA user_version=1");
         } else {
@@ -179,17 +205,29 @@ void PrefStore::Open() {
     };
 
     OpenResult result = tryOpen();
+    if (result == OpenResult::Damaged && folderReadOnly) {
+        // Damaged, but it cannot be moved aside: leave it for a later run that may.
+        KeepInMemory(readOnly + " and the file in it is damaged (" + why + ")");
+        return;
+    }
     if (result == OpenResult::Damaged) {
         CloseDb();
         MoveAside(why);
         result = AnyFileAt(m_filePath) ? OpenResult::Failed : tryOpen();
     }
     if (result != OpenResult::Ok) {
-        CloseDb();
         m_values.clear();
-        Log::Error("preference store '" + m_filePath + "' could not be opened (" + why +
-                   "); preferences will not be saved");
+        KeepInMemory("it could not be opened (" + why + ")");
+        return;
     }
+    if (!readOnly.empty()) KeepInMemory(readOnly);  // what it holds was read; keep it
+}
+
+void PrefStore::KeepInMemory(const std::string& reason) {
+    CloseDb();
+    Log::Error("preference store '" + m_filePath + "': " + reason +
+               (AnyFileAt(m_filePath) ? "; the file is left as it is" : "") +
+               "; preferences will not be saved this session");
 }
 
 bool PrefStore::TryLoad() {
@@ -264,10 +302,7 @@ void PrefStore::MoveAside(const std::string& reason) {
 
 bool PrefStore::Flush() {
     if (!m_clearAll && m_dirty.empty()) return true;
-    if (!m_db) {
-        Log::Error("preferences not saved: the store '" + m_filePath + "' is not open");
-        return false;
-    }
+    if (!m_db) return false;  // kept in memory only; said once when it opened
     sqlite3* db = m_db->handle;
     std::string failure;
     auto check = [&](int rc, int want, const char* what) {

@@ -2,7 +2,10 @@
 // The player's preferences: int, float and string entries by key, held in memory and
 // written to <folder>/prefs.db when flushed. A flush writes only what changed since the
 // last one, in a single transaction, so a flush cut off by a crash leaves the previous
-// complete state. A damaged file is moved aside on open and the store starts empty.
+// complete state. A file that opens but proves not to be a valid store is moved aside and
+// the store starts empty. A file that cannot be read (permissions, I/O) or written (a
+// read-only file or folder) is left where it is: the store then runs in memory only, with
+// what it could read, and says once that this session's preferences are not kept.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -17,7 +20,7 @@ namespace engine {
 class PrefStore {
 public:
     // Opens (or creates) the store in `folder`; the default is Paths::DataDir(). Never
-    // throws on a bad file: it is logged, moved aside, and the store starts empty.
+    // throws on a bad file: it is logged, and handled as said above.
     PrefStore();
     explicit PrefStore(const std::string& folder);
     // Flushes what is still unsaved.
@@ -39,7 +42,7 @@ public:
     void DeleteAll();
 
     // Writes the changes since the last flush. On failure it logs an error, keeps the
-    // changes for the next flush and answers false.
+    // changes for the next flush and answers false. In memory only it answers false.
     bool Save();
 
     const std::string& FilePath() const { return m_filePath; }
@@ -55,6 +58,7 @@ private:
     void Open();
     bool TryLoad();
     void MoveAside(const std::string& reason);
+    void KeepInMemory(const std::string& reason);
     void CloseDb();
     bool Flush();
     void Put(const std::string& key, Value value);

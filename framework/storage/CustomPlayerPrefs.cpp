@@ -12,8 +12,9 @@ namespace {
 // Flush bookkeeping of one engine: its game clock starts at 0 with it.
 struct FlushState {
     double saveTime = 0;          // game time of the last timed flush
-    bool pending = false;         // a save inside the window waits for its end
-    double pendingSinceReal = 0;  // unscaled time of that save
+    bool pending = false;         // saves not yet on disk
+    bool due = false;             // a save of this frame passed the interval: flush at its end
+    double pendingSinceReal = 0;  // unscaled time of the first waiting save
     bool hooked = false;
 };
 
@@ -21,17 +22,27 @@ constexpr double kInterval = CustomPlayerPrefs::SAVE_TIME_INTERVAL;
 
 void Flush(FlushState* state) {
     engine::PlayerPrefs::Save();
-    if (state) state->pending = false;
+    if (state) state->pending = state->due = false;
 }
 
-// The window has ended once the game clock is more than the interval past the last timed
-// flush. A game clock held still (time scale 0) must not hold the save back for ever, so a
-// second of unscaled time since the waiting save ends it as well.
-void FlushIfWindowEnded(FlushState& s) {
+// Runs once a frame, after the frame's game code: every key saved in the frame reaches the
+// disk in the same flush. A save inside the window is flushed when the window ends, and that
+// flush starts the next window, so saves every frame flush once a second. A game clock held
+// still (time scale 0) must not hold the save back for ever, so a second of unscaled time
+// since the waiting save ends the window as well.
+void FlushAtEndOfFrame(FlushState& s) {
     if (!s.pending) return;
-    bool gameWindowOver = engine::Time::time() - s.saveTime > kInterval;
+    if (s.due) {
+        Flush(&s);  // saveTime was set by the save that made it due
+        return;
+    }
+    double now = engine::Time::time();
+    bool gameWindowOver = now - s.saveTime > kInterval;
     bool realWindowOver = engine::Time::unscaledTime() - s.pendingSinceReal >= kInterval;
-    if (gameWindowOver || realWindowOver) Flush(&s);
+    if (gameWindowOver || realWindowOver) {
+        Flush(&s);
+        s.saveTime = now;
+    }
 }
 
 FlushState* StateOf(engine::Engine* e) {
@@ -40,7 +51,7 @@ FlushState* StateOf(engine::Engine* e) {
     if (!s.hooked) {
         s.hooked = true;
         FlushState* state = &s;
-        e->AddPhaseHook(engine::FramePhase::EndOfFrame, [state] { FlushIfWindowEnded(*state); });
+        e->AddPhaseHook(engine::FramePhase::EndOfFrame, [state] { FlushAtEndOfFrame(*state); });
     }
     return &s;
 }
@@ -92,9 +103,10 @@ void CustomPlayerPrefs::SaveToDisk(bool force) {
     }
     double now = engine::Time::time();
     if (now - s->saveTime > kInterval) {
-        Flush(s);
         s->saveTime = now;
-    } else if (!s->pending) {
+        s->due = true;
+    }
+    if (!s->pending) {
         s->pending = true;
         s->pendingSinceReal = engine::Time::unscaledTime();
     }

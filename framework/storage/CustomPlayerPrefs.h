@@ -3,8 +3,10 @@
 // typed values map onto the store's int, float and string entries; writes reach the store at
 // once, but the store is flushed to disk at most once per second of game time unless forced.
 //
-// A save inside that one-second window is flushed when the window ends (checked once a
-// frame), so a process killed without a pause loses at most about a second of saves.
+// The flush a save asks for runs at the end of its frame, so the keys saved in one frame reach
+// the disk together. A save inside the one-second window is flushed when the window ends
+// (checked once a frame), and that flush starts the next window: a process killed without a
+// pause loses at most about a second of saves.
 //
 //   CustomPlayerPrefs::Instance().Save<bool>("key_facebook_has_login", true, "");  // "/key_..."
 //   CustomPlayerPrefs::Instance().Save("Language", 3);  // untagged: the key as given
@@ -49,14 +51,14 @@ public:
     // Whether the integer entry (or the default) equals 1.
     bool GetBooleanValue(const std::string& key, int defaultValue) const;
 
-    // force: flush now (the timed rule's clock is left alone). Otherwise flush when more than
-    // SAVE_TIME_INTERVAL of game time passed since the last timed flush, else when the window
-    // ends.
+    // force: flush now (the timed rule's clock is left alone). Otherwise flush at the end of
+    // this frame when more than SAVE_TIME_INTERVAL of game time passed since the last timed
+    // flush, else when the window ends. Without a running engine: flush now.
     void SaveToDisk(bool force = false);
 
     // Game time of the last timed flush under the running engine (0 until one).
     double saveTime() const;
-    // A save waits for the end of the window.
+    // A save waits for the end of its frame or of the window.
     bool FlushPending() const;
 
 private:

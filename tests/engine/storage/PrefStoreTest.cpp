@@ -11,6 +11,8 @@
 #include <random>
 #include <regex>
 
+#include <unistd.h>
+
 #include "tests/support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -326,6 +328,132 @@ TEST(PrefStore, UnusableFolderLogsAndKeepsWorkingInMemory) {
         EXPECT_EQ(s.GetInt("a"), 1);
         EXPECT_FALSE(s.Save());
     }
-    // The refused save, and the one the store tries when it closes.
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "preferences not saved"));
+    // The refused saves (and the one at closing) add no lines: the open said it once.
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+// File permissions bind only an unprivileged user: run as root, the test looks as "nobody".
+class AsUnprivileged {
+public:
+    AsUnprivileged() {
+        if (geteuid() != 0) return;
+        m_dropped = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~AsUnprivileged() {
+        if (!m_dropped) return;
+        if (seteuid(0) != 0 || setegid(0) != 0) std::abort();
+    }
+    AsUnprivileged(const AsUnprivileged&) = delete;
+    AsUnprivileged& operator=(const AsUnprivileged&) = delete;
+
+private:
+    bool m_dropped = false;
+};
+
+// A store the player cannot use as it stands: its file must survive untouched, the
+// session runs in memory, and the one error line says why.
+struct AccessCase {
+    const char* name;
+    fs::perms file;  // none: no file at all
+    fs::perms folder;
+    const char* says;  // in the error line
+    bool readsValues;  // what the file holds is still read
+};
+
+void PrintTo(const AccessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrefStoreAccess : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(PrefStoreAccess, FileIsLeftInPlaceAndTheSessionRunsInMemory) {
+    const AccessCase& c = GetParam();
+    TempDir dir;
+    const std::string file = (fs::path(dir.Path()) / "prefs.db").string();
+    std::string before;
+    if (c.file != fs::perms::none) {
+        PrefStore s(dir.Path());
+        s.SetInt("coins", 7);
+        ASSERT_TRUE(s.Save());
+        before = ReadAll(file);
+        fs::permissions(file, c.file);
+    }
+    fs::permissions(dir.Path(), c.folder);
+    {
+        AsUnprivileged unprivileged;
+        LogCapture log;
+        {
+            PrefStore s(dir.Path());
+            EXPECT_EQ(s.GetInt("coins", -1), c.readsValues ? 7 : -1);
+            s.SetInt("coins", 1);
+            EXPECT_EQ(s.GetInt("coins"), 1);  // still works in memory
+            EXPECT_FALSE(s.Save());
+            s.SetInt("more", 2);
+            EXPECT_FALSE(s.Save());
+        }
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u) << "said once, not on every save";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.says));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "preferences will not be saved this session"));
+        EXPECT_FALSE(log.Contains("damaged"));
+    }
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+    EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+    if (c.file == fs::perms::none) {
+        EXPECT_FALSE(fs::exists(file));
+        return;
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadAll(file), before) << "never overwritten";
+    EXPECT_EQ(PrefStore(dir.Path()).GetInt("coins"), 7);
+}
+
+constexpr auto kR = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr auto kRW = kR | fs::perms::owner_write;
+constexpr auto kRX = kR | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+constexpr auto kRWX = fs::perms::all;
+
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, PrefStoreAccess,
+    ::testing::Values(AccessCase{"UnreadableFile", fs::perms::owner_write, kRWX, "Permission denied", false},
+                      AccessCase{"ReadOnlyFile", kR, kRWX, "the preference file is read-only", true},
+                      AccessCase{"ReadOnlyFolder", kRW, kRX, "' is read-only", true},
+                      AccessCase{"ReadOnlyFolderWithoutFile", fs::perms::none, kRX,
+                                 "the preferences folder '", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefStore, ReadOnlyFolderIsNamedAsTheFolder) {
+    TempDir dir;
+    {
+        PrefStore s(dir.Path());
+        s.SetInt("coins", 7);
+        ASSERT_TRUE(s.Save());
+    }
+    fs::permissions(dir.Path(), kRX);
+    {
+        AsUnprivileged unprivileged;
+        LogCapture log;
+        PrefStore s(dir.Path());
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "the preferences folder '" + dir.Path() + "' is read-only"));
+        EXPECT_FALSE(log.Contains("database"));
+    }
+    fs::permissions(dir.Path(), fs::perms::owner_all);
+}
+
+TEST(PrefStore, AFileThatCannotBeOpenedIsNotTakenForDamage) {
+    // Something the store cannot open as a file at all: an I/O error, not a bad store.
+    TempDir dir;
+    const std::string file = (fs::path(dir.Path()) / "prefs.db").string();
+    fs::create_directory(file);
+    WriteAll(file + "/inside", "keep");
+    LogCapture log;
+    {
+        PrefStore s(dir.Path());
+        s.SetInt("a", 1);
+        EXPECT_FALSE(s.Save());
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be opened"));
+    EXPECT_TRUE(AsideFiles(dir.Path()).empty());
+    EXPECT_EQ(ReadAll(file + "/inside"), "keep");
 }

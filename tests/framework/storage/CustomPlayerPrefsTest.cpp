@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -122,32 +124,40 @@ TEST_F(CustomPlayerPrefsTest, UnreadableNumberTextAnswersTheDefault) {
 
 // ---- flush timing, on a hand-set clock ----
 
+// Runs `fn` inside one frame of `seconds` (after the frame's clock moved), as game code saves.
+void InFrame(fwtest::EngineFixture& env, const std::function<void()>& fn, double seconds = 0) {
+    env.engine.dispatcher().Post(fn);
+    env.engine.Tick(seconds);
+}
+
 TEST_F(CustomPlayerPrefsTest, TheFirstSaveFlushesOnlyOnceTheClockPassedOneSecond) {
     struct Row {
         double at;
-        bool flushedAtOnce;
+        bool flushedWithItsFrame;
     };
     for (Row row : {Row{0, false}, Row{0.5, false}, Row{1.0, false}, Row{1.125, true}}) {
         fwtest::EngineFixture fresh;  // a new engine: a new game clock
         fresh.AdvanceTo(row.at);
-        prefs.Save<int>("k", 1);
-        EXPECT_EQ(engine::PrefStore(fresh.prefsDir.Path()).HasKey("/k"), row.flushedAtOnce)
+        InFrame(fresh, [&] { prefs.Save<int>("k", 1); });
+        EXPECT_EQ(engine::PrefStore(fresh.prefsDir.Path()).HasKey("/k"), row.flushedWithItsFrame)
             << "at " << row.at;
-        EXPECT_EQ(prefs.saveTime(), row.flushedAtOnce ? row.at : 0.0);
+        EXPECT_EQ(prefs.saveTime(), row.flushedWithItsFrame ? row.at : 0.0);
     }
 }
 
 TEST_F(CustomPlayerPrefsTest, SavesInsideTheWindowAreFlushedWhenItEnds) {
     env.AdvanceTo(1.5);
-    prefs.Save<int>("a", 1);  // timed flush
+    InFrame(env, [&] { prefs.Save<int>("a", 1); });  // timed flush
     EXPECT_EQ(OnDiskInt("/a"), 1);
     EXPECT_EQ(prefs.saveTime(), 1.5);
 
     env.AdvanceTo(2.0);
-    prefs.Save<int>("a", 2);
-    prefs.Save<int>("b", 3);
-    EXPECT_EQ(prefs.GetValue<int>("a", 0), 2);  // readable at once
-    EXPECT_EQ(OnDiskInt("/a"), 1);              // not yet on disk
+    InFrame(env, [&] {
+        prefs.Save<int>("a", 2);
+        prefs.Save<int>("b", 3);
+        EXPECT_EQ(prefs.GetValue<int>("a", 0), 2);  // readable at once
+    });
+    EXPECT_EQ(OnDiskInt("/a"), 1);  // not yet on disk
     EXPECT_TRUE(prefs.FlushPending());
 
     env.AdvanceTo(2.5);  // 1.0 s after the timed flush: not past it yet
@@ -156,16 +166,19 @@ TEST_F(CustomPlayerPrefsTest, SavesInsideTheWindowAreFlushedWhenItEnds) {
     EXPECT_EQ(OnDiskInt("/a"), 2);
     EXPECT_EQ(OnDiskInt("/b"), 3);
     EXPECT_FALSE(prefs.FlushPending());
-    // The deferred flush does not move the timed rule's clock: the next save flushes at once.
-    EXPECT_EQ(prefs.saveTime(), 1.5);
-    prefs.Save<int>("c", 4);
-    EXPECT_EQ(OnDiskInt("/c"), 4);
+    // That flush starts the next window: a save right after it waits for its end.
     EXPECT_EQ(prefs.saveTime(), 2.625);
+    InFrame(env, [&] { prefs.Save<int>("c", 4); });
+    EXPECT_FALSE(OnDisk("/c"));
+    env.AdvanceTo(3.5);
+    EXPECT_FALSE(OnDisk("/c"));
+    env.AdvanceTo(3.625);  // a second of real time since that save
+    EXPECT_EQ(OnDiskInt("/c"), 4);
 }
 
 TEST_F(CustomPlayerPrefsTest, AForcedFlushLeavesTheTimedRuleAlone) {
     env.AdvanceTo(1.5);
-    prefs.Save<int>("a", 1);  // timed flush at 1.5
+    InFrame(env, [&] { prefs.Save<int>("a", 1); });  // timed flush at 1.5
     env.AdvanceTo(1.625);
     PlayerPrefs::SetInt("/a", 2);
     prefs.SaveToDisk(true);
@@ -173,28 +186,58 @@ TEST_F(CustomPlayerPrefsTest, AForcedFlushLeavesTheTimedRuleAlone) {
     EXPECT_EQ(prefs.saveTime(), 1.5);
 
     env.AdvanceTo(2.375);  // 0.875 s after the timed flush
-    prefs.Save<int>("a", 3);
+    InFrame(env, [&] { prefs.Save<int>("a", 3); });
     EXPECT_EQ(OnDiskInt("/a"), 2);
     env.AdvanceTo(2.5);
     prefs.SaveToDisk(true);  // writes it and drops the wait
     EXPECT_EQ(OnDiskInt("/a"), 3);
     EXPECT_FALSE(prefs.FlushPending());
     env.AdvanceTo(2.625);
-    prefs.Save<int>("a", 4);  // next timed flush due one second after 1.5
+    InFrame(env, [&] { prefs.Save<int>("a", 4); });  // next timed flush due one second after 1.5
     EXPECT_EQ(OnDiskInt("/a"), 4);
     EXPECT_EQ(prefs.saveTime(), 2.625);
 }
 
 TEST_F(CustomPlayerPrefsTest, AStoppedGameClockDoesNotHoldASaveBack) {
     env.AdvanceTo(1.5);
-    prefs.Save<int>("a", 1);
+    InFrame(env, [&] { prefs.Save<int>("a", 1); });
     engine::Time::SetTimeScale(0);
-    prefs.Save<int>("a", 2);
+    InFrame(env, [&] { prefs.Save<int>("a", 2); });
     for (int i = 0; i < 7; ++i) env.engine.Tick(0.125);
     EXPECT_EQ(OnDiskInt("/a"), 1);
     env.engine.Tick(0.125);  // one second of real time since the save
     EXPECT_EQ(OnDiskInt("/a"), 2);
     EXPECT_EQ(engine::Time::time(), 1.5);
+}
+
+TEST_F(CustomPlayerPrefsTest, SavingEveryFrameFlushesOnceASecondWithTheFramesKeysTogether) {
+    // Two keys saved every frame, as a game writes its state; after any frame the disk must
+    // hold both from the same frame, or a kill leaves them out of step.
+    std::vector<uint64_t> flushFrames;
+    env.store->SetFlushRowHook([&](size_t rows) {
+        if (rows == 1) flushFrames.push_back(engine::Time::frameCount());
+    });
+    int frame = 0;
+    int hook = env.engine.AddPhaseHook(engine::FramePhase::Input, [&] {
+        ++frame;
+        prefs.Save<int>("coins", frame);
+        prefs.Save<int>("level", frame);
+    });
+    for (int i = 0; i < 300; ++i) {
+        size_t before = flushFrames.size();
+        env.engine.Tick(1.0 / 60);
+        if (flushFrames.size() == before) continue;
+        engine::PrefStore disk(env.prefsDir.Path());
+        ASSERT_EQ(disk.GetInt("/coins"), frame) << "frame " << frame;
+        ASSERT_EQ(disk.GetInt("/level"), frame) << "frame " << frame;
+    }
+    env.engine.RemovePhaseHook(hook);
+    env.store->SetFlushRowHook(nullptr);
+
+    ASSERT_GE(flushFrames.size(), 4u);
+    EXPECT_LE(flushFrames.size(), 5u);
+    for (size_t i = 1; i < flushFrames.size(); ++i)
+        EXPECT_GE(flushFrames[i] - flushFrames[i - 1], 60u) << "flushes " << i - 1 << " and " << i;
 }
 
 }  // namespace
