@@ -77,7 +77,7 @@ void Networker::SendBatch(Request& request, Route route, std::vector<PartHandler
     request.API->operation.userId = PlayerID();
     // The handlers of this batch travel with its reply; later pushes start a new batch.
     auto onReply = [route, parts = std::move(parts), onOutput, onData, onFail](const CheckInOutput& output) {
-        HandleReply(route, output.output, parts, onOutput, onData, onFail);
+        HandleReply(route, output, parts, onOutput, onData, onFail);
     };
     auto onNetworkFail = [onFail](const NetworkError& error) {
         if (onFail) onFail(error);
@@ -109,17 +109,22 @@ void Networker::Internet(const std::string& route, RequestSuccess<JsonData> onSu
     SendBatch(internet, Route::Internet, {}, nullptr, std::move(onSuccess), std::move(onFail));
 }
 
-void Networker::HandleReply(Route route, const std::string& text, const std::vector<PartHandler>& parts,
+void Networker::HandleReply(Route route, const CheckInOutput& replyOutput,
+                            const std::vector<PartHandler>& parts,
                             const RequestSuccess<CheckInOutput>& onOutput,
                             const RequestSuccess<JsonData>& onData, const RequestFail& onFail) {
+    const std::string& text = replyOutput.output;
     auto fail = [&](int32_t code, std::string message) {
         if (onFail) onFail(NetworkError{ErrorState::Error, code, std::move(message)});
     };
 
     auto reply = Network::ParseJson(text);
     if (!reply || !reply->is_object()) {
-        engine::Log::Warning("Networker: the reply is not a JSON object");
-        fail(0, "reply is not a JSON object");
+        std::string why = "reply is not a JSON object";
+        if (auto bad = reply ? std::nullopt : Network::FirstInvalidUtf8(text))
+            why = "reply is not valid UTF-8 (a bad byte at offset " + std::to_string(*bad) + ")";
+        engine::Log::Warning("Networker: the " + why);
+        fail(0, std::move(why));
         return;
     }
     const ordered_json* codeValue = jr::Member(*reply, "code");
@@ -151,11 +156,8 @@ void Networker::HandleReply(Route route, const std::string& text, const std::vec
     switch (route) {
         case Route::Quest:
         case Route::Send:
-            if (onOutput) {
-                CheckInOutput output;
-                output.output = text;
-                onOutput(output);
-            }
+            // The reply object itself goes on: the text is not copied again.
+            if (onOutput) onOutput(replyOutput);
             return;
         case Route::Notify:
             if (!data) {
@@ -165,7 +167,10 @@ void Networker::HandleReply(Route route, const std::string& text, const std::vec
             if (onData) onData(*data);
             return;
         case Route::Internet:
-            if (onData) onData(data ? *data : ordered_json(nullptr));
+            if (onData) {
+                static const ordered_json kNone;  // null; a reference, so "data" is not copied
+                onData(data ? *data : kNone);
+            }
             return;
     }
 }

@@ -62,7 +62,8 @@ private:
     enum class Route { Quest, Send, Notify, Internet };
 
     // Reads the envelope and calls exactly one of the callbacks.
-    static void HandleReply(Route route, const std::string& text, const std::vector<PartHandler>& parts,
+    static void HandleReply(Route route, const Network::CheckInOutput& reply,
+                            const std::vector<PartHandler>& parts,
                             const Network::RequestSuccess<Network::CheckInOutput>& onOutput,
                             const Network::RequestSuccess<JsonData>& onData,
                             const Network::RequestFail& onFail);

@@ -62,6 +62,13 @@ NetworkConfig NetworkConfig::FromJson(const ordered_json& json) {
     }
     ReadInt(json, "RequestTimeout", c.RequestTimeout);
     ReadInt(json, "ConnectTimeout", c.ConnectTimeout);
+    if (const auto* v = json_read::Member(json, "MaxReplyBytes"); v && !v->is_null()) {
+        auto bytes = json_read::Int64(v);
+        if (bytes && *bytes >= 0)
+            c.MaxReplyBytes = *bytes;
+        else
+            engine::Log::Warning("NetworkConfig: \"MaxReplyBytes\" is not a byte count; the default is used");
+    }
     return c;
 }
 

@@ -23,6 +23,9 @@ struct NetworkConfig {
     std::optional<std::string> AndroidClientName;  // none when unset
     int32_t RequestTimeout = 30;                   // seconds
     int32_t ConnectTimeout = 10;                   // seconds
+    // A longer reply is stopped and fails the request; the game server's replies are small.
+    static constexpr int64_t kDefaultMaxReplyBytes = 4 << 20;
+    int64_t MaxReplyBytes = kDefaultMaxReplyBytes;  // bytes; 0: no limit
 
     // The base address for `type`: 0 personal, 1 development, anything else production.
     const std::string& Domain() const;

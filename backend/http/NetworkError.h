@@ -19,7 +19,8 @@ struct NetworkError {
     std::string ToString() const;
 };
 
-using OnSuccess = std::function<void(const std::string& result)>;
+// The reply text is handed over by value, so a reader may keep it without a copy.
+using OnSuccess = std::function<void(std::string result)>;
 using OnFail = std::function<void(const NetworkError& error)>;
 
 }  // namespace tarvolen::Network

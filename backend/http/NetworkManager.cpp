@@ -77,11 +77,11 @@ std::string NetworkManager::Send(engine::net::HttpMethod method, const std::stri
 void NetworkManager::sendRequest(engine::net::HttpRequest request, OnSuccess onSuccess, OnFail onFail) {
     AddHttpHeader(request);
     std::weak_ptr<RequestTable> table = _HttpRequests;
-    m_client->Send(std::move(request),
-                   [table, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](
-                       const engine::net::HttpRequest& req, const engine::net::HttpResult& res) {
-                       HandleTextCallback(table, req, res, onSuccess, onFail);
-                   });
+    request.maxReplyBytes = static_cast<size_t>(networkConfig.MaxReplyBytes);
+    m_client->Send(std::move(request), [table, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](
+                                           const engine::net::HttpRequest& req, engine::net::HttpResult res) {
+        HandleTextCallback(table, req, res, onSuccess, onFail);
+    });
 }
 
 void NetworkManager::AddHttpHeader(engine::net::HttpRequest& request) const {
@@ -96,7 +96,7 @@ void NetworkManager::AddRequest(const std::string& tag, InFlight entry) {
 
 void NetworkManager::HandleTextCallback(const std::weak_ptr<RequestTable>& table,
                                         const engine::net::HttpRequest& request,
-                                        const engine::net::HttpResult& result, const OnSuccess& onSuccess,
+                                        engine::net::HttpResult& result, const OnSuccess& onSuccess,
                                         const OnFail& onFail) {
     const std::string tag = request.tag.substr(request.tag.find(':') + 1);
     // The tag leaves the table whatever the callbacks do.
@@ -108,7 +108,8 @@ void NetworkManager::HandleTextCallback(const std::weak_ptr<RequestTable>& table
 
     if (result.state == engine::net::RequestState::Finished && result.response &&
         result.response->IsSuccess()) {
-        if (onSuccess) onSuccess(result.response->body);
+        // The body moves on: a large reply is not copied on its way to the reader.
+        if (onSuccess) onSuccess(std::move(result.response->body));
     } else {
         HandleFailRequest(result, onFail);
     }
@@ -138,10 +139,13 @@ void NetworkManager::HandleFailRequest(const engine::net::HttpResult& result, co
         case engine::net::RequestState::TimedOut:
             error.state = ErrorState::TimedOut;
             error.message = "Processing the request Timed Out!";
+            // A request that never got out says so (it waited for a free connection).
+            if (result.exception) error.message += " (" + *result.exception + ")";
             break;
         default:
             error.state = ErrorState::Unknown;
             error.message = "Unknown Error";
+            if (result.response) error.message += " (HTTP status " + std::to_string(error.code) + ")";
             break;
     }
     if (onFail) onFail(error);

@@ -70,9 +70,8 @@ private:
     void AddRequest(const std::string& tag, InFlight entry);
 
     static void HandleTextCallback(const std::weak_ptr<RequestTable>& table,
-                                   const engine::net::HttpRequest& request,
-                                   const engine::net::HttpResult& result, const OnSuccess& onSuccess,
-                                   const OnFail& onFail);
+                                   const engine::net::HttpRequest& request, engine::net::HttpResult& result,
+                                   const OnSuccess& onSuccess, const OnFail& onFail);
     static void HandleFailRequest(const engine::net::HttpResult& result, const OnFail& onFail);
     static void removeRequest(const std::weak_ptr<RequestTable>& table, const std::string& tag);
 

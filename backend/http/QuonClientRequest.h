@@ -64,9 +64,9 @@ public:
 
 private:
     static OnSuccess Wrap(RequestSuccess<Output> onSuccess) {
-        return [onSuccess = std::move(onSuccess)](const std::string& text) {
+        return [onSuccess = std::move(onSuccess)](std::string text) {
             Output output;
-            output.output = text;
+            output.output = std::move(text);
             if (onSuccess) onSuccess(output);
         };
     }

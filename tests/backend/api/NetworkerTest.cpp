@@ -218,7 +218,7 @@ TEST_F(NetworkerTest, EnvelopeDecidesTheOneCallback) {
         {"empty 304", ScriptedReply::NotModified(), Failure, Failure, Failure, ErrorState::Error, 0,
          "reply is not a JSON object"},
         {"http 500", ScriptedReply::Status(500), Failure, Failure, Failure, ErrorState::Unknown, 500,
-         "Unknown Error"},
+         "Unknown Error (HTTP status 500)"},
     };
     for (auto& c : cases) {
         for (int route = 0; route < 4; ++route) {
@@ -357,6 +357,36 @@ TEST_F(NetworkerTest, OverlappingBatchesKeepTheirOwnHandlers) {
     gate->Open();
     ASSERT_TRUE(TickUntil([&] { return first.Calls() > 0; }));
     EXPECT_EQ(order, (std::vector<std::string>{"B=\"second\"", "done 2", "A=\"first\"", "done 1"}));
+}
+
+TEST_F(NetworkerTest, AReplyThatIsNotUtf8SaysSo) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a stray byte in a string", "{\"code\":1,\"msg\":\"ok\xFF\"}",
+         "reply is not valid UTF-8 (a bad byte at offset 19)"},
+        {"a cut-off sequence", "{\"code\":1,\"data\":{\"a\":\"\xE6\x97\"}}",
+         "reply is not valid UTF-8 (a bad byte at offset 23)"},
+        {"an overlong slash", "{\"code\":1,\"msg\":\"\xC0\xAF\"}",
+         "reply is not valid UTF-8 (a bad byte at offset 17)"},
+        {"an encoded surrogate", "{\"code\":1,\"msg\":\"\xED\xA0\x80\"}",
+         "reply is not valid UTF-8 (a bad byte at offset 17)"},
+        {"well-formed but not JSON", "\xE7\xBD\x91 busy", "reply is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        server.Script("/v3/usersend", ScriptedReply::Json(c.body));
+        testsupport::LogCapture log;
+        Outcome o;
+        net.Send(Out(o), Fail(o));
+        ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; })) << c.name;
+        EXPECT_EQ(o.failures, 1) << c.name;
+        EXPECT_EQ(o.error.state, ErrorState::Error) << c.name;
+        EXPECT_EQ(o.error.message, c.message) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Networker: the " + c.message)) << c.name;
+    }
 }
 
 TEST_F(NetworkerTest, ModelNamesAndThePlayerId) {

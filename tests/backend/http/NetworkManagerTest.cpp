@@ -60,8 +60,13 @@ TEST_F(NetworkManagerTest, OutcomesReachTheRightCallback) {
         {"200", ScriptedReply::Json("{\"code\":1}"), true, "{\"code\":1}", {}, 0, ""},
         {"200 not json", ScriptedReply::Text("<html>oops"), true, "<html>oops", {}, 0, ""},
         {"304 empty", ScriptedReply::NotModified(), true, "", {}, 0, ""},
-        {"404", ScriptedReply::Status(404, "missing"), false, "", ErrorState::Unknown, 404, "Unknown Error"},
-        {"500", ScriptedReply::Status(500, "boom"), false, "", ErrorState::Unknown, 500, "Unknown Error"},
+        // The Part's state for any other status, with the status in the message.
+        {"302", ScriptedReply::Status(302, "moved"), false, "", ErrorState::Unknown, 302,
+         "Unknown Error (HTTP status 302)"},
+        {"404", ScriptedReply::Status(404, "missing"), false, "", ErrorState::Unknown, 404,
+         "Unknown Error (HTTP status 404)"},
+        {"500", ScriptedReply::Status(500, "boom"), false, "", ErrorState::Unknown, 500,
+         "Unknown Error (HTTP status 500)"},
     };
     for (auto& c : cases) {
         server.Script("/case", c.reply);
@@ -157,6 +162,9 @@ TEST_F(NetworkManagerTest, StatesOnlyAFakeTransportProduces) {
         {{engine::net::RequestState::Processing, std::nullopt, std::nullopt},
          ErrorState::Unknown,
          "Unknown Error"},
+        {{engine::net::RequestState::TimedOut, std::nullopt, std::string("not sent: no connection")},
+         ErrorState::TimedOut,
+         "Processing the request Timed Out! (not sent: no connection)"},
     };
     auto fake = std::make_shared<betest::FakeTransport>();
     auto& m = NetworkManager::Install(betest::LoopbackConfig("http://127.0.0.1:1"), fake);
@@ -229,6 +237,39 @@ TEST_F(NetworkManagerTest, ConfigurationAssetFieldsAndDefaults) {
     auto unset = NetworkConfig::FromJson(nlohmann::ordered_json::object());
     EXPECT_EQ(unset.type, 0);
     EXPECT_FALSE(unset.AndroidClientName);
+}
+
+TEST_F(NetworkManagerTest, ReplySizeLimitIsASettingWithAFewMebibytesByDefault) {
+    EXPECT_EQ(NetworkConfig::FromJson(nlohmann::ordered_json::object()).MaxReplyBytes, 4 << 20);
+    EXPECT_EQ(NetworkConfig::FromJson(nlohmann::ordered_json::parse(R"({"MaxReplyBytes": 0})")).MaxReplyBytes,
+              0);
+    for (const char* bad : {R"({"MaxReplyBytes": -1})", R"({"MaxReplyBytes": "big"})"}) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(NetworkConfig::FromJson(nlohmann::ordered_json::parse(bad)).MaxReplyBytes, 4 << 20) << bad;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"MaxReplyBytes\" is not a byte count")) << bad;
+    }
+}
+
+TEST_F(NetworkManagerTest, AReplyPastTheLimitFailsWithTheReason) {
+    auto config = betest::LoopbackConfig(server.BaseUrl());
+    config.MaxReplyBytes = 64;
+    NetworkManager::Install(config);
+    struct Case {
+        size_t size;
+        bool fits;
+    };
+    for (Case c : {Case{64, true}, Case{65, false}}) {
+        server.Script("/big", ScriptedReply::Json(std::string(c.size, ' ')));
+        Outcome o;
+        NetworkManager::Instance().Get(Url("/big"), S(o), F(o));
+        ASSERT_TRUE(TickUntil([&] { return o.Calls() > 0; })) << c.size;
+        EXPECT_EQ(o.successes, c.fits ? 1 : 0) << c.size;
+        if (c.fits) continue;
+        EXPECT_EQ(o.error.state, ErrorState::Error);
+        EXPECT_EQ(o.error.message,
+                  "Request Finished with Error! the reply is larger than the limit of 64 bytes; the transfer "
+                  "was stopped");
+    }
 }
 
 TEST_F(NetworkManagerTest, ShippedAssetReachesNoRealServer) {

@@ -264,7 +264,16 @@ struct TestHttpServer::Impl {
                 return stopping;
             });
         res.status = reply->status;
-        if (reply->status != 304 && (!reply->body.empty() || !reply->contentType.empty()))
+        if (reply->chunked) {
+            auto body = std::make_shared<std::string>(std::move(reply->body));
+            res.set_chunked_content_provider(reply->contentType.empty() ? "text/plain" : reply->contentType,
+                                             [body](size_t offset, httplib::DataSink& sink) {
+                                                 size_t n = std::min<size_t>(4096, body->size() - offset);
+                                                 if (n > 0) sink.write(body->data() + offset, n);
+                                                 if (offset + n >= body->size()) sink.done();
+                                                 return true;
+                                             });
+        } else if (reply->status != 304 && (!reply->body.empty() || !reply->contentType.empty()))
             res.set_content(reply->body,
                             reply->contentType.empty() ? "text/plain" : reply->contentType.c_str());
     }

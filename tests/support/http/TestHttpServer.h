@@ -54,6 +54,7 @@ struct ScriptedReply {
     std::string contentType = "application/json";
     std::chrono::milliseconds delay{0};         // held back this long before answering
     std::shared_ptr<ReplyGate> gate = nullptr;  // held until the gate lets it go
+    bool chunked = false;                       // sent without a length, in chunks
 
     static ScriptedReply Json(std::string body) { return {200, std::move(body)}; }
     static ScriptedReply Text(std::string body) { return {200, std::move(body), "text/plain"}; }
