@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <thread>
 
@@ -17,64 +16,12 @@
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/http/NetworkManager.h"
 #include "backend/sync/ServerGameData.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceBridge.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "tests/support/http/TestHttpServer.h"
-
-namespace {
-
-// Every block carries its size and whether it counts, so a block freed on another thread
-// than the one that made it is still accounted right.
-struct alignas(std::max_align_t) Header {
-    size_t size;
-    bool counted;
-};
-std::atomic<long long> g_live{0};
-std::atomic<long long> g_peak{0};
-thread_local bool t_server = false;  // set on the loopback server's threads
-
-void* Allocate(size_t n) {
-    void* raw = std::malloc(sizeof(Header) + n);
-    if (!raw) return nullptr;
-    auto* h = static_cast<Header*>(raw);
-    h->size = n;
-    h->counted = !t_server;
-    if (h->counted) {
-        long long live = g_live.fetch_add(static_cast<long long>(n)) + static_cast<long long>(n);
-        long long peak = g_peak.load();
-        while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
-        }
-    }
-    return h + 1;
-}
-
-void Release(void* p) {
-    if (!p) return;
-    Header* h = static_cast<Header*>(p) - 1;
-    if (h->counted) g_live.fetch_sub(static_cast<long long>(h->size));
-    std::free(h);
-}
-
-}  // namespace
-
-void* operator new(size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -98,7 +45,7 @@ void BM_NetReplyPeakMemory(benchmark::State& state) {
         const std::string body =
             R"({"code":1,"msg":"","data":{"level":")" + std::string(kReply, 'x') + R"("}})";
         server.SetHandler([&body](const testsupport::RecordedRequest&) {
-            t_server = true;
+            benchsupport::AllocationCounter::IgnoreThisThread();
             return std::optional(testsupport::ScriptedReply::Json(body));
         });
 
@@ -119,8 +66,7 @@ void BM_NetReplyPeakMemory(benchmark::State& state) {
         for (auto _ : state) {
             bool done = false;
             size_t got = 0;
-            long long base = g_live.load();
-            g_peak.store(base);
+            long long base = benchsupport::AllocationCounter::StartPeak();
             net.PushSend("level", "1");
             net.Send(
                 [&](const tarvolen::Network::CheckInOutput& out) {
@@ -133,7 +79,8 @@ void BM_NetReplyPeakMemory(benchmark::State& state) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             if (got < kReply) ++failures;
-            peakRatio = std::max(peakRatio, static_cast<double>(g_peak.load() - base) / kReply);
+            peakRatio = std::max(
+                peakRatio, static_cast<double>(benchsupport::AllocationCounter::Peak() - base) / kReply);
         }
         state.counters["peak_per_reply_size"] = peakRatio;
         state.counters["failures"] = static_cast<double>(failures);

@@ -5,6 +5,7 @@
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"
+#include "engine/core/Utf8.h"
 
 namespace tarvolen {
 
@@ -121,7 +122,7 @@ void Networker::HandleReply(Route route, const CheckInOutput& replyOutput,
     auto reply = Network::ParseJson(text);
     if (!reply || !reply->is_object()) {
         std::string why = "reply is not a JSON object";
-        if (auto bad = reply ? std::nullopt : Network::FirstInvalidUtf8(text))
+        if (auto bad = reply ? std::nullopt : engine::FirstInvalidUtf8(text))
             why = "reply is not valid UTF-8 (a bad byte at offset " + std::to_string(*bad) + ")";
         engine::Log::Warning("Networker: the " + why);
         fail(0, std::move(why));

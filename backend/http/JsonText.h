@@ -2,7 +2,6 @@
 // JSON helpers of the backend: writing texts for the wire, and reading reply
 // values of the expected type only (anything else reads as missing). Public on
 // purpose: the layers above read stored and received JSON the same way.
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,9 +18,6 @@ std::string JsonText(const ordered_json& value);
 
 // Parses a reply text; nothing (and no exception) when it is not JSON.
 std::optional<ordered_json> ParseJson(std::string_view text);
-
-// The offset of the first byte that is not part of well-formed UTF-8; none when all is.
-std::optional<size_t> FirstInvalidUtf8(std::string_view text);
 
 namespace json_read {
 // The member of an object, when `value` is an object that has it.

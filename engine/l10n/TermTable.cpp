@@ -1,18 +1,32 @@
 #include "engine/l10n/TermTable.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 
-bool SameCode(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// "en", "zh-CN", "pt_BR", "zh-Hant-TW": two or three letters, then subtags.
+bool LooksLikeLanguageCode(std::string_view code) {
+    size_t i = 0;
+    while (i < code.size() && std::isalpha(static_cast<unsigned char>(code[i]))) ++i;
+    if (i < 2 || i > 3) return false;
+    while (i < code.size()) {
+        if (code[i] != '-' && code[i] != '_') return false;
+        size_t start = ++i;
+        while (i < code.size() && std::isalnum(static_cast<unsigned char>(code[i]))) ++i;
+        if (i == start || i - start > 8) return false;
+    }
     return true;
 }
 
@@ -95,6 +109,10 @@ std::shared_ptr<const TermTable> TermTable::Load(const std::string& path) {
 
 std::shared_ptr<const TermTable> TermTable::Parse(std::string_view csv, const std::string& source) {
     auto warn = [&](const std::string& what) { Log::Warning("term table '" + source + "': " + what); };
+    // Something that is not a term table (an image, another format) still loads, as a CSV
+    // reads anything, but it should not pass in silence.
+    if (auto bad = FirstInvalidUtf8(csv))
+        warn("is not UTF-8 text (a bad byte at offset " + std::to_string(*bad) + "); is it a term table?");
     CsvReader reader(csv, source);
     std::vector<std::string> record;
     size_t line = 0;
@@ -107,20 +125,27 @@ std::shared_ptr<const TermTable> TermTable::Parse(std::string_view csv, const st
     auto table = std::make_shared<TermTable>();
     table->m_source = source;
     std::vector<int> columnOf(record.size(), -1);  // file column -> language index
+    size_t oddCodes = 0;
+    std::string firstOdd;
     for (size_t i = 1; i < record.size(); ++i) {
         std::string code = Trim(record[i]);
         if (code.empty()) continue;
-        if (table->Column(code) >= 0) {
+        if (!LooksLikeLanguageCode(code) && oddCodes++ == 0) firstOdd = code;
+        int index = static_cast<int>(table->m_languages.size());
+        if (!table->m_columnOf.emplace(Lower(code), index).second) {
             warn("language '" + code + "' has two columns; the first is used");
             continue;
         }
-        columnOf[i] = static_cast<int>(table->m_languages.size());
+        columnOf[i] = index;
         table->m_languages.push_back(code);
     }
     if (table->m_languages.empty()) {
         Log::Error("term table '" + source + "': the header row names no language; not loaded");
         return nullptr;
     }
+    if (oddCodes > 0)
+        warn(std::to_string(oddCodes) + " header cells are not language codes (the first: '" +
+             firstOdd.substr(0, 40) + "'); is it a term table?");
     bool warnedWide = false;
     while (reader.Next(record, line)) {
         if (Blank(record)) continue;
@@ -139,9 +164,9 @@ std::shared_ptr<const TermTable> TermTable::Parse(std::string_view csv, const st
                  " has more cells than the header; the extra cells are ignored");
             warnedWide = true;
         }
-        std::vector<std::string> texts(table->m_languages.size());
+        Texts texts;
         for (size_t i = 1; i < record.size() && i < columnOf.size(); ++i)
-            if (columnOf[i] >= 0) texts[columnOf[i]] = std::move(record[i]);
+            if (columnOf[i] >= 0 && !record[i].empty()) texts.emplace_back(columnOf[i], std::move(record[i]));
         table->m_order.push_back(key);
         table->m_rows.emplace(std::move(key), std::move(texts));
     }
@@ -149,17 +174,19 @@ std::shared_ptr<const TermTable> TermTable::Parse(std::string_view csv, const st
 }
 
 int TermTable::Column(std::string_view code) const {
-    for (size_t i = 0; i < m_languages.size(); ++i)
-        if (SameCode(m_languages[i], code)) return static_cast<int>(i);
-    return -1;
+    auto it = m_columnOf.find(Lower(code));
+    return it == m_columnOf.end() ? -1 : it->second;
 }
 
 const std::string* TermTable::Find(const std::string& term, std::string_view code) const {
     auto it = m_rows.find(term);
     if (it == m_rows.end()) return nullptr;
     int col = Column(code);
-    if (col < 0 || it->second[col].empty()) return nullptr;
-    return &it->second[col];
+    if (col < 0) return nullptr;
+    const Texts& texts = it->second;
+    auto at = std::lower_bound(texts.begin(), texts.end(), col,
+                               [](const std::pair<int, std::string>& t, int c) { return t.first < c; });
+    return at != texts.end() && at->first == col ? &at->second : nullptr;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,12 +30,17 @@ public:
     const std::string* Find(const std::string& term, std::string_view code) const;
 
 private:
+    // The texts a term has, by language index in increasing order; untranslated
+    // languages take no room, so a wide table costs what its file holds.
+    using Texts = std::vector<std::pair<int, std::string>>;
+
     int Column(std::string_view code) const;
 
     std::string m_source;
     std::vector<std::string> m_languages;
+    std::unordered_map<std::string, int> m_columnOf;  // lower-case code -> language index
     std::vector<std::string> m_order;
-    std::unordered_map<std::string, std::vector<std::string>> m_rows;
+    std::unordered_map<std::string, Texts> m_rows;
 };
 
 }  // namespace engine

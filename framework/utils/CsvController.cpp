@@ -61,8 +61,7 @@ void CsvController::loadFile(const std::string& path, const std::string& fileNam
     m_rows.clear();
     const std::string file = path + "//" + fileName;
     if (!engine::Paths::IsBelow(engine::Paths::DataDir(), file)) {
-        engine::Log::Warning("CsvController: refused to read '" + file +
-                             "', which is outside the data folder");
+        engine::Log::Error("CsvController: refused to read '" + file + "', which is outside the data folder");
         return;
     }
     std::ifstream in(file, std::ios::binary);

@@ -140,6 +140,62 @@ TEST(TermTableCsv, BadRowsAreWarnedAndBadFilesRefused) {
     engine::Resources::SetRoot("");
 }
 
+TEST(TermTableCsv, AWideTableKeepsEachTextUnderItsLanguage) {
+    std::string csv = "Key";
+    for (int i = 0; i < 3000; ++i) csv += ",xx-c" + std::to_string(i);
+    csv += ",XX-C7\n";  // the same language again, in other letters
+    // Texts in the columns of xx-c0, xx-c1500 and xx-c2999, and one under the repeated code.
+    csv += "first,a" + std::string(1500, ',') + "mid" + std::string(1499, ',') + "last,dup\n";
+    csv += "empty\n";
+    LogCapture log;
+    auto t = TermTable::Parse(csv, "wide");
+    ASSERT_NE(t, nullptr);
+    auto text = [&](const std::string& term, const std::string& code) {
+        const std::string* found = t->Find(term, code);
+        return found ? *found : std::string("<none>");
+    };
+    EXPECT_EQ(t->languages().size(), 3000u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "language 'XX-C7' has two columns"));
+    EXPECT_EQ(text("first", "xx-c0"), "a");
+    EXPECT_EQ(text("first", "XX-C1500"), "mid");
+    EXPECT_EQ(text("first", "xx-c2999"), "last");
+    EXPECT_EQ(text("first", "xx-c1"), "<none>");
+    EXPECT_EQ(text("first", "xx-c7"), "<none>") << "the second column of a language is not read";
+    EXPECT_EQ(text("empty", "xx-c0"), "<none>");
+    EXPECT_TRUE(t->HasTerm("empty"));
+    EXPECT_TRUE(t->HasLanguage("Xx-C2999"));
+    EXPECT_FALSE(t->HasLanguage("xx-c3000"));
+}
+
+TEST(TermTableCsv, SomethingThatIsNotATermTableLoadsWithAWarning) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* warning;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"an image", std::string("GIF89a,\x01\x00\xff\xfe,\x00\x80\n\x3b", 16),
+         "is not UTF-8 text (a bad byte at offset 9)"},
+        {"a JSON object", "{\"en\": \"Level\", \"zh-CN\": \"关卡\"}\n",
+         "header cells are not language codes"},
+        {"prose", "Dear player, thank you for playing!\nSee you soon.\n",
+         "header cells are not language codes"},
+        {"the game's own codes", "Key,en,zh-CN,zh-Hant-TW,pt_BR,ja\nA,a,,,,\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        auto t = TermTable::Parse(c.text, c.name);
+        EXPECT_NE(t, nullptr) << c.name;
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "term table '" + std::string(c.name) + "'"))
+                << c.name;
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.name;
+        } else {
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << c.name;
+        }
+    }
+}
+
 TEST(SystemLanguage, TheEnvironmentGivesACodeAndAName) {
     struct Case {
         std::map<std::string, std::string> env;

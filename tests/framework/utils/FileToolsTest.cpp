@@ -53,7 +53,10 @@ TEST_F(FileToolsTest, CsvMissingOrOutsideFilesLeaveAnEmptyTable) {
     EXPECT_TRUE(csv.rows().empty());
     csv.loadFile(data, "../secret.csv");
     EXPECT_TRUE(csv.rows().empty());
-    EXPECT_TRUE(capture.Contains("outside the data folder"));
+    // A refused path is an error, as the header says and as refused resource paths are.
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "outside the data folder"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(FileToolsTest, CreateDirMakesTheFoldersAfterTheFirst) {
