@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/AssetLimits.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 
@@ -46,6 +47,25 @@ static bool Finite(const nlohmann::ordered_json& v) {
     return v.is_number() && std::isfinite(v.get<double>());
 }
 
+// A number that becomes a float: finite and within the asset range, so that narrowing it
+// and the layout arithmetic after cannot overflow.
+static bool FloatNumber(const nlohmann::ordered_json& v) {
+    return v.is_number() && InAssetRange(v.get<double>());
+}
+
+// Why a value that is a number (or holds numbers) was refused: its size, when it was that.
+static std::string NumberTrouble(const nlohmann::ordered_json& v, const std::string& otherwise) {
+    auto outOfRange = [](const nlohmann::ordered_json& x) { return x.is_number() && !FloatNumber(x); };
+    bool range = outOfRange(v);
+    if (v.is_array())
+        for (auto& x : v) {
+            range = range || outOfRange(x);
+            if (x.is_array())
+                for (auto& y : x) range = range || outOfRange(y);
+        }
+    return range ? "is out of range (numbers must lie within ±1000000)" : otherwise;
+}
+
 bool LayoutProps::Get(const char* key, bool& out) {
     const Json* v = Raw(key);
     if (!v) return false;
@@ -66,7 +86,7 @@ bool LayoutProps::Get(const char* key, int& out) {
 bool LayoutProps::Get(const char* key, float& out) {
     const Json* v = Raw(key);
     if (!v) return false;
-    if (!Finite(*v)) return Error(key, "is not a number");
+    if (!FloatNumber(*v)) return Error(key, NumberTrouble(*v, "is not a number"));
     out = v->get<float>();
     return true;
 }
@@ -82,7 +102,7 @@ bool LayoutProps::Get(const char* key, std::string& out) {
 static bool Numbers(const nlohmann::ordered_json& v, size_t minN, size_t maxN, float* out) {
     if (!v.is_array() || v.size() < minN || v.size() > maxN) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!Finite(v[i])) return false;
+        if (!FloatNumber(v[i])) return false;
         out[i] = v[i].get<float>();
     }
     return true;
@@ -92,7 +112,7 @@ bool LayoutProps::Get(const char* key, Vector2& out) {
     const Json* v = Raw(key);
     if (!v) return false;
     float f[2];
-    if (!Numbers(*v, 2, 2, f)) return Error(key, "is not [x, y]");
+    if (!Numbers(*v, 2, 2, f)) return Error(key, NumberTrouble(*v, "is not [x, y]"));
     out = {f[0], f[1]};
     return true;
 }
@@ -101,7 +121,7 @@ bool LayoutProps::Get(const char* key, Vector3& out) {
     const Json* v = Raw(key);
     if (!v) return false;
     float f[3] = {0, 0, 0};
-    if (!Numbers(*v, 2, 3, f)) return Error(key, "is not [x, y] or [x, y, z]");
+    if (!Numbers(*v, 2, 3, f)) return Error(key, NumberTrouble(*v, "is not [x, y] or [x, y, z]"));
     out = {f[0], f[1], v->size() == 3 ? f[2] : out.z};
     return true;
 }
@@ -118,7 +138,8 @@ bool LayoutProps::Get(const char* key, Color& out) {
     const Json* v = Raw(key);
     if (!v) return false;
     Color c;
-    if (!ParseColor(*v, c)) return Error(key, "is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])");
+    if (!ParseColor(*v, c))
+        return Error(key, NumberTrouble(*v, "is not a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])"));
     out = c;
     return true;
 }
@@ -129,7 +150,7 @@ bool LayoutProps::Get(const char* key, std::vector<float>& out) {
     std::vector<float> list;
     if (!v->is_array()) return Error(key, "is not a list of numbers");
     for (auto& x : *v) {
-        if (!Finite(x)) return Error(key, "is not a list of numbers");
+        if (!FloatNumber(x)) return Error(key, NumberTrouble(*v, "is not a list of numbers"));
         list.push_back(x.get<float>());
     }
     out = std::move(list);
@@ -170,7 +191,7 @@ bool LayoutProps::Get(const char* key, std::vector<Color>& out) {
     if (!v->is_array()) return Error(key, "is not a list of colours");
     for (auto& x : *v) {
         Color c;
-        if (!ParseColor(x, c)) return Error(key, "is not a list of colours");
+        if (!ParseColor(x, c)) return Error(key, NumberTrouble(*v, "is not a list of colours"));
         list.push_back(c);
     }
     out = std::move(list);
@@ -184,7 +205,7 @@ bool LayoutProps::Get(const char* key, std::vector<Vector2>& out) {
     if (!v->is_array()) return Error(key, "is not a list of [x, y]");
     for (auto& x : *v) {
         float f[2];
-        if (!Numbers(x, 2, 2, f)) return Error(key, "is not a list of [x, y]");
+        if (!Numbers(x, 2, 2, f)) return Error(key, NumberTrouble(*v, "is not a list of [x, y]"));
         list.push_back({f[0], f[1]});
     }
     out = std::move(list);

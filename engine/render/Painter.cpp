@@ -38,6 +38,39 @@ Vector2 Letterbox::ToReference(Vector2 t) const {
     return {(t.x - offsetX) / scale, (targetHeight - t.y - offsetY) / scale};
 }
 
+// ---------- guarding the rasteriser ----------
+//
+// Layout arithmetic can still produce coordinates no screen has (a chain of large scales,
+// a rectangle from a bad asset). SDL's software renderer turns them into ints and writes
+// out of bounds, so nothing reaches it unchecked: rectangles are clipped to the target
+// first, and triangles, which cannot be clipped exactly here, are left out when any corner
+// is not finite or lies beyond a wide margin around the target.
+
+static bool Finite(Rect r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+// Past this many target sizes beyond its edges, nothing drawn can show.
+static float Margin(int width, int height) {
+    return 4.f * static_cast<float>(std::max({width, height, 1}));
+}
+
+// The part of `r` inside the target, or nothing. Negative sizes count from the far edge.
+static std::optional<Rect> ClipToTarget(Rect r, int width, int height) {
+    if (!Finite(r)) return std::nullopt;
+    double x0 = std::min<double>(r.x, double(r.x) + r.width),
+           x1 = std::max<double>(r.x, double(r.x) + r.width);
+    double y0 = std::min<double>(r.y, double(r.y) + r.height),
+           y1 = std::max<double>(r.y, double(r.y) + r.height);
+    x0 = std::max(x0, 0.0);
+    y0 = std::max(y0, 0.0);
+    x1 = std::min(x1, static_cast<double>(width));
+    y1 = std::min(y1, static_cast<double>(height));
+    if (!(x1 > x0 && y1 > y0)) return std::nullopt;
+    return Rect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                static_cast<float>(y1 - y0)};
+}
+
 struct Painter::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
@@ -105,8 +138,28 @@ struct Painter::Impl {
         return tex;
     }
 
+    bool warnedOffTarget = false;
+
+    // Whether every corner is one the rasteriser can take; says once per painter when not.
+    bool Drawable(const std::vector<SDL_Vertex>& v) {
+        float m = Margin(width, height);
+        for (const SDL_Vertex& p : v) {
+            float x = p.position.x, y = p.position.y;
+            if (!(x >= -m && x <= static_cast<float>(width) + m && y >= -m &&
+                  y <= static_cast<float>(height) + m)) {
+                if (!warnedOffTarget)
+                    Log::Warning("drawing: a shape with a corner at (" + std::to_string(x) + ", " +
+                                 std::to_string(y) +
+                                 "), far off the target or not a number, is left out (said once)");
+                warnedOffTarget = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
     void Geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_Texture* tex = nullptr) {
-        if (v.empty()) return;
+        if (v.empty() || !Drawable(v)) return;
         SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()),
                            idx.empty() ? nullptr : idx.data(), static_cast<int>(idx.size()));
     }
@@ -186,6 +239,9 @@ void Painter::Clear(Color c) {
 void Painter::FillRect(Rect r, Color c) {
     SDL_Color s = ToSdl(c);
     if (s.a == 0) return;
+    auto clipped = ClipToTarget(r, m_impl->width, m_impl->height);
+    if (!clipped) return;
+    r = *clipped;
     SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
     // Opaque fills need no blending, which the software renderer does pixel by pixel.
     if (s.a == 255) SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_NONE);
@@ -199,7 +255,14 @@ static SDL_Vertex V(float x, float y, SDL_Color c, float u = 0, float v = 0) {
 }
 
 void Painter::FillRoundedRect(Rect r, float radius, Color c) {
-    radius = std::clamp(radius, 0.f, std::min(r.width, r.height) / 2);
+    if (!Finite(r) || !std::isfinite(radius)) return;
+    // Edges far off the target move in to the margin: their corners stay out of sight, and
+    // the corners that show keep their shape.
+    float m = Margin(m_impl->width, m_impl->height);
+    float x0 = std::clamp(r.x, -m, m_impl->width + m), x1 = std::clamp(r.xMax(), -m, m_impl->width + m);
+    float y0 = std::clamp(r.y, -m, m_impl->height + m), y1 = std::clamp(r.yMax(), -m, m_impl->height + m);
+    r = {x0, y0, x1 - x0, y1 - y0};
+    radius = std::clamp(radius, 0.f, std::min({r.width, r.height, m}) / 2);
     if (radius < 0.5f) {
         FillRect(r, c);
         return;
@@ -236,6 +299,7 @@ void Painter::FillRoundedRect(Rect r, float radius, Color c) {
 }
 
 void Painter::FillEllipse(Rect r, Color c) {
+    if (!Finite(r)) return;
     SDL_Color s = ToSdl(c);
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
@@ -298,7 +362,9 @@ Vector2 Painter::MeasureText(const std::string& utf8, float pixelSize, bool bold
 
 void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect box, TextAlign align,
                        bool bold, bool wrap) {
-    if (utf8.empty() || pixelSize < 1) return;
+    if (utf8.empty() || pixelSize < 1 || !Finite(box)) return;
+    // A glyph taller than the margin around the target cannot show as text.
+    if (!(pixelSize <= Margin(m_impl->width, m_impl->height))) return;
     int px = static_cast<int>(std::lround(pixelSize));
     auto lines = m_impl->Lines(utf8, bold, px, wrap ? box.width : 0);
     std::vector<Vector2> sizes;
@@ -322,7 +388,8 @@ void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect b
                     NextCodePoint(run.text, i);
                     SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
                     SDL_FRect fr{x + px * 0.08f, y + px * 0.2f, px * 0.44f, px * 0.8f};
-                    SDL_RenderDrawRectF(m_impl->renderer, &fr);
+                    if (ClipToTarget({fr.x, fr.y, fr.w, fr.h}, m_impl->width, m_impl->height))
+                        SDL_RenderDrawRectF(m_impl->renderer, &fr);
                     x += px * 0.6f;
                 }
                 continue;
@@ -335,7 +402,8 @@ void Painter::DrawText(const std::string& utf8, float pixelSize, Color c, Rect b
             SDL_SetTextureAlphaMod(tex, s.a);
             SDL_FRect dst{x, y + (sizes[li].y - static_cast<float>(th)) / 2, static_cast<float>(tw),
                           static_cast<float>(th)};
-            SDL_RenderCopyF(m_impl->renderer, tex, nullptr, &dst);
+            if (ClipToTarget({dst.x, dst.y, dst.w, dst.h}, m_impl->width, m_impl->height))
+                SDL_RenderCopyF(m_impl->renderer, tex, nullptr, &dst);
             x += static_cast<float>(tw);
         }
         y += sizes[li].y;
@@ -347,10 +415,15 @@ void Painter::SetClip(std::optional<Rect> r) {
         SDL_RenderSetClipRect(m_impl->renderer, nullptr);
         return;
     }
-    SDL_Rect cr{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(r->y)),
-                std::max(0, static_cast<int>(std::ceil(r->width))),
-                std::max(0, static_cast<int>(std::ceil(r->height)))};
-    if (cr.w == 0 || cr.h == 0) cr = {-10, -10, 1, 1};  // empty clip hides all
+    // Only the part on the target matters, and that part fits an int.
+    auto onTarget = ClipToTarget(*r, m_impl->width, m_impl->height);
+    SDL_Rect cr{-10, -10, 1, 1};  // an empty clip hides all
+    if (onTarget && r->width > 0 && r->height > 0) {
+        int x0 = static_cast<int>(std::floor(onTarget->x)), y0 = static_cast<int>(std::floor(onTarget->y));
+        int x1 = static_cast<int>(std::ceil(onTarget->xMax())),
+            y1 = static_cast<int>(std::ceil(onTarget->yMax()));
+        cr = {x0, y0, x1 - x0, y1 - y0};
+    }
     SDL_RenderSetClipRect(m_impl->renderer, &cr);
 }
 

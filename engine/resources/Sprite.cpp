@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/AssetLimits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -32,10 +33,20 @@ SpriteCache* Cache() {
 bool ReadNumbers(const Json& j, float* out, size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
+        if (!j[i].is_number() || !InAssetRange(j[i].get<double>())) return false;
         out[i] = j[i].get<float>();
     }
     return true;
+}
+
+constexpr const char* kOutOfRange = "is out of range (numbers must lie within ±1000000)";
+
+// The reason for a refused list of numbers: out of range when any number is.
+std::string NumbersTrouble(const Json& j, const std::string& otherwise) {
+    if (j.is_array())
+        for (auto& x : j)
+            if (x.is_number() && !InAssetRange(x.get<double>())) return kOutOfRange;
+    return otherwise;
 }
 
 std::shared_ptr<const Texture2D> LoadTexture(const std::string& path) {
@@ -94,13 +105,14 @@ SpritePtr ParseEntry(const Json& e, const std::string& tablePath, size_t index) 
         s->textureRect = {0, 0, float(s->texture->width), float(s->texture->height)};
         if (e.contains("rect")) {
             if (!ReadNumbers(e["rect"], v, 4) || v[2] <= 0 || v[3] <= 0)
-                return fail("rect is not [x, y, width, height]");
+                return fail("rect " + NumbersTrouble(e["rect"], "is not [x, y, width, height]"));
             s->textureRect = {v[0], v[1], v[2], v[3]};
         }
         s->size = {s->textureRect.width, s->textureRect.height};
     }
     if (e.contains("size")) {
-        if (!ReadNumbers(e["size"], v, 2) || v[0] < 0 || v[1] < 0) return fail("size is not [width, height]");
+        if (!ReadNumbers(e["size"], v, 2) || v[0] < 0 || v[1] < 0)
+            return fail("size " + NumbersTrouble(e["size"], "is not [width, height]"));
         s->size = {v[0], v[1]};
     } else if (!s->texture) {
         return fail("a drawn sprite needs a size");
@@ -121,16 +133,20 @@ SpritePtr ParseEntry(const Json& e, const std::string& tablePath, size_t index) 
             return fail("shape is not rect, roundedRect or circle");
     }
     if (e.contains("cornerRadius")) {
-        if (!e["cornerRadius"].is_number() || e["cornerRadius"].get<float>() < 0)
+        if (!e["cornerRadius"].is_number() || e["cornerRadius"].get<double>() < 0)
             return fail("cornerRadius is not a number");
+        if (!InAssetRange(e["cornerRadius"].get<double>()))
+            return fail(std::string("cornerRadius ") + kOutOfRange);
         s->cornerRadius = e["cornerRadius"].get<float>();
     }
     if (e.contains("border")) {
-        if (!ReadNumbers(e["border"], v, 4)) return fail("border is not [left, bottom, right, top]");
+        if (!ReadNumbers(e["border"], v, 4))
+            return fail("border " + NumbersTrouble(e["border"], "is not [left, bottom, right, top]"));
         s->border = {v[0], v[1], v[2], v[3]};
     }
     if (e.contains("pivot")) {
-        if (!ReadNumbers(e["pivot"], v, 2)) return fail("pivot is not [x, y]");
+        if (!ReadNumbers(e["pivot"], v, 2))
+            return fail("pivot " + NumbersTrouble(e["pivot"], "is not [x, y]"));
         s->pivot = {v[0], v[1]};
     }
     return s;

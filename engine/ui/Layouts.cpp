@@ -65,9 +65,8 @@ void ApplyRect(GameObject& go, LayoutProps& p) {
     if (p.Get("rotation", f)) go.transform().SetLocalEulerZ(f);
     if (const Json* s = p.Raw("scale")) {
         Vector3 scale{1, 1, 1};
-        if (s->is_number() && std::isfinite(s->get<double>())) {
-            float k = s->get<float>();
-            go.transform().SetLocalScale({k, k, 1});
+        if (s->is_number()) {
+            if (float k; p.Get("scale", k)) go.transform().SetLocalScale({k, k, 1});
         } else if (p.Get("scale", scale)) {
             go.transform().SetLocalScale(scale);
         }

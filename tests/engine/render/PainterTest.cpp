@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include "engine/render/Painter.h"
 #include "tests/support/LogCapture.h"
 
@@ -68,6 +72,119 @@ TEST(PainterTest, MissingImageAndBrokenMeshDrawNothingAndDoNotCrash) {
     auto px = p->ReadPixels();
     EXPECT_EQ(PixelAt(px, 50, 25, 25), (std::array<uint8_t, 4>{0, 0, 0, 255}));
     EXPECT_TRUE(log.Lines().empty()) << "an index past the vertices is skipped quietly";
+}
+
+// Shapes whose numbers no screen has: what a chain of large scales or a bad asset can
+// still produce after loading. They must never reach the rasteriser as they are.
+TEST(PainterTest, AbsurdShapesAreClippedOrLeftOut) {
+    constexpr int W = 64, H = 48;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Probe {
+        int x, y;
+        bool lit;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Painter&)> draw;
+        std::vector<Probe> probes;  // pixels that must (not) be lit afterwards
+    };
+    const Color white = Color::White();
+    const std::vector<Probe> nothing{{0, 0, false}, {32, 24, false}, {63, 47, false}};
+    const std::vector<Probe> everything{{0, 0, true}, {32, 24, true}, {63, 47, true}};
+    const Case cases[] = {
+        {"a rectangle at NaN",
+         [&](Painter& p) {
+             p.FillRect({nan, 0, 10, 10}, white);
+         },
+         nothing},
+        {"an infinitely wide rectangle",
+         [&](Painter& p) {
+             p.FillRect({0, 0, inf, 10}, white);
+         },
+         nothing},
+        {"a rectangle far larger than the target",
+         [&](Painter& p) {
+             p.FillRect({-1e30f, -1e30f, 2e30f, 2e30f}, white);
+         },
+         everything},
+        {"a rectangle that ends where the target starts",
+         [&](Painter& p) {
+             p.FillRect({-3e38f, 0, 3e38f, 48}, white);
+         },
+         nothing},
+        {"a rounded rectangle far larger than the target",
+         [&](Painter& p) {
+             p.FillRoundedRect({-1e30f, -1e30f, 2e30f, 2e30f}, 1e29f, white);
+         },
+         everything},
+        {"a rounded rectangle running off to the right",
+         [&](Painter& p) {
+             p.FillRoundedRect({10, 10, 1e30f, 30}, 8, white);
+         },
+         {{10, 10, false}, {30, 25, true}, {63, 25, true}, {63, 10, true}}},
+        {"a rounded rectangle with a NaN radius",
+         [&](Painter& p) {
+             p.FillRoundedRect({0, 0, 64, 48}, nan, white);
+         },
+         nothing},
+        {"a huge ellipse",
+         [&](Painter& p) {
+             p.FillEllipse({-1e30f, -1e30f, 2e30f, 2e30f}, white);
+         },
+         nothing},
+        {"a quad with a NaN corner",
+         [&](Painter& p) {
+             Vector2 q[4] = {{0, 0}, {64, 0}, {nan, 48}, {0, 48}};
+             p.FillQuad(q, white);
+         },
+         nothing},
+        {"a mesh far off the target",
+         [&](Painter& p) {
+             p.DrawMesh({{{0, 0}, white, {0, 0}}, {{1e20f, 0}, white, {1, 0}}, {{0, 1e20f}, white, {0, 1}}},
+                        {0, 1, 2});
+         },
+         nothing},
+        {"text in a box at NaN",
+         [&](Painter& p) {
+             p.DrawText("Hi", 20, white, {nan, 0, 64, 48}, TextAlign::MiddleCenter);
+         },
+         nothing},
+        {"text a billion pixels tall",
+         [&](Painter& p) {
+             p.DrawText("Hi", 1e9f, white, {0, 0, 64, 48}, TextAlign::MiddleCenter);
+         },
+         nothing},
+        {"a clip that is not a number hides all",
+         [&](Painter& p) {
+             p.SetClip(Rect{0, 0, inf, nan});
+             p.FillRect({0, 0, 64, 48}, white);
+         },
+         nothing},
+        {"a huge clip shows all",
+         [&](Painter& p) {
+             p.SetClip(Rect{-1e30f, -1e30f, 2e30f, 2e30f});
+             p.FillRect({0, 0, 64, 48}, white);
+         },
+         everything},
+    };
+    auto p = Painter::CreateOffscreen(W, H);
+    ASSERT_NE(p, nullptr);
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        p->SetClip(std::nullopt);
+        p->Clear(Color(0, 0, 0, 1));
+        c.draw(*p);
+        p->Present();
+        auto px = p->ReadPixels();
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(PixelAt(px, W, probe.x, probe.y)[0] > 128, probe.lit)
+                << c.name << " at (" << probe.x << ", " << probe.y << ")";
+    }
+    // Left-out shapes are said once, not once a frame.
+    size_t said = 0;
+    for (const auto& l : log.Lines()) said += l.text.find("is left out (said once)") != std::string::npos;
+    EXPECT_EQ(said, 1u);
 }
 
 }  // namespace

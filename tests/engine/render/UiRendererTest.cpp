@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::render;
@@ -59,6 +60,49 @@ TEST(UiRendererTest, DrawsImagesInSortingOrderAtTheirScaledPlace) {
     for (int y = 780; y < 880; ++y)
         for (int x = 0; x < 540; ++x) lit += PixelAt(px, 540, x, y)[0] > 128;
     EXPECT_GT(lit, 200);
+}
+
+TEST(UiRendererTest, ScalesThatMultiplyPastAnyScreenDrawWithoutHarm) {
+    // Each scale is one a layout may give; together they overflow float on the way to
+    // the target, and the painter must not hand that to the rasteriser.
+    Engine eng(std::make_shared<ManualClock>());
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    GameObject* parent = root;
+    for (int depth = 0; depth < 8; ++depth) {
+        auto* level = GameObject::Create("Level" + std::to_string(depth), parent);
+        level->AddComponent<RectTransform>()->SetAnchoredPosition({100, 100});
+        level->transform().SetLocalScale({1e6f, 1e6f, 1});
+        parent = level;
+    }
+    auto round = std::make_shared<Sprite>();
+    round->name = "round";
+    round->size = {100, 100};
+    round->shape = SpriteShape::RoundedRect;
+    round->cornerRadius = 20;
+    for (const char* name : {"Rounded", "Circle", "Plain"}) {
+        auto* go = GameObject::Create(name, parent);
+        go->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+        auto* img = go->AddComponent<Image>();
+        if (std::string(name) == "Plain") continue;
+        auto sprite = std::make_shared<Sprite>(*round);
+        if (std::string(name) == "Circle") sprite->shape = SpriteShape::Circle;
+        img->SetSprite(sprite);
+    }
+    auto* label = GameObject::Create("Label", parent);
+    label->AddComponent<RectTransform>()->SetSizeDelta({100, 40});
+    label->AddComponent<Text>()->SetText("far");
+    eng.Tick(0.016);
+
+    auto painter = Painter::CreateOffscreen(108, 192);
+    painter->Clear(Color(0, 0, 0, 1));
+    testsupport::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) DrawUi(*painter, Letterbox::Fit(108, 192));
+    painter->Present();
+    EXPECT_EQ(painter->ReadPixels().size(), 108u * 192u * 4u);
+    EXPECT_LE(log.Count(LogLevel::Warning), 1u) << "a left-out shape is said once";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST(UiRendererTest, RichTextTagsAreNotDrawn) {

@@ -180,6 +180,55 @@ TEST_F(LayoutFixture, UnreadableLayoutsLoadAsNullWithALogLine) {
     }
 }
 
+TEST_F(LayoutFixture, NumbersOutsideTheAssetRangeAreRefusedByName) {
+    // A value that narrows to float but would overflow the layout arithmetic is refused,
+    // and the line names the layout, the node and the key; the default stays.
+    struct Case {
+        const char* where;  // "rect" or a component type
+        const char* key;
+        nlohmann::ordered_json value;
+    };
+    const Case cases[] = {
+        {"rect", "anchorMax", {3e38, 1}}, {"rect", "anchorMin", {0, -1e300}},
+        {"rect", "sizeDelta", {2e6, 10}}, {"rect", "anchoredPosition", {0, -1000001}},
+        {"rect", "pivot", {1e7, 0.5}},    {"rect", "rotation", 1e39},
+        {"rect", "scale", 3e38},          {"rect", "scale", {1, 1e30, 1}},
+        {"Image", "fillAmount", 1e20},    {"Image", "color", {1e9, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        std::string label = std::string(c.where) + "." + c.key + " = " + c.value.dump();
+        SCOPED_TRACE(label);
+        nlohmann::ordered_json cell = {{"name", "Cell"}, {"components", {{{"type", "Image"}}}}};
+        if (std::string(c.where) == "rect")
+            cell["rect"] = {{c.key, c.value}};
+        else
+            cell["components"][0][c.key] = c.value;
+        nlohmann::ordered_json tree = {{"name", "Row"}, {"children", {cell}}};
+        testsupport::LogCapture logs;
+        GameObject* t = Layouts::Build(tree, "Window/Huge");
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "Layout 'Window/Huge', node 'Cell'"));
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "property '" + std::string(c.key) + "' is out of range"));
+        GameObject* cellObject = t->FindChild("Cell");
+        ASSERT_NE(cellObject, nullptr);
+        auto* rt = RectTransform::Of(cellObject);
+        EXPECT_EQ(rt->anchorMax(), (Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rt->anchorMin(), (Vector2{0.5f, 0.5f}));
+        EXPECT_EQ(rt->sizeDelta(), (Vector2{100, 100}));
+        EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, 0}));
+        EXPECT_EQ(cellObject->transform().localScale(), (Vector3{1, 1, 1}));
+        EXPECT_EQ(cellObject->GetComponent<Image>()->color(), Color::White());
+        EXPECT_EQ(cellObject->GetComponent<Image>()->fillAmount(), 1.f);
+    }
+    // The edge of the range is still a number a layout may give.
+    testsupport::LogCapture logs;
+    nlohmann::ordered_json edge = {{"name", "Edge"}, {"rect", {{"anchoredPosition", {1e6, -1e6}}}}};
+    GameObject* t = Layouts::Build(edge, "Window/Edge");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(RectTransform::Of(t)->anchoredPosition(), (Vector2{1e6f, -1e6f}));
+    EXPECT_EQ(logs.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(LayoutFixture, AsyncLoadsCompleteInTheNextFrame) {
     auto req = Layouts::LoadAsync("Window/TestWindow");
     EXPECT_FALSE(req->isDone);

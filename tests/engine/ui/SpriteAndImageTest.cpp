@@ -79,6 +79,13 @@ TEST(Sprites, MissingOrBrokenSpritesAreLoggedOnceAndLoadAsNull) {
         logs.Contains(LogLevel::Error, "'Sprites/Broken/sprites', entry 2: a drawn sprite needs a size"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "entry 3: shape is not rect, roundedRect or circle"));
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "sprite 'round' is listed twice"));
+    // Numbers past what layout arithmetic can carry are refused like other bad values.
+    EXPECT_EQ(Sprites::Load("Sprites/Broken/huge"), nullptr);
+    EXPECT_EQ(Sprites::Load("Sprites/Broken/huge_corner"), nullptr);
+    EXPECT_EQ(Sprites::Load("Sprites/Broken/huge_border"), nullptr);
+    for (const char* line : {"entry 5: size is out of range", "entry 6: cornerRadius is out of range",
+                             "entry 7: border is out of range"})
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, line)) << line;
     ASSERT_TRUE(Sprites::Load("Sprites/Broken/round"));
     EXPECT_EQ(Sprites::Load("Sprites/Broken/round")->size, (Vector2{120, 80}));
     EXPECT_EQ(Sprites::FromAtlas("No Atlas", "x"), nullptr);
