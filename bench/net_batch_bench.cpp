@@ -6,20 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <random>
 #include <thread>
 
 #include "backend/api/Networker.h"
-#include "backend/device/DeviceCommonInfoAndroid.h"
-#include "backend/device/QuonDeviceCommonInfoFetcher.h"
-#include "backend/http/NetworkManager.h"
-#include "backend/sync/ServerGameData.h"
+#include "bench/support/LoopbackBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/DeviceBridge.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/PrefStore.h"
-#include "tests/support/http/TestHttpServer.h"
 
 namespace {
 
@@ -28,78 +19,46 @@ constexpr int kRequests = 1000;
 constexpr double kFrame = 1.0 / 60;
 
 void BM_NetBatch1000(benchmark::State& state) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("net-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
-    {
-        engine::PrefStore store(dir.string());
-        engine::PlayerPrefs::Bind(&store);
-        engine::platform::DeviceBridge::SetInstance(
-            std::make_shared<engine::platform::RecordingDeviceBridge>());
-        tarvolen::QuonDeviceCommonInfoFetcher::SetCommonInfo(
-            std::make_shared<tarvolen::DeviceCommonInfoAndroid>());
+    benchsupport::LoopbackBackend backend;
+    backend.server.SetDefaultReply(
+        testsupport::ScriptedReply::Json(R"({"code":1,"msg":"","data":{"level":"ok"}})"));
+    engine::Engine& eng = backend.eng;
+    auto& net = tarvolen::Networker::Instance();
+    for (int i = 0; i < 90; ++i) eng.Tick(kFrame);
 
-        testsupport::TestHttpServer server;
-        server.Start();
-        server.SetRecording(false);
-        server.SetDefaultReply(
-            testsupport::ScriptedReply::Json(R"({"code":1,"msg":"","data":{"level":"ok"}})"));
-
-        tarvolen::Network::NetworkConfig config;
-        config.domain_personal = server.BaseUrl();
-        config.AndroidClientName = "bench";
-        tarvolen::Network::NetworkManager::Install(config);
-
-        engine::Engine eng;  // the system clock: frames are paced in real time
-        tarvolen::User_Data user;
-        user.UserID = "bench-user";
-        tarvolen::ServerGameData::Instance()->SetUser(user);
-        auto& net = tarvolen::Networker::Instance();
-        // Settle the set-up's preference writes before measuring frames.
-        engine::PlayerPrefs::Save();
-        for (int i = 0; i < 90; ++i) eng.Tick(kFrame);
-
-        double frameSeconds = 0, frameMax = 0, sendSeconds = 0;
-        int64_t frames = 0, failures = 0;
-        for (auto _ : state) {
-            int done = 0;
-            auto start = Clock::now();
-            for (int i = 0; i < kRequests; ++i) {
-                net.PushSend("level", std::to_string(i));
-                net.PushSend("score", std::to_string(i * 7));
-                net.PushSend("profile", R"({"name":"bench","gold":120})");
-                net.Send([&](const tarvolen::Network::CheckInOutput&) { ++done; },
-                         [&](const tarvolen::Network::NetworkError&) { ++done, ++failures; });
-            }
-            sendSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-            auto nextFrame = Clock::now();
-            while (done < kRequests) {
-                auto t0 = Clock::now();
-                eng.Tick(kFrame);
-                double spent = std::chrono::duration<double>(Clock::now() - t0).count();
-                frameSeconds += spent;
-                frameMax = std::max(frameMax, spent);
-                ++frames;
-                nextFrame +=
-                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-                std::this_thread::sleep_until(nextFrame);
-            }
+    double frameSeconds = 0, frameMax = 0, sendSeconds = 0;
+    int64_t frames = 0, failures = 0;
+    for (auto _ : state) {
+        int done = 0;
+        auto start = Clock::now();
+        for (int i = 0; i < kRequests; ++i) {
+            net.PushSend("level", std::to_string(i));
+            net.PushSend("score", std::to_string(i * 7));
+            net.PushSend("profile", R"({"name":"bench","gold":120})");
+            net.Send([&](const tarvolen::Network::CheckInOutput&) { ++done; },
+                     [&](const tarvolen::Network::NetworkError&) { ++done, ++failures; });
         }
-        state.counters["requests_per_s"] =
-            benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
-        state.counters["frame_ms_mean"] = frames ? 1000.0 * frameSeconds / static_cast<double>(frames) : 0;
-        state.counters["frame_ms_max"] = 1000.0 * frameMax;
-        state.counters["frames_in_flight"] =
-            static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-        state.counters["send_1000_ms"] = 1000.0 * sendSeconds / static_cast<double>(state.iterations());
-        state.counters["failures"] = static_cast<double>(failures);
-
-        tarvolen::Network::NetworkManager::ResetInstance();
-        tarvolen::QuonDeviceCommonInfoFetcher::SetCommonInfo(nullptr);
-        engine::platform::DeviceBridge::SetInstance(nullptr);
-        engine::PlayerPrefs::Bind(nullptr);
+        sendSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        auto nextFrame = Clock::now();
+        while (done < kRequests) {
+            auto t0 = Clock::now();
+            eng.Tick(kFrame);
+            double spent = std::chrono::duration<double>(Clock::now() - t0).count();
+            frameSeconds += spent;
+            frameMax = std::max(frameMax, spent);
+            ++frames;
+            nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
-    std::filesystem::remove_all(dir);
+    state.counters["requests_per_s"] =
+        benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["frame_ms_mean"] = frames ? 1000.0 * frameSeconds / static_cast<double>(frames) : 0;
+    state.counters["frame_ms_max"] = 1000.0 * frameMax;
+    state.counters["frames_in_flight"] =
+        static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["send_1000_ms"] = 1000.0 * sendSeconds / static_cast<double>(state.iterations());
+    state.counters["failures"] = static_cast<double>(failures);
 }
 BENCHMARK(BM_NetBatch1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
@@ -127,6 +128,18 @@ protected:
             return ScriptedReply::Json("{}");
         });
     }
+    // A client with `perHost` connections to the server, each taken by a held request
+    // (with the default 30 s limit).
+    std::vector<std::shared_ptr<Outcome>> FillConnections(int perHost) {
+        HoldRepliesAtTheServer();
+        CurlClientOptions options;
+        options.maxConnectionsPerHost = perHost;
+        MakeClient(options);
+        std::vector<std::shared_ptr<Outcome>> busy;
+        for (int i = 0; i < perHost; ++i) busy.push_back(Send(Get("/held")));
+        EXPECT_TRUE(WaitForArrivals(static_cast<size_t>(perHost)));
+        return busy;
+    }
     bool WaitForArrivals(size_t n) {
         std::unique_lock lock(m_arrivalsMutex);
         return m_arrived.wait_for(lock, 10s, [&] { return m_arrivals >= n; });
@@ -222,12 +235,7 @@ TEST_F(HttpTransportTest, DroppingTheClientAbortsEveryQueuedRequestOnce) {
     }
     // Taken by the worker, but waiting behind a held request for the host's only connection.
     {
-        HoldRepliesAtTheServer();
-        CurlClientOptions one;
-        one.maxConnectionsPerHost = 1;
-        MakeClient(one);
-        auto inFlight = Send(Get("/held"));
-        ASSERT_TRUE(WaitForArrivals(1));
+        auto inFlight = FillConnections(1)[0];
         auto waiting = Send(Get("/x"));
         LetTheWorkerTakeItsCalls();
         client.reset();
@@ -241,14 +249,8 @@ TEST_F(HttpTransportTest, DroppingTheClientAbortsEveryQueuedRequestOnce) {
 }
 
 TEST_F(HttpTransportTest, ARequestWaitingForAConnectionRunsOutOfItsOwnTime) {
-    HoldRepliesAtTheServer();
-    CurlClientOptions two;
-    two.maxConnectionsPerHost = 2;
-    MakeClient(two);
-    client->SetTimeouts({30, 5});
-    auto first = Send(Get("/held"));
-    auto second = Send(Get("/held"));
-    ASSERT_TRUE(WaitForArrivals(2));
+    auto busy = FillConnections(2);
+    auto first = busy[0], second = busy[1];
 
     // Both connections stay busy for longer than this request may take in all.
     client->SetTimeouts({0.25, 5});
@@ -272,12 +274,7 @@ TEST_F(HttpTransportTest, ARequestWaitingForAConnectionRunsOutOfItsOwnTime) {
 
 TEST_F(HttpTransportTest, AWaitingRequestStartsWhenAConnectionIsFree) {
     // One connection; the first request holds it, the second waits and then gets it.
-    HoldRepliesAtTheServer();
-    CurlClientOptions one;
-    one.maxConnectionsPerHost = 1;
-    MakeClient(one);
-    auto first = Send(Get("/held"));
-    ASSERT_TRUE(WaitForArrivals(1));
+    auto first = FillConnections(1)[0];
     auto second = Send(Get("/x"));
     held.Open();
     ASSERT_TRUE(TickUntil([&] { return first->calls > 0 && second->calls > 0; }));
