@@ -1,6 +1,7 @@
 #include "modes/line/fill/rules/FillSolver.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace fill {
 namespace {
@@ -8,93 +9,133 @@ namespace {
 // Up, down, right, left: the order in which steps are tried.
 constexpr int kDirections = 4;
 
-class CellSet {
-public:
-    explicit CellSet(int cells) : m_words((cells + 63) / 64, 0) {}
-    bool Has(int i) const { return (m_words[i >> 6] >> (i & 63)) & 1u; }
-    void Add(int i) { m_words[i >> 6] |= uint64_t{1} << (i & 63); }
-    void Remove(int i) { m_words[i >> 6] &= ~(uint64_t{1} << (i & 63)); }
+bool Fits(const FillLevelModel& level) {
+    return level.width >= 1 && level.height >= 1 && level.width <= kMaxSide && level.height <= kMaxSide &&
+           level.point >= 0 && level.point < level.width * level.height;
+}
 
-private:
-    std::vector<uint64_t> m_words;
-};
+// The cell one step from id in direction dir, or -1 off the grid.
+int Neighbour(int id, int dir, int w, int h) {
+    switch (dir) {
+        case 0:
+            return id >= w ? id - w : -1;
+        case 1:
+            return id < (h - 1) * w ? id + w : -1;
+        case 2:
+            return id % w != w - 1 ? id + 1 : -1;
+        case 3:
+            return id % w != 0 ? id - 1 : -1;
+        default:
+            return -1;
+    }
+}
+
+SolveResult Finish(SolveResult::Outcome outcome, std::vector<int> path, int64_t steps) {
+    SolveResult result;
+    result.outcome = outcome;
+    if (outcome == SolveResult::Outcome::Solved) result.answer = std::move(path);
+    result.steps = steps;
+    return result;
+}
 
 }  // namespace
 
+// One loop turn per attempted step, as the budget counts them, over flat tables: for each cell
+// and direction the cell a step reaches, and one flag per cell for the path. A step off the
+// grid, into a hole or onto the start "reaches" the cell it starts from, which is on the path,
+// so every failed step is one test; the fifth direction, tried after a cell's last child came
+// back, reaches nothing in the same way.
 SolveResult Solve(const FillLevelModel& level, int64_t tryCount) {
-    SolveResult result;
-    const int w = level.width, h = level.height;
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return result;
-    const int cells = w * h;
-    const int start = level.point;
-    if (start < 0 || start >= cells) return result;
-
-    std::vector<bool> hole(cells, false);
+    if (!Fits(level)) return {};
+    const int w = level.width, h = level.height, cells = w * h, start = level.point;
+    std::vector<uint8_t> hole(cells, 0);
     if (level.blank)
         for (int b : *level.blank)
-            if (b >= 0 && b < cells) hole[b] = true;
+            if (b >= 0 && b < cells) hole[b] = 1;
     const int need = cells - level.HoleCount();
+    if (need <= 1) return Finish(SolveResult::Outcome::Solved, {start}, 0);
 
-    // For each cell and direction the cell a step reaches, or the cell itself when the step
-    // leaves the grid or reaches a hole or the start.
-    std::vector<int> next(static_cast<size_t>(cells) * kDirections);
-    for (int id = 0; id < cells; ++id) {
-        const int candidates[kDirections] = {
-            id >= w ? id - w : -1,
-            id < (h - 1) * w ? id + w : -1,
-            id % w != w - 1 ? id + 1 : -1,
-            id % w != 0 ? id - 1 : -1,
-        };
-        for (int d = 0; d < kDirections; ++d) {
-            const int n = candidates[d];
-            next[id * kDirections + d] = (n < 0 || hole[n] || n == start) ? id : n;
+    constexpr int kStride = 8;  // four directions, the fifth that reaches nothing, padding
+    std::vector<int> next(static_cast<size_t>(cells) * kStride);
+    for (int id = 0; id < cells; ++id)
+        for (int d = 0; d < kStride; ++d) {
+            const int n = Neighbour(id, d, w, h);
+            next[id * kStride + d] = (n < 0 || hole[n] || n == start) ? id : n;
         }
-    }
+    std::vector<uint8_t> onPath(cells, 0);
+    std::vector<int> path(cells);
+    std::vector<uint8_t> tryDirection(cells, 0);  // the direction taken from each path cell
 
-    CellSet onPath(cells);
-    std::vector<int> tryDirection(cells, 0);  // the last direction tried from each path cell
-    std::vector<int>& path = result.answer;
-    path.reserve(cells);
-    path.push_back(start);
-    onPath.Add(start);
+    const int* step = next.data();
+    uint8_t* visited = onPath.data();
+    int* cell = path.data();
+    int length = 1;
+    cell[0] = start;
+    visited[start] = 1;
+    int c = start;
+    unsigned d = 0;
+    int64_t budget = tryCount;
+    for (;;) {
+        if (--budget < 0) return Finish(SolveResult::Outcome::OutOfSteps, {}, tryCount);
+        const int n = step[c * kStride + d];
+        if (!visited[n]) {
+            tryDirection[c] = static_cast<uint8_t>(d);
+            cell[length++] = n;
+            visited[n] = 1;
+            c = n;
+            d = 0;
+            if (length == need) {
+                path.resize(length);
+                return Finish(SolveResult::Outcome::Solved, std::move(path), tryCount - budget);
+            }
+            continue;
+        }
+        if (++d < kDirections) continue;
+        if (c == start) return Finish(SolveResult::Outcome::NoPath, {}, tryCount - budget);
+        // Every direction of c is used: step back to the cell before it.
+        visited[c] = 0;
+        c = cell[--length - 1];
+        d = tryDirection[c] + 1u;
+    }
+}
+
+SolveResult SolveByLists(const FillLevelModel& level, int64_t tryCount) {
+    if (!Fits(level)) return {};
+    const int w = level.width, h = level.height, start = level.point;
+    const std::vector<int> blank = level.blank.value_or(std::vector<int>{});
+    const int need = w * h - static_cast<int>(blank.size());
+    auto nextId = [&](int id, int dir) {
+        const int n = Neighbour(id, dir, w, h);
+        if (n < 0 || n == start || std::find(blank.begin(), blank.end(), n) != blank.end()) return id;
+        return n;
+    };
+    std::vector<int> path{start};
+    std::unordered_map<int, int> tryDirection;
     int c = start, d = 0;
     int64_t budget = tryCount;
     for (;;) {
-        if (static_cast<int>(path.size()) == need) {
-            result.outcome = SolveResult::Outcome::Solved;
-            break;
-        }
-        if (--budget < 0) {
-            result.outcome = SolveResult::Outcome::OutOfSteps;
-            break;
-        }
-        const int n = d < kDirections ? next[c * kDirections + d] : c;
+        if (static_cast<int>(path.size()) == need)
+            return Finish(SolveResult::Outcome::Solved, path, tryCount - budget);
+        if (--budget < 0) return Finish(SolveResult::Outcome::OutOfSteps, {}, tryCount);
+        const int n = nextId(c, d);
         tryDirection[c] = d;
-        if (n != c && !onPath.Has(n)) {
+        if (n != c && std::find(path.begin(), path.end(), n) == path.end()) {
             path.push_back(n);
-            onPath.Add(n);
             tryDirection[n] = 0;
             c = n;
             d = 0;
             continue;
         }
         if (n == c && c == start) {
-            if (++d > kDirections - 1) {
-                result.outcome = SolveResult::Outcome::NoPath;
-                break;
-            }
+            if (++d > kDirections - 1) return Finish(SolveResult::Outcome::NoPath, {}, tryCount - budget);
             continue;
         }
         if (++d <= kDirections - 1) continue;
-        // Every direction of c is used: step back to the cell before it.
-        onPath.Remove(c);
-        path.pop_back();
-        c = path.back();
+        tryDirection.erase(c);
+        c = path[path.size() - 2];
         d = tryDirection[c] + 1;
+        path.pop_back();
     }
-    result.steps = tryCount - std::max<int64_t>(budget, 0);
-    if (result.outcome != SolveResult::Outcome::Solved) path.clear();
-    return result;
 }
 
 std::string NoPathMessage(int level) {

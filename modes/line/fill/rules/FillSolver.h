@@ -1,8 +1,8 @@
 #pragma once
 // Finds a path from a level's start that covers every cell that is not a hole: a depth-first
 // search with backtracking that tries the steps up, down, right, left in that order and keeps
-// the first covering path. Every attempted step costs one unit of the budget; the start cell is
-// never entered again.
+// the first covering path. Every attempted step costs one unit of the budget, also one that
+// is impossible or leads onto the path; the start cell is never entered again.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +22,11 @@ struct SolveResult {
 
 // The level must be one the level-line parser accepts.
 SolveResult Solve(const FillLevelModel& level, int64_t tryCount = kTryCount);
+
+// The same search one step at a time over plain lists (the path and the holes searched cell by
+// cell, the tried directions in a map): slow, kept as the reference whose answers and step
+// counts Solve must match.
+SolveResult SolveByLists(const FillLevelModel& level, int64_t tryCount = kTryCount);
 
 // The solver's log lines: a level without a covering path, and a budget used up.
 std::string NoPathMessage(int level);

@@ -2,6 +2,8 @@
 // that its answers are paths the board accepts.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "modes/line/fill/rules/FillBoard.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 #include "modes/line/fill/rules/FillSolver.h"
@@ -84,6 +86,43 @@ TEST(FillSolver, ItsAnswersAreAcceptedByTheBoard) {
             << line;
         EXPECT_TRUE(Replays(level, result.answer)) << line;
     }
+}
+
+// The solver counts its failed tries in batches; the one-step-at-a-time search over lists is
+// the reference for its answers, outcomes and step counts, also where the budget ends.
+TEST(FillSolver, MatchesTheStepByStepSearchOnRandomLevels) {
+    std::mt19937 random(2024);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int solved = 0, noPath = 0, outOfSteps = 0;
+    for (int round = 0; round < 400; ++round) {
+        FillLevelModel level;
+        level.level = round + 1;
+        level.width = 1 + below(7);
+        level.height = 1 + below(7);
+        const int cells = level.width * level.height;
+        level.point = below(cells);
+        std::vector<int> holes;
+        for (int i = below(cells / 4 + 1); i > 0; --i) {
+            const int hole = below(cells);
+            if (hole != level.point && std::find(holes.begin(), holes.end(), hole) == holes.end())
+                holes.push_back(hole);
+        }
+        if (!holes.empty()) level.blank = holes;
+        const int64_t budget = 1 + below(3000);
+        auto fast = fill::Solve(level, budget);
+        auto reference = fill::SolveByLists(level, budget);
+        const std::string where = fill::FormatLevelLine(level) + " within " + std::to_string(budget);
+        EXPECT_EQ(fast.outcome, reference.outcome) << where;
+        EXPECT_EQ(fast.answer, reference.answer) << where;
+        EXPECT_EQ(fast.steps, reference.steps) << where;
+        solved += fast.outcome == Outcome::Solved;
+        noPath += fast.outcome == Outcome::NoPath;
+        outOfSteps += fast.outcome == Outcome::OutOfSteps;
+    }
+    // The table reaches all three ends.
+    EXPECT_GT(solved, 20);
+    EXPECT_GT(noPath, 20);
+    EXPECT_GT(outOfSteps, 20);
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "app/tools/fill/FillLevelGenerator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <tuple>
+
+#include <CLI/CLI.hpp>
+
+#include "app/tools/fill/ToolCommandLine.h"
+#include "engine/resources/Resources.h"
+#include "modes/line/fill/rules/FillLevelText.h"
+#include "modes/line/fill/rules/FillSolver.h"
+
+namespace filltools {
+namespace {
+
+void Reverse(std::vector<int>& path, std::vector<int>& pos, size_t from, size_t to) {
+    std::reverse(path.begin() + from, path.begin() + to);
+    for (size_t i = from; i < to; ++i) pos[path[i]] = static_cast<int>(i);
+}
+
+// One end move: an end of the path takes a random grid neighbour; unless that is already its
+// neighbour on the path, the new edge closes a loop whose old edge is dropped by turning the
+// cells between round. The path still covers the same cells.
+void Backbite(std::vector<int>& path, std::vector<int>& pos, int width, int height, engine::Random& random) {
+    const bool front = random.Range(0, 2) == 0;
+    const int end = front ? path.front() : path.back();
+    int around[4];
+    int count = 0;
+    const int r = end / width, c = end % width;
+    const int candidates[4][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}};
+    for (const auto& rc : candidates) {
+        if (rc[0] < 0 || rc[0] >= height || rc[1] < 0 || rc[1] >= width) continue;
+        const int id = rc[0] * width + rc[1];
+        if (pos[id] >= 0) around[count++] = id;
+    }
+    if (count == 0) return;
+    const size_t j = static_cast<size_t>(pos[around[random.Range(0, count)]]);
+    const size_t n = path.size();
+    if (front && j >= 2) Reverse(path, pos, 0, j);
+    if (!front && j + 2 < n) Reverse(path, pos, j + 1, n);
+}
+
+// The step sequence of each style runs over four sizes of this list; later styles start
+// further along it.
+constexpr GridSize kSizes[] = {{3, 3}, {3, 4}, {4, 4},  {4, 5}, {4, 6},  {5, 5}, {5, 6},
+                               {5, 7}, {6, 6}, {6, 7},  {6, 8}, {7, 7},  {7, 8}, {7, 9},
+                               {8, 8}, {8, 9}, {8, 10}, {9, 9}, {9, 10}, {9, 11}};
+constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
+constexpr int kSizesPerStyle = 4;
+
+}  // namespace
+
+GridPath RandomGridPath(int width, int height, int holes, engine::Random& random) {
+    const int cells = width * height;
+    GridPath grid;
+    std::vector<int>& path = grid.path;
+    std::vector<int> pos(cells, -1);
+    for (int r = 0; r < height; ++r)
+        for (int i = 0; i < width; ++i) {
+            const int id = r * width + (r % 2 == 0 ? i : width - 1 - i);
+            pos[id] = static_cast<int>(path.size());
+            path.push_back(id);
+        }
+    auto mix = [&](int moves) {
+        for (int i = 0; i < moves; ++i) Backbite(path, pos, width, height, random);
+    };
+    mix(20 * cells);
+    for (int h = 0; h < holes && path.size() > 2; ++h) {
+        grid.holes.push_back(path.back());
+        pos[path.back()] = -1;
+        path.pop_back();
+        mix(4 * cells);
+    }
+    if (random.Range(0, 2) == 1) std::reverse(path.begin(), path.end());
+    std::sort(grid.holes.begin(), grid.holes.end());
+    return grid;
+}
+
+GridSize SizeOf(int style, int index) {
+    const int first = (style * (kSizeCount - kSizesPerStyle) + (kStyleCount - 2)) / (kStyleCount - 1);
+    const int step = std::clamp(index, 0, kLevelsPerStyle - 1) * kSizesPerStyle / kLevelsPerStyle;
+    return kSizes[std::clamp(first + step, 0, kSizeCount - 1)];
+}
+
+std::vector<FillLevelModel> GenerateStyle(int style, int count, engine::Random& random) {
+    std::vector<FillLevelModel> levels;
+    std::set<std::tuple<int, int, int, std::vector<int>>> seen;
+    while (static_cast<int>(levels.size()) < count) {
+        const GridSize size = SizeOf(style, static_cast<int>(levels.size()));
+        const int cells = size.width * size.height;
+        // Larger boards always have a few holes: without any, most are a snake from a corner.
+        const int holes = random.Range(cells / 25, cells / 8 + 1);
+        GridPath grid = RandomGridPath(size.width, size.height, holes, random);
+        FillLevelModel level;
+        level.level = static_cast<int>(levels.size()) + 1;
+        level.width = size.width;
+        level.height = size.height;
+        level.point = grid.path.front();
+        if (!grid.holes.empty()) level.blank = grid.holes;
+        if (!seen.emplace(size.width, size.height, level.point, grid.holes).second) continue;
+        auto solved = fill::Solve(level, kGeneratorTries);
+        if (solved.outcome != fill::SolveResult::Outcome::Solved) continue;
+        level.answer = std::move(solved.answer);
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    std::string folder;
+    uint32_t seed = kSeed;
+    CLI::App app{"Writes the shipped fill levels, fill_1.txt to fill_" + std::to_string(kStyleCount) +
+                     ".txt, each level with the solver's answer.",
+                 "fill_level_generator"};
+    app.add_option("--out", folder, "the folder to write to (default: the assets' LevelData/Fill)");
+    app.add_option("--seed", seed, "the seed of the random levels");
+    if (auto stop = ParseCommandLine(app, argc, argv, out, err)) return *stop;
+    namespace fs = std::filesystem;
+    const fs::path target =
+        folder.empty() ? fs::path(engine::Resources::Root()) / "LevelData" / "Fill" : fs::path(folder);
+    std::error_code ec;
+    if (!fs::is_directory(target, ec)) {
+        err << "fill_level_generator: " << target << " is not a folder\n";
+        return 2;
+    }
+    for (int style = 0; style < kStyleCount; ++style) {
+        engine::Random random(seed * 1000u + static_cast<uint32_t>(style));
+        const auto levels = GenerateStyle(style, kLevelsPerStyle, random);
+        const fs::path file = target / ("fill_" + std::to_string(style + 1) + ".txt");
+        std::ofstream output(file, std::ios::binary | std::ios::trunc);
+        for (const auto& level : levels) output << fill::FormatLevelLine(level) << "\n";
+        output.close();
+        if (!output) {
+            err << "fill_level_generator: cannot write " << file << "\n";
+            return 2;
+        }
+        const auto first = SizeOf(style, 0), last = SizeOf(style, kLevelsPerStyle - 1);
+        out << file.string() << ": " << levels.size() << " levels, " << first.width << "x" << first.height
+            << " to " << last.width << "x" << last.height << "\n";
+    }
+    return 0;
+}
+
+}  // namespace filltools

@@ -1,0 +1,44 @@
+#pragma once
+// Makes the shipped fill levels: for each style, levels of rising size, each a random path that
+// covers a grid with some cells left out as holes, started at one of the path's ends and
+// answered by the solver (fill::Solve), so the hint shows the solver's path.
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "modes/line/fill/rules/FillLevelModel.h"
+
+namespace filltools {
+
+inline constexpr int kStyleCount = 20;
+inline constexpr int kLevelsPerStyle = 30;
+inline constexpr uint32_t kSeed = 19;
+// A candidate the solver does not answer within this many steps is drawn again: the shipped
+// answers stay well inside the solver's own budget.
+inline constexpr int64_t kGeneratorTries = 20'000'000;
+
+struct GridPath {
+    std::vector<int> path;   // covers every cell but the holes, in order
+    std::vector<int> holes;  // ascending
+};
+
+// A random covering path of a width x height grid with `holes` cells left out: a row-by-row
+// path mixed by end moves (an end joins a neighbour on the path and the loop it closes is
+// turned round), its end dropped as a hole and the path mixed again, once per hole.
+GridPath RandomGridPath(int width, int height, int holes, engine::Random& random);
+
+// The grid of level `index` (from 0) of style `style` (from 0): styles and levels grow.
+struct GridSize {
+    int width = 0;
+    int height = 0;
+};
+GridSize SizeOf(int style, int index);
+
+// The levels of one style, numbered from 1, no two alike, each with the solver's answer.
+std::vector<FillLevelModel> GenerateStyle(int style, int count, engine::Random& random);
+
+// The command line: [--out DIR] [--seed N]; writes fill_1.txt to fill_<kStyleCount>.txt.
+int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace filltools

@@ -1,0 +1,8 @@
+// fill_level_generator [--out DIR] [--seed N]: the shipped fill levels.
+#include <iostream>
+
+#include "app/tools/fill/FillLevelGenerator.h"
+
+int main(int argc, char** argv) {
+    return filltools::RunFillLevelGenerator(argc, argv, std::cout, std::cerr);
+}

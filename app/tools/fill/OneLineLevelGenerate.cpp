@@ -1,0 +1,140 @@
+#include "app/tools/fill/OneLineLevelGenerate.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+#include "app/tools/fill/ToolCommandLine.h"
+#include "engine/resources/Resources.h"
+#include "modes/line/fill/rules/FillLevelText.h"
+
+namespace fs = std::filesystem;
+
+void OneLineLevelGenerate::LoadLevelText(std::string_view text) {
+    model_list.clear();
+    m_allRead = true;
+    int level = 0;
+    for (auto line : fill::SplitLevelLines(text)) {
+        ++level;
+        std::string error;
+        auto read = fill::ReadLevelLine(line, level, false, error);
+        if (!read) {
+            m_err << "错误行数：" << level << "\n";
+            m_err << "  (" << error << ")\n";
+            m_allRead = false;
+            return;
+        }
+        for (int i = 0; i < read->missingHoles; ++i) m_err << "数据错误！第" << level << "行\n";
+        model_list.push_back(std::move(read->model));
+    }
+}
+
+std::optional<std::vector<int>> OneLineLevelGenerate::GenerateAnswer(FillLevelModel& model) {
+    auto result = fill::Solve(model, tryCount);
+    switch (result.outcome) {
+        case fill::SolveResult::Outcome::Solved:
+            model.answer = result.answer;
+            return result.answer;
+        case fill::SolveResult::Outcome::NoPath:
+            m_err << fill::NoPathMessage(model.level) << "\n";
+            break;
+        case fill::SolveResult::Outcome::OutOfSteps:
+            m_err << fill::OutOfStepsMessage(tryCount, model.level) << "\n";
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string OneLineLevelGenerate::Generate() {
+    m_allSolved = true;
+    std::string text;
+    for (auto& model : model_list) {
+        if (!GenerateAnswer(model)) m_allSolved = false;
+        text += fill::FormatLevelLine(model) + "\n";
+    }
+    return text;
+}
+
+bool OneLineLevelGenerate::IsBaseName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+bool OneLineLevelGenerate::WriteAnswerFile(const fs::path& dataFolder, const std::string& name,
+                                           const std::string& text) {
+    if (!IsBaseName(name)) {
+        m_err << "\"" << name << "\" is not a base name: the output goes into the answer folder only\n";
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(dataFolder, ec)) {
+        m_err << "the data folder " << dataFolder << " is not a folder\n";
+        return false;
+    }
+    const fs::path folder = dataFolder / kAnswerFolder;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        m_err << "cannot make " << folder << ": " << ec.message() << "\n";
+        return false;
+    }
+    const fs::path target = folder / (name + ".txt");
+    // Written beside the target under a name nobody else holds, then moved over it, so a cut
+    // run leaves the old file whole and nothing but the target is replaced.
+    fs::path temp;
+    std::FILE* file = nullptr;
+    for (int i = 0; i < 100 && !file; ++i) {
+        temp = folder / ("." + name + ".txt." + std::to_string(i) + ".part");
+        file = std::fopen(temp.c_str(), "wbx");
+    }
+    if (!file) {
+        m_err << "cannot write in " << folder << "\n";
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) fs::rename(temp, target, ec);
+    if (!written || !closed || ec) {
+        m_err << "cannot write " << target << (ec ? ": " + ec.message() : std::string()) << "\n";
+        fs::remove(temp, ec);
+        return false;
+    }
+    m_out << "written " << target.string() << "\n";
+    return true;
+}
+
+int RunFillLevelSolver(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    std::string input, name, data;
+    CLI::App app{
+        "Finds an answer for every level of a file of fill level lines and writes the levels with "
+        "their answers to <data>/LevelGenerator/LineGame_Answer/Answer/<name>.txt.",
+        "fill_level_solver"};
+    app.add_option("input", input, "the file of fill level lines")->required()->check(CLI::ExistingFile);
+    app.add_option("name", name, "the output's base name (no folders)")->required();
+    app.add_option("--data", data, "the data folder (default: the assets folder)");
+    if (auto stop = filltools::ParseCommandLine(app, argc, argv, out, err)) return *stop;
+    if (!OneLineLevelGenerate::IsBaseName(name)) {
+        err << "fill_level_solver: \"" << name << "\" is not a base name: give the output's name without "
+            << "folders\n";
+        return 2;
+    }
+    std::ifstream in(input, std::ios::binary);
+    if (!in.is_open()) {
+        err << "fill_level_solver: " << input << " cannot be read\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    OneLineLevelGenerate tool(out, err);
+    out << "Start !!!\n";
+    tool.LoadLevelText(text.str());
+    const std::string answers = tool.Generate();
+    if (!tool.WriteAnswerFile(data.empty() ? fs::path(engine::Resources::Root()) : fs::path(data), name,
+                              answers))
+        return 2;
+    out << "Over!!\n";
+    return tool.AllRead() && tool.AllSolved() ? 0 : 1;
+}
