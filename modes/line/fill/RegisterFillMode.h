@@ -1,0 +1,3 @@
+#pragma once
+// The fill mode's one registration function; calling it again does nothing.
+void RegisterFillMode();
