@@ -10,6 +10,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -153,6 +154,28 @@ static DrawItem WithAnimatorLook(const DrawItem& item, Look& lookOut) {
     return out;
 }
 
+// A material's flow light: a slanted band of light across the graphic, swept from beyond its
+// left edge (offset x 0) to beyond its right edge (offset x -1) by the texture's offset.
+static void DrawFlowLight(Painter& p, const Letterbox& box, const DrawItem& item, Rect clip) {
+    const Material* m = item.graphic ? item.graphic->material() : nullptr;
+    if (!m || !m->HasTexture(Material::FLOW_LIGHT) || item.color.a <= 0) return;
+    const float along = std::clamp(-m->GetTextureOffset(Material::FLOW_LIGHT).x, 0.f, 1.f);
+    const Rect r = ToTargetRect(box, item.bounds);
+    const float w = r.width * 0.3f, slant = r.height * 0.25f;
+    const float cx = r.x - w / 2 - slant + along * (r.width + w + 2 * slant);
+    const Vector2 band[4] = {{cx - w / 2 + slant, r.y},
+                             {cx + w / 2 + slant, r.y},
+                             {cx + w / 2 - slant, r.yMax()},
+                             {cx - w / 2 - slant, r.yMax()}};
+    // Only over the graphic, and within what already clips it.
+    const float x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
+    const float x1 = std::min(clip.xMax(), r.xMax()), y1 = std::min(clip.yMax(), r.yMax());
+    if (x1 <= x0 || y1 <= y0) return;
+    p.SetClip(Rect{x0, y0, x1 - x0, y1 - y0});
+    p.FillQuad(band, Color(1, 1, 1, 0.5f * item.color.a));
+    p.SetClip(clip);
+}
+
 static void DrawEffects(Painter& p, const Letterbox& box) {
     for (ParticleSystem* ps : GameObject::FindObjectsOfType<ParticleSystem>()) {
         if (!ps->IsVisible()) continue;
@@ -192,13 +215,10 @@ UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
     for (const DrawItem& original : items) {
         Look look;
         DrawItem item = WithAnimatorLook(original, look);
-        if (item.clipped) {
-            Rect c = ToTargetRect(box, item.clipRect);
-            painter.SetClip(c);
-        } else {
-            painter.SetClip(Rect{box.offsetX, box.offsetY, Screen::kReferenceWidth * box.scale,
-                                 Screen::kReferenceHeight * box.scale});
-        }
+        const Rect clip = item.clipped ? ToTargetRect(box, item.clipRect)
+                                       : Rect{box.offsetX, box.offsetY, Screen::kReferenceWidth * box.scale,
+                                              Screen::kReferenceHeight * box.scale};
+        painter.SetClip(clip);
         switch (item.kind) {
             case DrawItem::Kind::Text:
                 DrawTextItem(painter, box, item);
@@ -214,6 +234,7 @@ UiFrameStats DrawUi(Painter& painter, const Letterbox& box) {
                 break;
             }
         }
+        DrawFlowLight(painter, box, item, clip);
         ++stats.items;
     }
     painter.SetClip(Rect{box.offsetX, box.offsetY, Screen::kReferenceWidth * box.scale,

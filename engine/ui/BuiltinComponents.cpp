@@ -36,6 +36,12 @@ void ApplyGraphic(Graphic& g, LayoutProps& p) {
     bool b;
     if (p.Get("raycastTarget", b)) g.SetRaycastTarget(b);
     if (p.Get("enabled", b)) g.SetEnabled(b);
+    std::vector<std::string> textures;
+    if (p.Get("material", textures)) {
+        Material m;
+        for (const auto& t : textures) m.AddTexture(t);
+        g.SetMaterial(std::move(m));
+    }
 }
 
 void ApplySelectable(Selectable& s, LayoutProps& p) {

@@ -21,6 +21,11 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
+void Graphic::SetMaterial(Material material) {
+    m_material = std::move(material);
+    SetMaterialDirty();
+}
+
 void Graphic::SetAlpha(float a) {
     Color c = m_color;
     c.a = a;

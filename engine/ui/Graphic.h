@@ -4,9 +4,11 @@
 // coordinates). A graphic is drawn and hit only under a Canvas.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -65,6 +67,12 @@ public:
     // Colour times tint: what the graphic draws with before canvas groups.
     Color drawColor() const;
 
+    // Its material: null until one is set (a layout's "material" lists its texture properties).
+    // Each graphic has its own; copies of the object copy it.
+    Material* material() { return m_material ? &*m_material : nullptr; }
+    const Material* material() const { return m_material ? &*m_material : nullptr; }
+    void SetMaterial(Material material);
+
     // The texture drawn on the triangles; null draws plain colour.
     virtual std::shared_ptr<const Texture2D> mainTexture() const { return nullptr; }
     // Fills the triangles in local coordinates. The default is the rectangle in the colour.
@@ -94,6 +102,7 @@ private:
     Color m_tint = Color::White();
     uint64_t m_version = 0;
     mutable int m_depth = -1;
+    std::optional<Material> m_material;
 };
 
 }  // namespace engine

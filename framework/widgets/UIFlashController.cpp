@@ -1,17 +1,28 @@
 #include "framework/widgets/UIFlashController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 
-engine::Vector2 UIFlashController::GetTextureOffset(const std::string& property) const {
-    return property == TEXTURE_PROPERTY ? m_offset : engine::Vector2{};
+engine::Material* UIFlashController::material() const {
+    engine::Graphic* g = m_graphic.Get();
+    engine::Material* m = g ? g->material() : nullptr;
+    return m && m->HasTexture(TEXTURE_PROPERTY) ? m : nullptr;
 }
 
-void UIFlashController::SetTextureOffset(const std::string& property, engine::Vector2 offset) {
-    if (property == TEXTURE_PROPERTY) m_offset = offset;
+void UIFlashController::Start() {
+    m_graphic = GetComponent<engine::Image>();
+    if (!material())
+        engine::Log::Warning("UIFlashController on '" + gameObject()->name() +
+                             "': its image has no material with " + TEXTURE_PROPERTY + "; no light moves");
 }
 
 void UIFlashController::Update() {
-    float x = m_offset.x - speed * static_cast<float>(engine::Time::deltaTime());
-    if (x < -1) x = 0;
-    m_offset.x = x;
+    engine::Material* m = material();
+    if (!m) return;
+    engine::Vector2 offset = m->GetTextureOffset(TEXTURE_PROPERTY);
+    offset.x -= speed * static_cast<float>(engine::Time::deltaTime());
+    if (offset.x < -1) offset.x = 0;
+    m->SetTextureOffset(TEXTURE_PROPERTY, offset);
 }

@@ -1,11 +1,10 @@
 #pragma once
-// A light sweeping over an element: the horizontal offset of the "_FlowlightTex" texture runs
-// down by `speed` per second and starts again at 0 once it passes −1. The engine's images
-// have no materials, so the offset is kept here for the front end that draws the shine.
-#include <string>
-
+// A light sweeping over an element: the horizontal offset of the "_FlowlightTex" texture of its
+// image's material runs down by `speed` per second and starts again at 0 once it passes -1;
+// the renderer draws the light where that offset puts it.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 
 class UIFlashController : public engine::Cloneable<UIFlashController> {
 public:
@@ -13,19 +12,14 @@ public:
 
     float speed = 0;
 
-    // The texture's offset; (0, 0) for any other property name.
-    engine::Vector2 GetTextureOffset(const std::string& property) const;
-    void SetTextureOffset(const std::string& property, engine::Vector2 offset);
-
-    // Set with the layout (names as layouts write them); copies repoint the references.
-    template <class V>
-    void Fields(V& v) {
-        v("speed", speed);
-    }
+    // The material of the image on its own object, taken when the component starts; null
+    // before, or when that image has no material with the texture (said once, then nothing moves).
+    engine::Material* material() const;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
-    engine::Vector2 m_offset{};
+    engine::Ref<engine::Graphic> m_graphic;  // whose material it moves
 };

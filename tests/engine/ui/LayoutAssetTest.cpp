@@ -238,16 +238,24 @@ TEST_F(LayoutFixture, AsyncLoadsCompleteInTheNextFrame) {
 }
 
 TEST_F(LayoutFixture, LayoutsCanBeBuiltFromATreeInCode) {
-    nlohmann::ordered_json tree = {{"name", "Row"},
-                                   {"children",
-                                    {{{"name", "Cell"},
-                                      {"rect", {{"size", {30, 40}}}},
-                                      {"components", {{{"type", "Image"}, {"color", "#FF0000"}}}}}}}};
+    nlohmann::ordered_json tree = {
+        {"name", "Row"},
+        {"children",
+         {{{"name", "Cell"},
+           {"rect", {{"size", {30, 40}}}},
+           {"components", {{{"type", "Image"}, {"color", "#FF0000"}, {"material", {"_FlowlightTex"}}}}}}}}};
     GameObject* t = Layouts::Build(tree, "code");
     ASSERT_NE(t, nullptr);
     GameObject* row = GameObject::Instantiate(t, ui.canvas());
     EXPECT_EQ(ui.ColorOf("Row(Clone)/Cell"), (Color{1, 0, 0, 1}));
     EXPECT_EQ(RectTransform::Of(row->FindChild("Cell"))->sizeDelta(), (Vector2{30, 40}));
+    // Each copy has a material of its own: moving one's texture leaves the template's alone.
+    Material* copy = row->FindChild("Cell")->GetComponent<Image>()->material();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->HasTexture(Material::FLOW_LIGHT));
+    copy->SetTextureOffset(Material::FLOW_LIGHT, {-0.5f, 0});
+    EXPECT_EQ(t->FindChild("Cell")->GetComponent<Image>()->material()->GetTextureOffset(Material::FLOW_LIGHT),
+              (Vector2{}));
 }
 
 namespace {

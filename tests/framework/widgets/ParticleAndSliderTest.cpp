@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/Painter.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/widgets/ParticleOncePlayer.h"
 #include "framework/widgets/ParticleScaler.h"
 #include "framework/widgets/ParticleUtil.h"
 #include "framework/widgets/ProcessSlider.h"
 #include "framework/widgets/UIFlashController.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ui/UIDriver.h"
 
 namespace {
@@ -158,28 +161,91 @@ TEST_F(ProcessSliderTest, ValueIsShownInTheNextFrameAndTweensLinearly) {
     EXPECT_FLOAT_EQ(fill()->rect().width, 0.98f * 600);
 }
 
+// A shining image: its material carries the flow-light texture the controller moves.
+engine::Image* ShiningImage(testsupport::UIDriver& ui, float speed, engine::Vector2 size = {100, 100}) {
+    engine::GameObject* go = ui.AddImage("Shine", {0, 0}, size);
+    auto* image = go->GetComponent<engine::Image>();
+    engine::Material m;
+    m.AddTexture(UIFlashController::TEXTURE_PROPERTY);
+    image->SetMaterial(m);
+    go->AddComponent<UIFlashController>()->speed = speed;
+    return image;
+}
+
 TEST(UIFlashControllerTest, OffsetRunsDownAndWrapsPastMinusOne) {
     testsupport::UIDriver ui;  // 60 frames a second
-    auto* flash = ui.Add("Shine")->AddComponent<UIFlashController>();
-    flash->speed = 0.5f;
+    engine::Image* image = ShiningImage(ui, 0.5f);
     const char* tex = UIFlashController::TEXTURE_PROPERTY;
-    flash->SetTextureOffset(tex, {0, 0.25f});
+    image->material()->SetTextureOffset(tex, {0, 0.25f});
     int frames = 0;
     float last = 0;
     while (frames < 200) {
         ui.Frame();
         ++frames;
-        const float x = flash->GetTextureOffset(tex).x;
+        const float x = image->material()->GetTextureOffset(tex).x;
         if (x > last) break;  // wrapped
         last = x;
     }
     EXPECT_GE(frames, 120);
     EXPECT_LE(frames, 122) << "just over two seconds";
-    EXPECT_FLOAT_EQ(flash->GetTextureOffset(tex).x, 0);
-    EXPECT_FLOAT_EQ(flash->GetTextureOffset(tex).y, 0.25f) << "the vertical offset stays";
+    EXPECT_FLOAT_EQ(image->material()->GetTextureOffset(tex).x, 0);
+    EXPECT_FLOAT_EQ(image->material()->GetTextureOffset(tex).y, 0.25f) << "the vertical offset stays";
     ui.Frame();
-    EXPECT_LT(flash->GetTextureOffset(tex).x, 0);
-    EXPECT_EQ(flash->GetTextureOffset("_MainTex"), (engine::Vector2{}));
+    EXPECT_LT(image->material()->GetTextureOffset(tex).x, 0);
+}
+
+TEST(UIFlashControllerTest, WithoutTheTextureOnItsImageItSaysSoAndMovesNothing) {
+    testsupport::UIDriver ui;
+    engine::GameObject* go = ui.AddImage("Plain");
+    go->GetComponent<engine::Image>()->SetMaterial(engine::Material{});
+    go->AddComponent<UIFlashController>()->speed = 0.5f;
+    testsupport::LogCapture log;
+    ui.Frame();
+    ui.Frame();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "UIFlashController on 'Plain': its image has no material with _FlowlightTex"));
+    EXPECT_EQ(go->GetComponent<engine::Image>()->material()->GetTextureOffset("_FlowlightTex"),
+              (engine::Vector2{}));
+}
+
+TEST(UIFlashControllerTest, TheRendererDrawsTheLightWhereTheOffsetPutsIt) {
+    testsupport::UIDriver ui;
+    engine::Image* image = ShiningImage(ui, 0.5f, {600, 200});
+    image->SetColor(engine::Color(0.1f, 0.2f, 0.6f, 1));
+    constexpr int kW = 540, kH = 960;
+    const auto box = engine::render::Letterbox::Fit(kW, kH);
+    // The middle of the lit columns along the image's middle row, as a share of the image's width.
+    auto lightAt = [&] {
+        auto painter = engine::render::Painter::CreateOffscreen(kW, kH);
+        painter->Clear(engine::Color(0, 0, 0, 1));
+        engine::render::DrawUi(*painter, box);
+        painter->Present();
+        const auto px = painter->ReadPixels();
+        const engine::Rect r = ui.WorldRectOf("Shine");
+        const engine::Vector2 left = box.ToTarget({r.x, r.y + r.height / 2});
+        const engine::Vector2 right = box.ToTarget({r.xMax(), r.y + r.height / 2});
+        const int y = static_cast<int>(left.y);
+        float litSum = 0;
+        int lit = 0;
+        for (int x = static_cast<int>(left.x) + 1; x < static_cast<int>(right.x) - 1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
+            if (px[i] > 100) litSum += static_cast<float>(x), ++lit;  // the image's own red is 26
+        }
+        return lit ? (litSum / lit - left.x) / (right.x - left.x) : -1.f;
+    };
+    std::vector<float> seen;
+    for (int step = 0; step < 3; ++step) {
+        ui.Seconds(0.5);  // a quarter of the sweep
+        seen.push_back(lightAt());
+    }
+    EXPECT_GT(seen[0], 0.f) << "the light is on the image";
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_LT(seen[1], seen[2]);
+    EXPECT_GT(seen[2] - seen[0], 0.4f) << "half the sweep moves it across most of the image";
+    ui.Seconds(0.9);  // past -1: it starts again at the left
+    const float again = lightAt();
+    EXPECT_GT(again, 0.f);
+    EXPECT_LT(again, seen[0]);
 }
 
 }  // namespace
