@@ -1,5 +1,6 @@
 #include "app/game/Boot.h"
 
+#include "backend/device/DeviceBridgeServices.h"
 #include "engine/anim/AnimLayouts.h"
 #include "engine/audio/AudioLayouts.h"
 #include "engine/ui/Layouts.h"
@@ -12,6 +13,8 @@ void RegisterGameLibraries() {
     engine::RegisterAnimComponents();
     engine::RegisterAudioComponents();
     RegisterFrameworkComponents();
+    // The framework shares and vibrates through the backend's device-bridge facade.
+    tarvolen::RegisterDeviceBridgeServices();
 }
 
 Showcase* Boot() {
