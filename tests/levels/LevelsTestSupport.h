@@ -75,7 +75,6 @@ public:
     std::vector<std::string> levels;  // level n at n - 1
     std::thread::id parsedOn;
     bool parseDone = false;
-    uint64_t createdInFrame = engine::Time::frameCount();
     std::vector<int> started;
     std::vector<LevelStyle> currentStyleAtStart;  // the catalogue's current style as each start began
     std::vector<std::string> saves;               // "level best"

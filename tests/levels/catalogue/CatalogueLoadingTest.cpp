@@ -5,6 +5,10 @@
 #include <thread>
 
 #include "tests/levels/LevelsTestSupport.h"
+#include "tests/modes/testmodes/lamps/LampsLevelManager.h"
+#include "tests/modes/testmodes/lamps/RegisterLampsMode.h"
+#include "tests/modes/testmodes/tally/RegisterTallyMode.h"
+#include "tests/modes/testmodes/tally/TallyLevelManager.h"
 
 namespace {
 
@@ -12,6 +16,8 @@ using engine::LogLevel;
 using levelstest::CatalogueEnv;
 using levelstest::FixtureLevelManager;
 using levelstest::Gate;
+using testmodes::lamps::LampsLevelManager;
+using testmodes::tally::TallyLevelManager;
 
 class CatalogueLoading : public ::testing::Test {
 protected:
@@ -22,45 +28,37 @@ protected:
     CatalogueEnv c;
 };
 
-TEST_F(CatalogueLoading, MakesManagersOneTypeAFrameAndParsesOffTheMainThreadBeforeTheSignal) {
-    RegisterTestModes();
-    Gate().Close();
+TEST_F(CatalogueLoading, TheTestModesGetTheirManagersOneTypeAFrameAndTheirParsesOffTheMainThread) {
+    RegisterLampsMode();
+    RegisterTallyMode();
     c.StartLoading();
-    for (int i = 0; i < 30; ++i) c.env.ui.Frame();
-    // Every manager was made and the worker holds at the first parse: no signal yet.
-    ASSERT_TRUE(Gate().AwaitEntered(1));
-    EXPECT_EQ(c.loadedSignals, 0);
-
-    auto* line = c.Manager(9901);
-    auto* challenge = c.Manager(9911);
-    ASSERT_TRUE(line && challenge);
-    EXPECT_EQ(challenge->createdInFrame, line->createdInFrame + 1);
-    EXPECT_EQ(c.catalogue().GetAllGameType(),
-              (std::vector<GameType>{GameType::LineGame, GameType::FillGame}));
-    EXPECT_EQ(c.catalogue().GetGameTypeByLevelStyle(LevelStyle::Line_Test_2), GameType::LineGame);
-    EXPECT_EQ(c.catalogue().GetAllLevelIndexManagerByGameType(GameType::FillGame)->size(), 5u);
-    // The manager's fields come from its entry, not from the entry's own level count.
-    EXPECT_EQ(line->styleName, "Style 1");
-    EXPECT_EQ(line->levelFile, "eight");
-    EXPECT_EQ(line->finishedFile, "Test_Line_1");
-    // Each type's first style is marked open.
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Test_Line_1_open", -1), 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Test_Line_2_open", -1), -1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("Test_Challenge_1_open", -1), 1);
-
-    Gate().Open();
+    // Step 0 (the lamps' type) runs when the build starts, step 1 (the tally's) a frame later.
+    auto& cat = c.catalogue();
+    EXPECT_NE(cat.GetLevelIndexManager(LevelStyle::Line_Test_1), nullptr);
+    EXPECT_EQ(cat.GetLevelIndexManager(LevelStyle::Line_Test_2), nullptr);
+    c.env.ui.Frame();
+    EXPECT_NE(cat.GetLevelIndexManager(LevelStyle::Line_Test_2), nullptr);
     ASSERT_TRUE(c.FramesUntil([&] { return c.loadedSignals > 0; }));
     for (int i = 0; i < 10; ++i) c.env.ui.Frame();
     EXPECT_EQ(c.loadedSignals, 1);
     EXPECT_TRUE(c.signalOnMainThread);
-    for (auto* m : {line, challenge}) {
-        EXPECT_NE(m->parsedOn, c.mainThread);
-        EXPECT_TRUE(m->parseDone);
-    }
-    EXPECT_EQ(line->GetTotalLevelNum(), 8);
-    EXPECT_EQ(line->levels.back(), "level 8");
-    EXPECT_EQ(c.Manager(9902)->GetTotalLevelNum(), 2);
-    EXPECT_EQ(c.Manager(9902)->parsedOn, line->parsedOn);  // one worker for all
+
+    auto* lamps = dynamic_cast<LampsLevelManager*>(cat.GetLevelIndexManager(LevelStyle::Line_Test_1));
+    auto* tally = dynamic_cast<TallyLevelManager*>(cat.GetLevelIndexManager(LevelStyle::Line_Test_2));
+    ASSERT_TRUE(lamps && tally);
+    EXPECT_NE(lamps->parsedOn, c.mainThread);
+    EXPECT_EQ(tally->parsedOn, lamps->parsedOn);  // one worker for all
+    EXPECT_EQ(lamps->GetTotalLevelNum(), 3);
+    EXPECT_EQ(lamps->levels[1].lit, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(tally->GetTotalLevelNum(), 2);
+    EXPECT_EQ(tally->levels[1].target, 5);
+    EXPECT_EQ(cat.GetAllGameType(), (std::vector<GameType>{GameType::LineGame, GameType::FillGame}));
+    // The fields come from the entry; the type's first style is marked open.
+    EXPECT_EQ(lamps->styleName, "Lamps 1");
+    EXPECT_EQ(lamps->levelFile, "lamps");
+    EXPECT_EQ(lamps->finishedFile, "Lamps_1");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Lamps_1_open", -1), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Tally_1_open", -1), 1);
     // The seven types without a mode were each skipped with one line.
     EXPECT_TRUE(
         c.env.log.Contains(LogLevel::Info, "no mode is registered for game type 3; \"Rolling_Load_Info\""));
@@ -70,9 +68,40 @@ TEST_F(CatalogueLoading, MakesManagersOneTypeAFrameAndParsesOffTheMainThreadBefo
     EXPECT_EQ(skipped, 7u);
 }
 
+TEST_F(CatalogueLoading, NoSignalBeforeTheLastParseEnds) {
+    RegisterTestModes();
+    Gate().Close();
+    c.StartLoading();
+    for (int i = 0; i < 30; ++i) c.env.ui.Frame();
+    // Every manager was made and the worker holds at the first parse.
+    ASSERT_TRUE(Gate().AwaitEntered(1));
+    for (int i = 0; i < 10; ++i) c.env.ui.Frame();
+    EXPECT_EQ(c.loadedSignals, 0);
+    EXPECT_EQ(c.catalogue().GetAllLevelIndexManagerByGameType(GameType::FillGame)->size(), 5u);
+    Gate().Open();
+    ASSERT_TRUE(c.FramesUntil([&] { return c.loadedSignals > 0; }));
+    EXPECT_TRUE(c.Manager(9915)->parseDone);
+    EXPECT_EQ(c.Manager(9915)->GetTotalLevelNum(), 8);
+}
+
 TEST_F(CatalogueLoading, NoModesAtAllStillEndsWithTheSignal) {
     EXPECT_EQ(c.LoadAndWait(), 1);
     EXPECT_TRUE(c.catalogue().GetAllGameType().empty());
+}
+
+TEST_F(CatalogueLoading, AMalformedPackageOfATestModeKeepsTheLevelsBeforeTheFault) {
+    RegisterLampsMode();
+    LevelStyleManager::RegisterMode<LampsLevelManager>(GameType::LineGame, "Lamps_Faults_Load_Info");
+    RegisterTallyMode();
+    LevelStyleManager::RegisterMode<TallyLevelManager>(GameType::FillGame, "No_Tally_Load_Info");
+    ASSERT_EQ(c.LoadAndWait(), 1);
+    for (int i = 0; i < 10; ++i) c.env.ui.Frame();
+    EXPECT_EQ(c.loadedSignals, 1);
+    EXPECT_TRUE(
+        c.env.log.Contains(LogLevel::Error, "LevelData/Lamps/lamps_broken: line 2: a lamp is 0 or 1"));
+    EXPECT_EQ(c.catalogue().GetLevelIndexManager(LevelStyle::Line_Test_1)->GetTotalLevelNum(), 1);
+    EXPECT_TRUE(c.env.log.Contains(LogLevel::Error, "\"Json/LoadInfo/No_Tally_Load_Info\" cannot be read"));
+    EXPECT_EQ(c.catalogue().GetAllLevelIndexManagerByGameType(GameType::FillGame), nullptr);
 }
 
 TEST_F(CatalogueLoading, AMissingAssetAThrowingParseAndAMissingLevelFileEachCostOnlyThemselves) {
