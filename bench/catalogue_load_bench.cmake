@@ -1,1 +1,1 @@
-game_bench(catalogue_load_bench catalogue_load_bench.cpp DEPS levels)
+game_bench(catalogue_load_bench catalogue_load_bench.cpp DEPS levels mode_fill)

@@ -29,6 +29,7 @@
 #include "engine/storage/PrefStore.h"
 #include "framework/events/Messenger.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "modes/line/fill/FillLevelManger.h"
 
 namespace {
 
@@ -64,6 +65,20 @@ std::string PlainLevels(int count) {
     return out;
 }
 
+// Fill levels as shipped at their largest: an 8 x 8 grid with two holes and a 62-cell answer.
+std::string FillLevels(int count) {
+    std::string answer;
+    for (int r = 0; r < 8; ++r)
+        for (int i = 0; i < 8; ++i) {
+            const int cell = r * 8 + (r % 2 == 0 ? i : 7 - i);
+            if (cell != 56 && cell != 57) answer += (answer.empty() ? "" : ",") + std::to_string(cell);
+        }
+    const std::string line = "8,8,2;0;56;57;" + answer + "\n";
+    std::string out;
+    for (int i = 0; i < count; ++i) out += line;
+    return out;
+}
+
 struct Format {
     GameType type;
     std::string folder;  // the mode's level folder
@@ -80,6 +95,10 @@ std::vector<Format> Formats() {
                            return h.AddComponent<PlainLevelManager>();
                        },
                        PlainLevels});
+    out[1] = {
+        GameType::FillGame, FillLevelManger::FOLDER,
+        [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<FillLevelManger>(); },
+        FillLevels};
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLayouts.h"
 #include "engine/ui/Layouts.h"
 #include "framework/FrameworkComponents.h"
+#include "modes/line/fill/RegisterFillMode.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterGameLibraries() {
     RegisterFrameworkComponents();
     // The framework shares and vibrates through the backend's device-bridge facade.
     tarvolen::RegisterDeviceBridgeServices();
+    RegisterFillMode();
 }
 
 Showcase* Boot() {

@@ -133,7 +133,8 @@ public:
 
 class CatalogueEnv {
 public:
-    CatalogueEnv() : env(FixtureRoot()) {
+    // On the fixture assets of tests/fixtures/levels unless a mode's test gives its own.
+    explicit CatalogueEnv(std::string root = FixtureRoot()) : env(std::move(root)) {
         // The request layer is process-wide: this test's own, on the quiet transport.
         tarvolen::Network::NetworkConfig config;
         config.domain_personal = "http://127.0.0.1:9";

@@ -1,8 +1,9 @@
 #include "modes/line/fill/RegisterFillMode.h"
 
-#include <mutex>
+#include "levels/catalogue/LevelStyleManager.h"
+#include "modes/line/fill/FillLevelManger.h"
 
 void RegisterFillMode() {
-    static std::once_flag once;
-    std::call_once(once, [] {});
+    // Not behind a once: tests empty the catalogue's list of modes between cases.
+    LevelStyleManager::RegisterMode<FillLevelManger>(GameType::FillGame, LevelStyleManager::FILL_GAME_LEVEL);
 }

@@ -1,3 +1,4 @@
 #pragma once
-// The fill mode's one registration function; calling it again does nothing.
+// The fill mode's one registration function: gives the catalogue the fill level list for
+// FillGame (asset "Fill_Load_Info"). Calling it again changes nothing.
 void RegisterFillMode();

@@ -1,7 +1,8 @@
 #include "modes/line/fill/rules/FillLevelText.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace fill {
 namespace {
@@ -26,13 +27,24 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
     }
 }
 
+// A decimal whole number, spaces around it allowed; nullopt for anything else or out of range.
 std::optional<int> ToInt(std::string_view text) {
-    text = Trim(text);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
+    size_t i = 0, n = text.size();
+    while (i < n && IsBlank(text[i])) ++i;
+    while (n > i && IsBlank(text[n - 1])) --n;
+    const bool negative = i < n && text[i] == '-';
+    if (negative) ++i;
+    if (i == n || n - i > 10) return std::nullopt;
+    int64_t value = 0;
+    for (; i < n; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::string Quoted(std::string_view s) {
@@ -137,14 +149,20 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
 
     const size_t answerAt = static_cast<size_t>(holes) + 2;
     if (readAnswer && answerAt < fields.size() && !Trim(fields[answerAt]).empty()) {
+        std::string_view rest = fields[answerAt];
         std::vector<int> answer;
-        for (auto part : Split(fields[answerAt], ',')) {
+        answer.reserve(std::count(rest.begin(), rest.end(), ',') + 1);
+        for (;;) {
+            const size_t at = rest.find(',');
+            const std::string_view part = rest.substr(0, at);
             auto cell = ToInt(part);
             if (!cell) {
                 error = "the answer cell " + Quoted(part) + " is not a whole number";
                 return std::nullopt;
             }
             answer.push_back(*cell);
+            if (at == std::string_view::npos) break;
+            rest.remove_prefix(at + 1);
         }
         m.answer = std::move(answer);
     }
