@@ -44,7 +44,8 @@ SolveResult Finish(SolveResult::Outcome outcome, std::vector<int> path, int64_t 
 // and direction the cell a step reaches, and one flag per cell for the path. A step off the
 // grid, into a hole or onto the start "reaches" the cell it starts from, which is on the path,
 // so every failed step is one test; the fifth direction, tried after a cell's last child came
-// back, reaches nothing in the same way.
+// back, reaches nothing in the same way. The search's place is one number, cell and direction
+// together, so trying the next direction is an increment and stepping back a pop.
 SolveResult Solve(const FillLevelModel& level, int64_t tryCount) {
     if (!Fits(level)) return {};
     const int w = level.width, h = level.height, cells = w * h, start = level.point;
@@ -63,39 +64,36 @@ SolveResult Solve(const FillLevelModel& level, int64_t tryCount) {
             next[id * kStride + d] = (n < 0 || hole[n] || n == start) ? id : n;
         }
     std::vector<uint8_t> onPath(cells, 0);
-    std::vector<int> path(cells);
-    std::vector<uint8_t> tryDirection(cells, 0);  // the direction taken from each path cell
-
+    // For each cell of the path but the last, where the search stands in it: the cell times
+    // kStride plus the direction taken from it.
+    std::vector<int> taken(cells);
     const int* step = next.data();
     uint8_t* visited = onPath.data();
-    int* cell = path.data();
-    int length = 1;
-    cell[0] = start;
+    int* stack = taken.data();
+    int depth = 0;  // cells on the path after the start
     visited[start] = 1;
-    int c = start;
-    unsigned d = 0;
+    int at = start * kStride;  // the cell whose directions are tried, and the next direction
     int64_t budget = tryCount;
     for (;;) {
         if (--budget < 0) return Finish(SolveResult::Outcome::OutOfSteps, {}, tryCount);
-        const int n = step[c * kStride + d];
+        const int n = step[at];
         if (!visited[n]) {
-            tryDirection[c] = static_cast<uint8_t>(d);
-            cell[length++] = n;
+            stack[depth++] = at;
             visited[n] = 1;
-            c = n;
-            d = 0;
-            if (length == need) {
-                path.resize(length);
+            at = n * kStride;
+            if (depth + 1 == need) {
+                std::vector<int> path{start};
+                for (int i = 1; i < depth; ++i) path.push_back(stack[i] / kStride);
+                path.push_back(n);
                 return Finish(SolveResult::Outcome::Solved, std::move(path), tryCount - budget);
             }
             continue;
         }
-        if (++d < kDirections) continue;
-        if (c == start) return Finish(SolveResult::Outcome::NoPath, {}, tryCount - budget);
-        // Every direction of c is used: step back to the cell before it.
-        visited[c] = 0;
-        c = cell[--length - 1];
-        d = tryDirection[c] + 1u;
+        if ((++at & (kStride - 1)) < kDirections) continue;
+        if (depth == 0) return Finish(SolveResult::Outcome::NoPath, {}, tryCount - budget);
+        // Every direction of the cell is used: step back to the cell before it.
+        visited[at / kStride] = 0;
+        at = stack[--depth] + 1;
     }
 }
 
