@@ -14,8 +14,8 @@
 
 // The pair colours of the board: a level whose pairs need more is refused.
 inline constexpr int kSquareColourCount = 16;
-// The largest grid side a level may have.
-inline constexpr int kSquareMaxSide = 16;
+// The largest grid side the board's layout fits: a cell keeps 80 canvas units or more.
+inline constexpr int kSquareMaxSide = 12;
 
 struct SquareLevelFile {
     std::vector<SquareLevelModel> levels;  // levels 1 to levels.size(), in order

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"NoPairCount", "5,0,0,0", "below 1"},
                       Refused{"NoPair", "5,0,0,2;3;7", "no entry forms a pair"},
                       Refused{"SideZero", "0,0,0,1;0,1", "side 0"},
-                      Refused{"SideTooLarge", "17,0,0,1;0,1", "side 17"},
+                      Refused{"SideTooLarge", "13,0,0,1;0,1", "side 13"},
                       Refused{"WiderThanTheGrid", "5,6,5,1;0,1,2", "width 6"},
                       Refused{"TallerThanTheGrid", "5,5,6,1;0,1,2", "height 6"},
                       Refused{"CellOffTheGrid", "5,0,0,1;23,24,25", "cell 25 is off the 5x5 grid"},
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SquareLevelParser, RefusesMorePairsThanTheBoardHasColours) {
-    // Two short pairs per row of a 16-wide grid: the seventeenth needs a colour that is not there.
+    // Two short pairs per row of a 12-wide grid: the seventeenth needs a colour that is not there.
     auto line = [](int pairs) {
-        std::string s = "16,0,0," + std::to_string(pairs);
+        std::string s = "12,0,0," + std::to_string(pairs);
         for (int p = 0; p < pairs; ++p) {
-            const int first = p / 2 * 16 + p % 2 * 8;
+            const int first = p / 2 * 12 + p % 2 * 6;
             s += ";" + std::to_string(first) + "," + std::to_string(first + 1) + "," +
                  std::to_string(first + 2);
         }

@@ -1,0 +1,57 @@
+// The pairs generator: whole-grid partitions into playable paths, the same for the same seed.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/tools/pairs/PairsLevelGenerator.h"
+#include "modes/line/pairs/rules/SquareLevelParser.h"
+
+namespace {
+
+TEST(PairsLevelGenerator, PartitionsTheWholeGridIntoPathsOfThreeOrMore) {
+    const std::vector<pairsgen::Pack> packs{{"a", 5, 6}, {"b", 9, 9}};
+    const auto made = pairsgen::MakePacks(packs, 6, 7);
+    ASSERT_EQ(made.size(), 2u);
+    for (size_t p = 0; p < packs.size(); ++p) {
+        ASSERT_EQ(made[p].size(), 6u);
+        for (size_t i = 0; i < made[p].size(); ++i) {
+            const auto& level = made[p][i];
+            SCOPED_TRACE(packs[p].name + " level " + std::to_string(i + 1));
+            EXPECT_EQ(level.side, pairsgen::SideOf(packs[p], static_cast<int>(i), 6));
+            EXPECT_FALSE(CheckSquareLevel(level));
+            std::set<int> covered;
+            for (const auto& line : level.data) {
+                EXPECT_GE(line.size(), 3u);
+                const int a = line.front(), b = line.back(), s = level.side;
+                EXPECT_FALSE((a / s == b / s && std::abs(a - b) == 1) || std::abs(a - b) == s)
+                    << "terminals " << a << " and " << b << " touch";
+                covered.insert(line.begin(), line.end());
+            }
+            EXPECT_EQ(static_cast<int>(covered.size()), level.side * level.side);
+            // The written line reads back as the same level.
+            auto back = ParseSquareLevelLine(pairsgen::LevelLine(level), level.level);
+            ASSERT_TRUE(std::holds_alternative<SquareLevelModel>(back));
+            EXPECT_EQ(std::get<SquareLevelModel>(back), level);
+        }
+    }
+    EXPECT_EQ(made[0].front().side, 5);
+    EXPECT_EQ(made[0].back().side, 6);
+}
+
+TEST(PairsLevelGenerator, TheSameSeedMakesTheSameLevels) {
+    const std::vector<pairsgen::Pack> packs{{"a", 5, 7}};
+    EXPECT_EQ(pairsgen::MakePacks(packs, 4, 3), pairsgen::MakePacks(packs, 4, 3));
+    EXPECT_NE(pairsgen::MakePacks(packs, 4, 3), pairsgen::MakePacks(packs, 4, 4));
+}
+
+TEST(PairsLevelGenerator, KnowsALevelTurnedOrMirrored) {
+    const SquareLevelModel level{1, 2, 3, 3, 3, {{0, 1, 2}, {3, 4, 5, 8, 7, 6}}};
+    const SquareLevelModel mirrored{1, 2, 3, 3, 3, {{2, 1, 0}, {5, 4, 3, 6, 7, 8}}};  // columns swapped
+    const SquareLevelModel turned{1, 2, 3, 3, 3, {{2, 1, 0, 3, 4, 5}, {6, 7, 8}}};    // half a turn
+    const SquareLevelModel other{1, 2, 3, 3, 3, {{0, 1, 2, 5}, {3, 4}, {6, 7, 8}}};
+    EXPECT_EQ(pairsgen::CanonicalKey(level), pairsgen::CanonicalKey(turned));
+    EXPECT_EQ(pairsgen::CanonicalKey(level), pairsgen::CanonicalKey(mirrored));
+    EXPECT_NE(pairsgen::CanonicalKey(level), pairsgen::CanonicalKey(other));
+}
+
+}  // namespace
