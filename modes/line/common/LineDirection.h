@@ -15,3 +15,21 @@ enum class LineDirection : int32_t {
     RightUp = 8,
     LeftUp = 9,
 };
+
+// The opposite side; Middle stays Middle, and a diagonal or None has none.
+constexpr LineDirection ReverseDirection(LineDirection dir) {
+    switch (dir) {
+        case LineDirection::Up:
+            return LineDirection::Down;
+        case LineDirection::Down:
+            return LineDirection::Up;
+        case LineDirection::Left:
+            return LineDirection::Right;
+        case LineDirection::Right:
+            return LineDirection::Left;
+        case LineDirection::Middle:
+            return LineDirection::Middle;
+        default:
+            return LineDirection::None;
+    }
+}

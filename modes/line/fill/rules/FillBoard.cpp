@@ -123,20 +123,7 @@ LineDirection FillBoard::GetDirection2(int a, int b) const {
 }
 
 LineDirection FillBoard::ReverseDirection(LineDirection dir) {
-    switch (dir) {
-        case LineDirection::Up:
-            return LineDirection::Down;
-        case LineDirection::Down:
-            return LineDirection::Up;
-        case LineDirection::Left:
-            return LineDirection::Right;
-        case LineDirection::Right:
-            return LineDirection::Left;
-        case LineDirection::Middle:
-            return LineDirection::Middle;
-        default:
-            return LineDirection::None;
-    }
+    return ::ReverseDirection(dir);
 }
 
 int FillBoard::GetVaildCornerID(int b, LineDirection side) const {

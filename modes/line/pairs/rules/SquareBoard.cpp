@@ -53,20 +53,7 @@ LineDirection SquareBoard::GetDirection2(int last, int next, int s) {
 }
 
 LineDirection SquareBoard::ReverseDirection(LineDirection dir) {
-    switch (dir) {
-        case LineDirection::Up:
-            return LineDirection::Down;
-        case LineDirection::Down:
-            return LineDirection::Up;
-        case LineDirection::Left:
-            return LineDirection::Right;
-        case LineDirection::Right:
-            return LineDirection::Left;
-        case LineDirection::Middle:
-            return LineDirection::Middle;
-        default:
-            return LineDirection::None;
-    }
+    return ::ReverseDirection(dir);
 }
 
 bool SquareBoard::HasCell(int id) const {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
         TakeEvents();
     }
     // Down on the first cell, enter the others, lift the finger.
-    void Drag(std::initializer_list<int> cells, bool lift = true) {
+    void Drag(const std::vector<int>& cells, bool lift = true) {
         bool first = true;
         for (int id : cells) {
             OnPostSquareInput(first ? InputState::OnBlockButtonDown : InputState::OnBlockButtonEnter, id);

@@ -110,11 +110,7 @@ class WrongRoute : public ::testing::TestWithParam<TipCase> {};
 
 TEST_P(WrongRoute, IsReplayedFromThePlayersTerminal) {
     TestBoard board(kThreeRows);
-    for (const auto& s : GetParam().strokes) {
-        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
-        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
-        board.Up();
-    }
+    for (const auto& s : GetParam().strokes) board.Drag(s);
     int taken = 0;
     board.GiveTip([&] { return ++taken > 0; });
     EXPECT_EQ(taken, 1);

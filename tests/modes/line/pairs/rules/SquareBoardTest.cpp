@@ -30,14 +30,8 @@ class Diagonal : public ::testing::TestWithParam<DiagonalCase> {};
 TEST_P(Diagonal, TurnsThroughTheFirstFreeCorner) {
     const auto& c = GetParam();
     TestBoard board(c.level);
-    for (const auto& s : c.before) {
-        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
-        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
-        board.Up();
-    }
-    board.OnPostSquareInput(InputState::OnBlockButtonDown, c.stroke[0]);
-    for (size_t i = 1; i < c.stroke.size(); ++i)
-        board.OnPostSquareInput(InputState::OnBlockButtonEnter, c.stroke[i]);
+    for (const auto& s : c.before) board.Drag(s);
+    board.Drag(c.stroke, false);
     const bool accepted = board.OnBlockButtonEnter(c.target, false);
     EXPECT_EQ(accepted, c.expected.back() == c.target);
     EXPECT_EQ(board.Line(c.stroke[0]), c.expected);
@@ -183,11 +177,7 @@ class Moves : public ::testing::TestWithParam<MovesCase> {};
 
 TEST_P(Moves, CountStrokesOnANewPair) {
     TestBoard board("5,0,0,2;0,1,2;10,11,12");
-    for (const auto& s : GetParam().strokes) {
-        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
-        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
-        board.Up();
-    }
+    for (const auto& s : GetParam().strokes) board.Drag(s);
     EXPECT_EQ(board.Score().moves, GetParam().moves);
 }
 
@@ -218,11 +208,7 @@ class Win : public ::testing::TestWithParam<WinCase> {};
 TEST_P(Win, CountsTheFinishingStrokeAndReportsTheLargerOfMovesAndPairs) {
     const auto& c = GetParam();
     TestBoard board(c.level, c.storedBest);
-    for (const auto& s : c.strokes) {
-        board.OnPostSquareInput(InputState::OnBlockButtonDown, s[0]);
-        for (size_t i = 1; i < s.size(); ++i) board.OnPostSquareInput(InputState::OnBlockButtonEnter, s[i]);
-        board.Up();
-    }
+    for (const auto& s : c.strokes) board.Drag(s);
     EXPECT_TRUE(board.State().isFinished);
     EXPECT_EQ(board.Score().moves, c.moves);
     EXPECT_EQ(board.Score().best, c.best);
