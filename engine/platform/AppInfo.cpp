@@ -1,5 +1,6 @@
 #include "engine/platform/AppInfo.h"
 
+#include <atomic>
 #include <mutex>
 
 #ifndef GAME_APP_VERSION
@@ -10,6 +11,7 @@ namespace engine::platform {
 
 namespace {
 std::mutex g_mutex;
+std::atomic<bool> g_editor{false};
 std::string& Slot() {
     static std::string version = GAME_APP_VERSION;
     return version;
@@ -24,6 +26,14 @@ std::string AppInfo::Version() {
 void AppInfo::SetVersion(std::string version) {
     std::lock_guard lock(g_mutex);
     Slot() = std::move(version);
+}
+
+bool AppInfo::IsEditor() {
+    return g_editor.load();
+}
+
+void AppInfo::SetIsEditor(bool editor) {
+    g_editor.store(editor);
 }
 
 }  // namespace engine::platform
