@@ -1,6 +1,8 @@
 #pragma once
-// The ad mediation facade. Until the networks' adapters are built no ad is ever ready: IsCanShow
-// answers false and ShowVideo shows nothing. The calls it received are kept for the tests.
+// The ad mediation facade. Until the networks' adapters are built it has no ad of its own: by
+// default IsCanShow answers false and ShowVideo shows nothing and never calls back, so every
+// caller takes its no-ads branch. Tests and the cheat panel can mark a video as ready and then
+// end the show with the result they choose.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,10 +16,23 @@ using AdMediationResult = std::function<void(AdResult result, const std::string&
 
 class AdMediationManager : public MonoSingleton<AdMediationManager> {
 public:
+    // Starts the networks and the loading of their ads; returns at once.
+    void Preload() { recordedCalls.push_back("Preload()"); }
     // True when a rewarded video (or an interstitial in its place) is ready.
-    bool IsCanShow() const { return false; }
-    // Shows a ready ad for `places`; `result` may be empty. With none ready nothing happens.
+    bool IsCanShow() const { return videoReady; }
+    // Shows a ready ad for `places`; `result` may be empty. With none ready nothing happens and
+    // nothing calls back. A second show before the first ended replaces the first's callback.
     void ShowVideo(AdMediationResult result, const std::string& places);
 
-    std::vector<std::string> recordedCalls;  // "ShowVideo(<places>)"
+    // ---- steering of the stand-in ----
+    bool videoReady = false;
+    // Ends the show under way with `result` (nothing when none is under way).
+    void FinishVideo(AdResult result);
+
+    std::vector<std::string> recordedCalls;  // "Preload()", "ShowVideo(<places>)"
+
+private:
+    AdMediationResult m_action;
+    std::string m_places;
+    bool m_showing = false;
 };
