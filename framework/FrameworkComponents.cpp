@@ -42,6 +42,7 @@
 #include "framework/widgets/ParticleScaler.h"
 #include "framework/widgets/ProcessSlider.h"
 #include "framework/widgets/SuperScrollView.h"
+#include "framework/widgets/TipItemController.h"
 #include "framework/widgets/UIFlashController.h"
 
 using engine::ComponentRegistry;
@@ -115,6 +116,7 @@ void RegisterWidgets() {
     R::Register<ParticleScaler>("ParticleScaler");
     R::Register<ProcessSlider>("ProcessSlider");
     R::Register<UIFlashController>("UIFlashController");
+    R::Register<TipItemController>("TipItemController");
     R::Register<DynamicScroll>("DynamicScroll", "ScrollRect");
     R::Register<SuperScrollView>("SuperScrollView");
     R::RegisterMethod<SuperScrollView>("SuperScrollView", "SetScroller", &SuperScrollView::SetScroller);

@@ -6,6 +6,7 @@
 #include "engine/ui/Layouts.h"
 #include "framework/FrameworkComponents.h"
 #include "modes/line/fill/RegisterFillMode.h"
+#include "rewards/RewardsComponents.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameLibraries() {
     // The framework shares and vibrates through the backend's device-bridge facade.
     tarvolen::RegisterDeviceBridgeServices();
     RegisterFillMode();
+    RegisterRewardsComponents();
 }
 
 Showcase* Boot() {
