@@ -30,6 +30,7 @@
 #include "framework/events/Messenger.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "modes/line/fill/FillLevelManger.h"
+#include "modes/line/pairs/SquareLevelManager.h"
 
 namespace {
 
@@ -79,6 +80,21 @@ std::string FillLevels(int count) {
     return out;
 }
 
+// Pairs levels as shipped at their largest: a 12 x 12 grid covered by twelve twelve-cell lines
+// (the row count of pairs a 12 x 12 level of ours carries, and more cells in each).
+std::string PairsLevels(int count) {
+    std::string line = "12,0,0,12";
+    for (int r = 0; r < 12; ++r) {
+        line += ";";
+        for (int c = 0; c < 12; ++c)
+            line += (c ? "," : "") + std::to_string(r * 12 + (r % 2 == 0 ? c : 11 - c));
+    }
+    line += "\n";
+    std::string out;
+    for (int i = 0; i < count; ++i) out += line;
+    return out;
+}
+
 struct Format {
     GameType type;
     std::string folder;  // the mode's level folder
@@ -95,6 +111,10 @@ std::vector<Format> Formats() {
                            return h.AddComponent<PlainLevelManager>();
                        },
                        PlainLevels});
+    out[0] = {
+        GameType::LineGame, SquareLevelManager::FOLDER,
+        [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<SquareLevelManager>(); },
+        PairsLevels};
     out[1] = {
         GameType::FillGame, FillLevelManger::FOLDER,
         [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<FillLevelManger>(); },

@@ -6,6 +6,7 @@
 #include "engine/ui/Layouts.h"
 #include "framework/FrameworkComponents.h"
 #include "modes/line/fill/RegisterFillMode.h"
+#include "modes/line/pairs/RegisterPairsMode.h"
 #include "rewards/RewardsComponents.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterGameLibraries() {
     tarvolen::RegisterDeviceBridgeServices();
     RegisterFillMode();
     RegisterRewardsComponents();
+    RegisterPairsMode();
 }
 
 Showcase* Boot() {

@@ -1,8 +1,11 @@
 #include "modes/line/pairs/RegisterPairsMode.h"
 
-#include <mutex>
+#include "levels/catalogue/LevelStyleManager.h"
+#include "modes/line/pairs/SquareLevelManager.h"
 
 void RegisterPairsMode() {
-    static std::once_flag once;
-    std::call_once(once, [] {});
+    // A second call registers the same again. Not behind a once: tests empty the catalogue's
+    // list of modes between cases.
+    LevelStyleManager::RegisterMode<SquareLevelManager>(GameType::LineGame,
+                                                        LevelStyleManager::LINE_GAME_LEVEL);
 }

@@ -1,3 +1,3 @@
 #pragma once
-// The connect-the-pairs mode's one registration function; calling it again does nothing.
+// The connect-the-pairs mode's one registration function: its level list with the catalogue.
 void RegisterPairsMode();

@@ -1,7 +1,7 @@
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
+#include <algorithm>
 #include <charconv>
-#include <set>
 
 #include "modes/line/pairs/rules/SquareBoard.h"
 
@@ -15,19 +15,25 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
+// Takes the piece of `rest` up to the next `sep` (all of it when there is none) off its front;
+// nullopt once nothing is left.
+std::optional<std::string_view> NextPiece(std::optional<std::string_view>& rest, char sep) {
+    if (!rest) return std::nullopt;
+    const std::string_view s = *rest;
+    const size_t at = s.find(sep);
+    if (at == std::string_view::npos) {
+        rest.reset();
+        return s;
     }
+    rest = s.substr(at + 1);
+    return s.substr(0, at);
 }
 
 std::optional<int> ParseInt(std::string_view piece) {
-    piece = Trim(piece);
+    // Most numbers stand bare; only those with white space round them need trimming.
+    if (!piece.empty() && (kSpace.find(piece.front()) != std::string_view::npos ||
+                           kSpace.find(piece.back()) != std::string_view::npos))
+        piece = Trim(piece);
     int value = 0;
     const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
@@ -54,27 +60,28 @@ std::optional<std::string> CheckSquareLevel(const SquareLevelModel& m) {
     if (static_cast<int>(m.data.size()) != m.linePair)
         return "pair count " + std::to_string(m.linePair) + " but " + std::to_string(m.data.size()) +
                " entries";
-    std::set<int> used;
+    std::vector<char> used(static_cast<size_t>(s) * s, 0);
     int pairs = 0;
     for (size_t i = 0; i < m.data.size(); ++i) {
         const auto& entry = m.data[i];
-        const std::string name = "entry " + std::to_string(i + 1);
-        if (entry.empty()) return name + " is empty";
+        auto name = [&] { return "entry " + std::to_string(i + 1); };
+        if (entry.empty()) return name() + " is empty";
         for (size_t j = 0; j < entry.size(); ++j) {
             const int id = entry[j];
             if (id < 0 || id >= s * s)
-                return name + ": cell " + std::to_string(id) + " is off the " + std::to_string(s) + "x" +
+                return name() + ": cell " + std::to_string(id) + " is off the " + std::to_string(s) + "x" +
                        std::to_string(s) + " grid";
-            if (!used.insert(id).second) return name + ": cell " + std::to_string(id) + " is used twice";
+            if (used[id]) return name() + ": cell " + std::to_string(id) + " is used twice";
+            used[id] = 1;
             if (j > 0 && SquareBoard::GetDirection(entry[j - 1], id, s) == LineDirection::None)
-                return name + ": cell " + std::to_string(id) + " does not touch cell " +
+                return name() + ": cell " + std::to_string(id) + " does not touch cell " +
                        std::to_string(entry[j - 1]);
         }
         if (entry.size() < 2) continue;
         ++pairs;
         // The colour of a pair is its entry's position.
         if (static_cast<int>(i) >= kSquareColourCount)
-            return name + " needs colour " + std::to_string(i) + " but the board has " +
+            return name() + " needs colour " + std::to_string(i) + " but the board has " +
                    std::to_string(kSquareColourCount) + " colours";
     }
     if (pairs == 0) return "no entry forms a pair";
@@ -82,16 +89,18 @@ std::optional<std::string> CheckSquareLevel(const SquareLevelModel& m) {
 }
 
 std::variant<SquareLevelModel, std::string> ParseSquareLevelLine(std::string_view line, int level) {
-    const auto parts = Split(line, ';');
-    const auto header = Split(parts[0], ',');
-    if (header.size() != 4)
-        return "the header " + Quote(parts[0]) + " needs four numbers (side,width,height,count)";
+    std::optional<std::string_view> parts = line;
+    const std::string_view head = *NextPiece(parts, ';');
+    std::optional<std::string_view> numbers = head;
     int values[4];
     for (int i = 0; i < 4; ++i) {
-        const auto v = ParseInt(header[i]);
-        if (!v) return "the header holds " + Quote(header[i]) + ", not a number";
+        const auto piece = NextPiece(numbers, ',');
+        if (!piece) return "the header " + Quote(head) + " needs four numbers (side,width,height,count)";
+        const auto v = ParseInt(*piece);
+        if (!v) return "the header holds " + Quote(*piece) + ", not a number";
         values[i] = *v;
     }
+    if (numbers) return "the header " + Quote(head) + " needs four numbers (side,width,height,count)";
     SquareLevelModel model;
     model.level = level;
     model.side = values[0];
@@ -100,15 +109,18 @@ std::variant<SquareLevelModel, std::string> ParseSquareLevelLine(std::string_vie
     model.linePair = values[3];
     if (model.width == 0) model.width = model.height = model.side;
     if (model.linePair < 1) return "pair count " + std::to_string(model.linePair) + " is below 1";
-    if (static_cast<int>(parts.size()) - 1 < model.linePair)
-        return "pair count " + std::to_string(model.linePair) + " but " + std::to_string(parts.size() - 1) +
-               " entries";
     // Parts after the count-th entry are not read.
     for (int e = 1; e <= model.linePair; ++e) {
+        const auto entry = NextPiece(parts, ';');
+        if (!entry)
+            return "pair count " + std::to_string(model.linePair) + " but " + std::to_string(e - 1) +
+                   " entries";
         std::vector<int> cells;
-        for (const auto piece : Split(parts[e], ',')) {
-            const auto v = ParseInt(piece);
-            if (!v) return "entry " + std::to_string(e) + " holds " + Quote(piece) + ", not a number";
+        cells.reserve(std::count(entry->begin(), entry->end(), ',') + 1);
+        std::optional<std::string_view> rest = *entry;
+        while (const auto piece = NextPiece(rest, ',')) {
+            const auto v = ParseInt(*piece);
+            if (!v) return "entry " + std::to_string(e) + " holds " + Quote(*piece) + ", not a number";
             cells.push_back(*v);
         }
         model.data.push_back(std::move(cells));
@@ -119,10 +131,11 @@ std::variant<SquareLevelModel, std::string> ParseSquareLevelLine(std::string_vie
 
 SquareLevelFile ParseSquareLevelFile(std::string_view text, std::string_view source) {
     SquareLevelFile file;
-    for (const auto line : Split(text, '\n')) {
-        if (Trim(line).empty()) continue;
+    std::optional<std::string_view> rest = text;
+    while (const auto line = NextPiece(rest, '\n')) {
+        if (Trim(*line).empty()) continue;
         const int level = static_cast<int>(file.levels.size()) + 1;
-        auto parsed = ParseSquareLevelLine(line, level);
+        auto parsed = ParseSquareLevelLine(*line, level);
         if (auto* why = std::get_if<std::string>(&parsed)) {
             file.error = std::string(source) + ": level " + std::to_string(level) + ": " + *why;
             break;
