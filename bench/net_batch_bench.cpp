@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/api/Networker.h"
 #include "bench/support/LoopbackBackend.h"
 #include "engine/core/Engine.h"

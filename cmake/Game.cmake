@@ -26,9 +26,33 @@ function(game_tests target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${GT_DEPS} test_support GTest::gmock GTest::gtest)
   target_compile_definitions(${target} PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  game_test_pch(${target})
   include(GoogleTest)
   gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
+# game_test_pch_donor()
+# One precompiled header of GoogleTest and JSON, built once (target test_pch) and used by every
+# test executable: parsing them again in each test file costs more than all of their own code.
+# Only outside headers go in, so changing the game's headers never rebuilds it.
+function(game_test_pch_donor)
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "")
+  endif()
+  add_library(test_pch OBJECT ${src})
+  target_link_libraries(test_pch PRIVATE GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
+  # The same definitions as a test executable, so the header fits all of them.
+  target_compile_definitions(test_pch PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_precompile_headers(test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+endfunction()
+
+# game_test_pch(<target>): a test executable uses the shared precompiled header.
+function(game_test_pch target)
+  if(TARGET test_pch)
+    target_precompile_headers(${target} REUSE_FROM test_pch)
+  endif()
 endfunction()
 
 # game_bench(<target> <source> DEPS <targets>...)

@@ -1,5 +1,7 @@
 #include "online/RemoteDataManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/api/Client.h"
 #include "backend/http/JsonText.h"
 #include "engine/core/Log.h"

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/storage/CommonDataManager.h"

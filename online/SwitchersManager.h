@@ -1,7 +1,7 @@
 #pragma once
 // Feature switches from a switch record kept as JSON text in the common data. Nothing in the
 // game stores such a text yet, so the switches keep the defaults below.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/singleton/Singleton.h"
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/api/Networker.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Engine.h"

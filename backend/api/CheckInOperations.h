@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/api/CheckInOutput.h"
 #include "backend/http/APIInput.h"
 #include "backend/http/APIOperation.h"

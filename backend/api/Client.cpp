@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/http/QuonClientRequest.h"
 #include "backend/sync/ServerGameData.h"

@@ -1,4 +1,5 @@
 #include "backend/api/GameEventOperations.h"
+#include <nlohmann/json.hpp>
 
 namespace tarvolen::Network {
 

@@ -1,4 +1,5 @@
 #include "backend/api/NetOperations.h"
+#include <nlohmann/json.hpp>
 
 namespace tarvolen::Network {
 

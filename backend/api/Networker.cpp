@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeCall.h"

@@ -1,4 +1,5 @@
 #include "backend/api/TbcUserOperations.h"
+#include <nlohmann/json.hpp>
 
 namespace tarvolen::Network {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/APIInput.h"
 #include "backend/http/APIOperation.h"
 #include "backend/http/APIOutput.h"

@@ -1,5 +1,7 @@
 #include "backend/api/UserOperations.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/http/NetworkExtensions.h"
 #include "backend/http/NetworkManager.h"

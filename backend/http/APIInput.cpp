@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/ContestVersions.h"
 #include "backend/http/NetworkManager.h"
 #include "backend/sync/ServerGameData.h"

@@ -1,5 +1,7 @@
 #include "backend/http/NetworkConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"

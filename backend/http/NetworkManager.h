@@ -10,8 +10,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/http/NetworkConfig.h"
 #include "backend/http/NetworkError.h"
 #include "backend/http/OrderedMap.h"

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/JsonText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,7 @@
 #include "backend/sync/UserPublicData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
 

@@ -1,5 +1,7 @@
 #include "backend/sync/User_Data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -50,6 +52,10 @@ User_Data User_Data::FromJson(const ordered_json& json) {
     ReadField(json, r, "nextDayLogin", d.nextDayLogin, jr::Int32);
     ReadField(json, r, "group", d.group, jr::Int32);
     return d;
+}
+
+ordered_json coin_update::ToJson() const {
+    return {{"coin", coin}, {"reason", reason}};
 }
 
 }  // namespace tarvolen

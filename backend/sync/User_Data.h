@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace tarvolen {
 
@@ -29,7 +29,7 @@ struct coin_update {
     int32_t coin = 0;
     std::string reason;
 
-    nlohmann::ordered_json ToJson() const { return {{"coin", coin}, {"reason", reason}}; }
+    nlohmann::ordered_json ToJson() const;
 };
 
 }  // namespace tarvolen

@@ -4,8 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutProps.h"
 
 namespace engine {
 

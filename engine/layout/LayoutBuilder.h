@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/GameObject.h"
-#include "engine/layout/LayoutProps.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
+
+class GameObject;
+class LayoutProps;
 
 struct LayoutNodeKind {
     std::string transformType;             // set through "rect", so refused as a component

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;

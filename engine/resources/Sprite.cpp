@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AssetLimits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

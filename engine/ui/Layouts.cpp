@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/layout/LayoutBuilder.h"
+#include "engine/layout/LayoutProps.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 

@@ -2,7 +2,7 @@
 // The app's outside identifiers, as authored in "Config/An_AppConfig".
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct AppConfigModel {
     std::string Umengid;

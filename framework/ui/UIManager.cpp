@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Layouts.h"

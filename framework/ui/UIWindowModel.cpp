@@ -1,4 +1,5 @@
 #include "framework/ui/UIWindowModel.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
