@@ -34,8 +34,8 @@ endfunction()
 
 # game_test_pch_donor()
 # One precompiled header of GoogleTest and JSON, built once (target test_pch) and used by every
-# test executable: parsing them again in each test file costs more than all of their own code.
-# Only outside headers go in, so changing the game's headers never rebuilds it.
+# test executable: parsing them again in each test file was a large share of the build. Only
+# outside headers go in, so changing the game's headers never rebuilds it.
 function(game_test_pch_donor)
   set(src ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
   if(NOT EXISTS ${src})
@@ -52,6 +52,13 @@ endfunction()
 function(game_test_pch target)
   if(TARGET test_pch)
     target_precompile_headers(${target} REUSE_FROM test_pch)
+    # GCC 12 loses the system-header mark of what comes from a precompiled header, so its known
+    # false bounds warnings on inlined std::string code show up in the tests (std::string(a) + "b").
+    # The tests still have their bounds checked when they run under AddressSanitizer.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                               -Wno-restrict)
+    endif()
   endif()
 endfunction()
 

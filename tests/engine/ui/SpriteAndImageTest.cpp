@@ -16,7 +16,7 @@ namespace {
 
 UIDriver::Options Fixtures() {
     UIDriver::Options o;
-    o.assetsRoot = GAME_SOURCE_DIR "/tests/fixtures/ui";
+    o.assetsRoot = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/ui";
     return o;
 }
 
