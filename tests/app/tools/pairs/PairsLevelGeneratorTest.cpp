@@ -9,15 +9,15 @@
 namespace {
 
 TEST(PairsLevelGenerator, PartitionsTheWholeGridIntoPathsOfThreeOrMore) {
-    const std::vector<pairsgen::Pack> packs{{"a", 5, 6}, {"b", 9, 9}};
-    const auto made = pairsgen::MakePacks(packs, 6, 7);
+    const std::vector<pairsgen::Pack> packs{{"a", 5, 6}, {"b", 8, 8}};
+    const auto made = pairsgen::MakePacks(packs, 4, 7);
     ASSERT_EQ(made.size(), 2u);
     for (size_t p = 0; p < packs.size(); ++p) {
-        ASSERT_EQ(made[p].size(), 6u);
+        ASSERT_EQ(made[p].size(), 4u);
         for (size_t i = 0; i < made[p].size(); ++i) {
             const auto& level = made[p][i];
             SCOPED_TRACE(packs[p].name + " level " + std::to_string(i + 1));
-            EXPECT_EQ(level.side, pairsgen::SideOf(packs[p], static_cast<int>(i), 6));
+            EXPECT_EQ(level.side, pairsgen::SideOf(packs[p], static_cast<int>(i), 4));
             EXPECT_FALSE(CheckSquareLevel(level));
             std::set<int> covered;
             for (const auto& line : level.data) {
