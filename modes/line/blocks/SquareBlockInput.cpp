@@ -21,7 +21,10 @@ void SquareBlockInput::OnEnable() {
 void SquareBlockInput::OnDisable() {
     for (K key : {K::OnBlockButtonDown, K::OnBlockPointEnter, K::OnBlockPointExit})
         Messenger<int>::RemoveAllListener(key);
-    Messenger<int>::RemoveListener<K::ChangeInputImageColor>(this, &SquareBlockInput::ChangeInputImageColor);
+    // A bus emptied before the page went (a closing game) no longer holds the key.
+    if (Messenger<int>::CheckListener(K::ChangeInputImageColor))
+        Messenger<int>::RemoveListener<K::ChangeInputImageColor>(this,
+                                                                 &SquareBlockInput::ChangeInputImageColor);
 }
 
 void SquareBlockInput::OnBlockButtonDown(int id) {

@@ -1,0 +1,194 @@
+#include "modes/line/pairs/SquareBlockManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/HandheldVibrateController.h"
+#include "framework/debug/Debugger.h"
+#include "framework/events/MessageSignatures.h"
+#include "framework/events/Messenger.h"
+#include "framework/ui/UIManager.h"
+#include "levels/catalogue/LevelStyleManager.h"
+#include "modes/line/blocks/Messages.h"
+#include "modes/line/pairs/Messages.h"
+#include "rewards/ItemManager.h"
+#include "rewards/StopListening.h"
+
+using K = MessageDefines;
+using Self = SquareBlockManager;
+
+// The rules name sounds by the game's numbers.
+static_assert(static_cast<int>(SquareSound::FinishLine) == static_cast<int>(AudioType::FinishLine));
+static_assert(static_cast<int>(SquareSound::Tip) == static_cast<int>(AudioType::Tip));
+static_assert(static_cast<int>(SquareSound::CanelLine) == static_cast<int>(AudioType::CanelLine));
+static_assert(static_cast<int>(SquareSound::Line1) == static_cast<int>(AudioType::Line1));
+static_assert(static_cast<int>(SquareSound::Line8) == static_cast<int>(AudioType::Line8));
+
+namespace {
+
+SquareBlockInput* RelayOf(engine::GameObject* board) {
+    return board->GetComponent<SquareBlockInput>();
+}
+
+engine::Vector2 SizeOf(engine::GameObject* go) {
+    auto* rt = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+    return rt ? rt->size() : engine::Vector2{};
+}
+
+}  // namespace
+
+void SquareBlockManager::Awake() {
+    Messenger<SquareLevelModel, int>::AddListener<K::OnStartNewLevel>(this, &Self::InitBlock);
+}
+
+void SquareBlockManager::OnEnable() {
+    Messenger<>::AddListener<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
+    Messenger<>::AddListener<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
+    Messenger<>::AddListener<K::OnUseTipItem>(this, &Self::GiveTip);
+}
+
+void SquareBlockManager::OnDisable() {
+    rewards::StopListening<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
+    rewards::StopListening<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
+    rewards::StopListening<K::OnUseTipItem>(this, &Self::GiveTip);
+}
+
+void SquareBlockManager::OnDestroy() {
+    // The page is gone: its board hears nothing more, not even a level start.
+    rewards::StopListening<K::OnStartNewLevel, SquareLevelModel, int>(this, &Self::InitBlock);
+    rewards::StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+}
+
+bool SquareBlockManager::CheckNeedNewBieTip() {
+    auto* catalogue = LevelStyleManager::Instance();
+    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
+    const BaseLevelIndexManager* list = catalogue->GetLevelIndexManager(catalogue->currentLevelStyle);
+    return list && list->GetCurrentLevel() == 1 && list->style == LevelStyle::Line_Style_1 &&
+           !list->GetFinishedDict().ContainsKey(1);
+}
+
+void SquareBlockManager::InitBlock(const SquareLevelModel& levelModel, int best) {
+    CancelInvoke(FINISH_CALL);
+    std::optional<int> shownBest;  // other roads keep the previous level's
+    if (auto* catalogue = LevelStyleManager::Instance()) {
+        if (catalogue->playType == PlayType::Normal) shownBest = best;
+        if (catalogue->playType == PlayType::Activity) shownBest = 0;
+    }
+    board.InitBlock(levelModel, shownBest, CheckNeedNewBieTip());
+
+    engine::GameObject* self = gameObject();
+    blockDictionary.clear();
+    for (engine::GameObject* child : self->Children()) child->SetActive(false);
+
+    // Cells fill the board's square; a puzzle narrower or lower than its grid is centred.
+    const engine::Vector2 area = SizeOf(self);
+    BaseBlock* templateCell = baseblock.Get();
+    const engine::Vector2 cellSize = SizeOf(templateCell ? templateCell->gameObject() : nullptr);
+    const int s = levelModel.side;
+    const float cw = area.x / s, ch = area.y / s;
+    const float w = static_cast<float>(levelModel.width), h = static_cast<float>(levelModel.height);
+    float dx = 0, dy = 0;
+    if (w > h) dy = cw * (h - w) / 2;
+    if (h > w) dx = cw * (h - w) / 2;
+    const float x0 = dx + cw / 2 - area.x / 2, y0 = dy + area.y / 2 - ch / 2;
+    const engine::Vector3 scale{cellSize.x > 0 ? cw / cellSize.x : 1, cellSize.y > 0 ? ch / cellSize.y : 1,
+                                1};
+
+    const auto& rules = board.State();
+    for (int id : rules.cells) {
+        const std::string name = std::to_string(id);
+        engine::GameObject* cell = self->FindChild(name);
+        if (!cell && templateCell) cell = engine::GameObject::Instantiate(templateCell->gameObject(), self);
+        BaseBlock* block = cell ? cell->GetComponent<BaseBlock>() : nullptr;
+        if (!block) {
+            engine::Log::Error("Pairs board: no template cell to make cell " + name + " from");
+            continue;
+        }
+        cell->SetActive(true);
+        cell->SetName(name);
+        const auto terminal = rules.targetImage.find(id);
+        block->Init(id, {x0 + cw * static_cast<float>(id % s), y0 - ch * static_cast<float>(id / s)}, scale,
+                    terminal == rules.targetImage.end() ? -1 : terminal->second,
+                    SquareBoard::GetAroundBlock(id, s));
+        blockDictionary[id] = block;
+    }
+
+    Messenger<InputState, int>::RemoveAllListener(K::OnPostSquareInput);
+    Messenger<InputState, int>::AddListener<K::OnPostSquareInput>(this, &Self::OnPostSquareInput);
+    if (auto* relay = RelayOf(self)) relay->SetInputImageScale(5.0f / static_cast<float>(s));
+    Apply();
+}
+
+void SquareBlockManager::Line(int) {
+    throw std::logic_error("SquareBlockManager::Line is not implemented");
+}
+
+void SquareBlockManager::OnPostSquareInput(InputState input, int blockID) {
+    board.OnPostSquareInput(input, blockID);
+    Apply();
+}
+
+void SquareBlockManager::ResetBlocks() {
+    board.ResetBlocks();
+    Apply();
+}
+
+void SquareBlockManager::RestoreBlcoks() {
+    board.RestoreBlcoks();
+    Apply();
+}
+
+void SquareBlockManager::GiveTip() {
+    board.GiveTip([] {
+        auto* items = ItemManager::Instance();
+        return items && items->TakeOffItem(1);
+    });
+    Apply();
+}
+
+void SquareBlockManager::GameFinished() {
+    const auto value = board.GameFinished();
+    if (!value) return;
+    tarvolen::Debugger::Log("恭喜通关！！！！");
+    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
+    Messenger<int>::Broadcast<K::OnFinishLevel>(*value);
+}
+
+void SquareBlockManager::UpdateAllBlock() {
+    for (const auto& [id, cell] : blockDictionary)
+        if (BaseBlock* block = cell.Get()) block->ClearBlock();
+    for (const SquarePiece& p : board.Pieces())
+        if (BaseBlock* block = GetBlock(p.id))
+            block->SetBlock(p.inLine, p.outLine, p.imageIndex, p.needMask, p.needTipLight);
+}
+
+void SquareBlockManager::Apply() {
+    using namespace squareboard;
+    for (const SquareBoardEvent& event : board.TakeEvents()) {
+        if (const auto* e = std::get_if<CellEffect>(&event)) {
+            if (BaseBlock* block = GetBlock(e->id)) block->HandleBlock(std::string(e->handler));
+        } else if (const auto* e = std::get_if<PlaySound>(&event)) {
+            if (auto* audio = AudioManager::Instance()) audio->Play(static_cast<AudioType>(e->sound));
+        } else if (std::holds_alternative<Vibrate>(event)) {
+            if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
+        } else if (const auto* e = std::get_if<InputColor>(&event)) {
+            Messenger<int>::Broadcast<K::ChangeInputImageColor>(e->colorIndex);
+        } else if (const auto* e = std::get_if<ScoreChanged>(&event)) {
+            Messenger<SquareLevelScoreData>::Broadcast<K::OnScoreChange>(e->data);
+        } else if (const auto* e = std::get_if<UndoAvailable>(&event)) {
+            Messenger<bool>::Broadcast<K::SwitchRestoreSquareBlocksButton>(e->available);
+        } else if (const auto* e = std::get_if<NewbieTip>(&event)) {
+            Messenger<NewBieState>::Broadcast<K::NewbieTip>(e->state);
+        } else if (std::holds_alternative<Redraw>(event)) {
+            UpdateAllBlock();
+        } else if (std::holds_alternative<Won>(event)) {
+            Messenger<>::Broadcast<K::PlayLihua>();
+            Invoke(FINISH_CALL, FINISH_DELAY, [this] { GameFinished(); });
+        } else if (std::holds_alternative<FinishCancelled>(event)) {
+            CancelInvoke(FINISH_CALL);
+        }
+    }
+}
