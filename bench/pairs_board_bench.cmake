@@ -1,1 +1,1 @@
-game_bench(pairs_board_bench pairs_board_bench.cpp DEPS mode_pairs_rules)
+game_bench(pairs_board_bench pairs_board_bench.cpp DEPS mode_pairs)

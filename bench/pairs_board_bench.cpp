@@ -1,13 +1,30 @@
-// The pairs board's rules while a finger drags across the largest shipped level: one step (a
-// cell entered) and the pieces of the redraw that follows it, every other line drawn. This is the
-// rules' share of the frame whose goal is under 1 ms; the views add the cells' drawing.
-//
-// Counter: steps_per_second.
+// The pairs board while a finger drags across the largest shipped level, every other line drawn:
+//   BM_PairsDragStep   the rules alone: one cell entered and the pieces of the redraw after it;
+//   BM_PairsBoardFrame one headless frame of the board on its page (the minimal page of the
+//                      board's tests): the finger moved onto the next cell, hit-testing, the touch
+//                      relay, the rules and the redraw of every cell.
+// Goal: the frame under 1 ms (its time per iteration). Counter: steps_per_second.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "backend/device/DeviceBridgeServices.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/events/Messenger.h"
+#include "modes/line/blocks/Messages.h"
+#include "modes/line/pairs/Messages.h"
+#include "modes/line/pairs/RegisterPairsMode.h"
 #include "modes/line/pairs/rules/SquareBoard.h"
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
@@ -67,5 +84,89 @@ void BM_PairsDragStep(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PairsDragStep)->Unit(benchmark::kMicrosecond);
+
+// The cells the finger walks: the longest line from its first cell to the one before its
+// partner, and back; and every other line, drawn before.
+struct Walk {
+    std::vector<std::vector<int>> others;
+    std::vector<int> there;
+};
+
+Walk WalkOf(const SquareLevelModel& level) {
+    size_t longest = 0;
+    for (size_t i = 1; i < level.data.size(); ++i)
+        if (level.data[i].size() > level.data[longest].size()) longest = i;
+    Walk w;
+    for (size_t i = 0; i < level.data.size(); ++i)
+        if (i != longest) w.others.push_back(level.data[i]);
+    const auto& line = level.data[longest];
+    w.there.assign(line.begin(), line.end() - 1);
+    w.there.insert(w.there.end(), line.rbegin() + 2, line.rend() - 1);
+    return w;
+}
+
+void BM_PairsBoardFrame(benchmark::State& state) {
+    const SquareLevelModel level = LargestShippedLevel();
+    if (level.data.empty()) {
+        state.SkipWithError("no shipped pairs level");
+        return;
+    }
+    using K = MessageDefines;
+    {
+        engine::Engine engine(std::make_shared<engine::ManualClock>());
+        engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/tests/fixtures/modes/line/pairs");
+        engine::Screen::SetResolution(1080, 1920);
+        engine::RegisterUiComponents();
+        RegisterFrameworkComponents();
+        RegisterPairsMode();
+        tarvolen::RegisterDeviceBridgeServices();  // joining the other lines vibrates
+        // What the play window would hear.
+        Messenger<bool>::AddListener<K::SwitchRestoreSquareBlocksButton>(
+            Messenger<bool>::Callback::Bind([](bool) {}));
+        Messenger<NewBieState>::AddListener<K::NewbieTip>(
+            Messenger<NewBieState>::Callback::Bind([](NewBieState) {}));
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* page = engine::Layouts::Instantiate("Board/PairsPage", canvas);
+        engine::GameObject* board = page ? page->Find("PairsBoard") : nullptr;
+        if (!board) {
+            state.SkipWithError("the board's page does not load");
+            return;
+        }
+        engine.Tick(1.0 / 60);
+        Messenger<SquareLevelModel, int>::Broadcast<K::OnStartNewLevel>(level, 0);
+        const Walk walk = WalkOf(level);
+        for (const auto& line : walk.others) {
+            Messenger<InputState, int>::Broadcast<K::OnPostSquareInput>(InputState::OnBlockButtonDown,
+                                                                        line.front());
+            for (size_t i = 1; i < line.size(); ++i)
+                Messenger<InputState, int>::Broadcast<K::OnPostSquareInput>(InputState::OnBlockButtonEnter,
+                                                                            line[i]);
+            Messenger<InputState, int>::Broadcast<K::OnPostSquareInput>(InputState::OnInputUP, -1);
+        }
+        auto centre = [&](int id) {
+            const auto* rt = board->Find(std::to_string(id))->GetComponent<engine::RectTransform>();
+            const engine::Vector3 c = rt->worldCenter();
+            return engine::Vector2{c.x, c.y};
+        };
+        engine::InputBackend::PointerDown(0, centre(walk.there.front()));
+        engine.Tick(1.0 / 60);
+        size_t at = 1;
+        for (auto _ : state) {
+            engine::InputBackend::PointerMove(0, centre(walk.there[at]));
+            engine.Tick(1.0 / 60);
+            at = (at + 1) % walk.there.size();
+        }
+        engine::InputBackend::PointerUp(0, centre(walk.there[at]));
+        engine.Tick(1.0 / 60);
+        state.counters["side"] = level.side;
+        MessengerInternal::RemoveAllListener(K::SwitchRestoreSquareBlocksButton);
+        MessengerInternal::RemoveAllListener(K::NewbieTip);
+    }
+    engine::Resources::SetRoot("");
+}
+BENCHMARK(BM_PairsBoardFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
