@@ -197,9 +197,12 @@ TEST_P(Piece, ShowsTheImagesOfItsSides) {
             shown += (shown.empty() ? "" : " ") + name;
         }
     EXPECT_EQ(shown, c.shown);
-    if (!shown.empty()) EXPECT_EQ(turn, c.turn);
-    if (std::string(c.shown).rfind("half", 0) == 0)
+    if (!shown.empty()) {
+        EXPECT_EQ(turn, c.turn);
+    }
+    if (std::string(c.shown).rfind("half", 0) == 0) {
         EXPECT_EQ(block->halfLine->color(), block->GetColor(c.colour));
+    }
 }
 
 using D = LineDirection;
