@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLayouts.h"
 #include "engine/ui/Layouts.h"
 #include "framework/FrameworkComponents.h"
+#include "levels/LevelsComponents.h"
 #include "modes/line/fill/RegisterFillMode.h"
 #include "modes/line/pairs/RegisterPairsMode.h"
 #include "rewards/RewardsComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameLibraries() {
     RegisterFrameworkComponents();
     // The framework shares and vibrates through the backend's device-bridge facade.
     tarvolen::RegisterDeviceBridgeServices();
+    RegisterLevelsComponents();
     RegisterFillMode();
     RegisterRewardsComponents();
     RegisterPairsMode();
