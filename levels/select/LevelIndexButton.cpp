@@ -51,6 +51,7 @@ void LevelIndexButton::InitButton(int level_, LeveIndexState indexState, std::st
         default:
             return;
     }
+    if (auto* halo = nextHalo.Get()) halo->SetActive(playable && indexState != LeveIndexState::Finished);
     if (shownNumber)
         ShowButtonLevelText();
     else

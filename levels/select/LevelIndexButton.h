@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::GameObject> locked_Image;
     engine::Ref<engine::GameObject> award_Image;
     engine::Ref<engine::GameObject> lastLevel_Image;
+    // Behind the look of the one unfinished level a tap starts, whatever its look, so the next
+    // level to play stands out also when it is an award or the last level.
+    engine::Ref<engine::GameObject> nextHalo;
     // Set at run time.
     int level = 0;
     std::string leveText;  // the style's name
@@ -44,6 +47,7 @@ public:
         v("locked_Image", locked_Image);
         v("award_Image", award_Image);
         v("lastLevel_Image", lastLevel_Image);
+        v("nextHalo", nextHalo);
     }
 
 protected:

@@ -70,6 +70,9 @@ TEST_F(LevelIndexWindowTest, EachLevelShowsItsStateAndOnlyPlayableOnesStart) {
     for (int level = 1; level <= 30; ++level)
         EXPECT_EQ(Button(level)->indexButton->onClick().listenerCount(), level <= 5 ? 1 : 0)
             << "level " << level;
+    // The award level to play now stands out from the award levels further on.
+    for (int level = 1; level <= 30; ++level)
+        EXPECT_EQ(Button(level)->nextHalo->activeSelf(), level == 5) << "level " << level;
     // Locked, an award level further on: nothing. The next level (an award one) and a finished one start.
     for (int level : {6, 10}) EXPECT_TRUE(s.driver().Tap(Button(level)->gameObject())) << level;
     EXPECT_TRUE(m->started.empty());
