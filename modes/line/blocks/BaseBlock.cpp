@@ -1,6 +1,7 @@
 #include "modes/line/blocks/BaseBlock.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/events/Messenger.h"
 
 using engine::Color;
 using engine::Image;
@@ -31,6 +32,10 @@ void BaseBlock::Init(int index, engine::Vector2 position, engine::Vector3 scale,
         HideImage(terminals);
     else
         ShowImage(terminals, imageIndex, 0);
+}
+
+void BaseBlock::ReportPointer(MessageDefines key) const {
+    Messenger<int>::Broadcast(key, id);
 }
 
 void BaseBlock::HandleBlock(const std::string&) {}

@@ -16,6 +16,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/events/MessageDefines.h"
 #include "modes/line/common/LineDirection.h"
 
 class BaseBlock : public engine::Component,
@@ -63,5 +64,7 @@ public:
 
 protected:
     BaseBlock() = default;
+    // What every cell kind's pointer handlers do: the key (3, 4 or 5) with the cell's id.
+    void ReportPointer(MessageDefines key) const;
     BaseBlock(const BaseBlock&) = default;
 };

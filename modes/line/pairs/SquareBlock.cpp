@@ -2,8 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "framework/events/MessageSignatures.h"
-#include "framework/events/Messenger.h"
 #include "modes/line/blocks/BlockImageRotation.h"
 
 using D = LineDirection;
@@ -23,30 +21,19 @@ bool IsSide(D d) {
 }  // namespace
 
 void SquareBlock::OnPointerEnter(engine::PointerEventData&) {
-    Messenger<int>::Broadcast<MessageDefines::OnBlockPointEnter>(id);
+    ReportPointer(MessageDefines::OnBlockPointEnter);
 }
 
 void SquareBlock::OnPointerExit(engine::PointerEventData&) {
-    Messenger<int>::Broadcast<MessageDefines::OnBlockPointExit>(id);
+    ReportPointer(MessageDefines::OnBlockPointExit);
 }
 
 void SquareBlock::OnPointerDown(engine::PointerEventData&) {
-    Messenger<int>::Broadcast<MessageDefines::OnBlockButtonDown>(id);
+    ReportPointer(MessageDefines::OnBlockButtonDown);
 }
 
 float SquareBlock::RotationOf(D dir) {
-    switch (dir) {
-        case D::Up:
-            return R::rotation180;
-        case D::Down:
-            return R::rotation0;
-        case D::Left:
-            return R::rotation270;
-        case D::Right:
-            return R::rotation90;
-        default:
-            return R::rotation0;
-    }
+    return R::TowardsSide(dir);
 }
 
 engine::Color SquareBlock::GetColor(int index) const {

@@ -1,0 +1,83 @@
+// Draws the line pieces that the line modes' cells show and turn (a half line from the centre to
+// the bottom side, a straight line top to bottom, a bend from the top side to the right one) as
+// white PNG files under assets/Sprites/Line/; the layouts tint them. Tooling: run it after
+// changing a piece and commit what it writes.
+//   line_sprites [--assets <assets root>]
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Painter.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::render::Painter;
+
+constexpr int kCell = 180;    // the cell pitch of the boards
+constexpr float kWidth = 64;  // of a line
+constexpr float kMid = kCell / 2.f;
+
+void Dot(Painter& p, Vector2 at, float r) {
+    p.FillEllipse({at.x - r, at.y - r, 2 * r, 2 * r}, Color::White());
+}
+
+// A straight stroke from a to b with round ends, so pieces of neighbouring cells meet without gaps.
+void Stroke(Painter& p, Vector2 a, Vector2 b, bool roundEnds) {
+    const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    const float nx = -dy / len * kWidth / 2, ny = dx / len * kWidth / 2;
+    const Vector2 q[4] = {
+        {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    p.FillQuad(q, Color::White());
+    if (roundEnds) Dot(p, a, kWidth / 2);
+}
+
+struct Piece {
+    const char* name;
+    std::function<void(Painter&)> draw;
+};
+
+std::vector<Piece> Pieces() {
+    const Vector2 centre{kMid, kMid}, top{kMid, 0}, bottom{kMid, kCell}, right{kCell, kMid};
+    return {
+        {"line_half", [=](Painter& p) { Stroke(p, centre, bottom, true); }},
+        {"line_straight", [=](Painter& p) { Stroke(p, top, bottom, false); }},
+        {"line_bend",
+         [=](Painter& p) {
+             Stroke(p, centre, top, true);
+             Stroke(p, centre, right, false);
+         }},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the line pieces of the line modes' cells into the assets.", "line_sprites"};
+    std::string assets = GAME_SOURCE_DIR "/assets";
+    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Line";
+    std::filesystem::create_directories(folder);
+    for (const Piece& piece : Pieces()) {
+        auto p = Painter::CreateOffscreen(kCell, kCell);
+        if (!p) return 1;
+        p->Clear(Color{1, 1, 1, 0});
+        piece.draw(*p);
+        p->Present();
+        const auto file = folder / (std::string(piece.name) + ".png");
+        if (!p->SavePng(file.string())) {
+            engine::Log::Error("line_sprites: cannot write " + file.string());
+            return 1;
+        }
+    }
+    return 0;
+}
