@@ -165,6 +165,21 @@ struct Painter::Impl {
     }
 };
 
+// True when the texture runs across the quad's screen axes: going from one corner to the next
+// moves along x on the screen but along v in the texture, or the other way round.
+static bool QuarterTurned(const std::vector<SDL_Vertex>& v) {
+    constexpr float eps = 1e-4f;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const SDL_Vertex& a = v[i];
+        const SDL_Vertex& b = v[(i + 1) % v.size()];
+        const bool alongX = std::fabs(b.position.x - a.position.x) > eps;
+        const bool alongU = std::fabs(b.tex_coord.x - a.tex_coord.x) > eps;
+        const bool alongY = std::fabs(b.position.y - a.position.y) > eps;
+        if (alongX && !alongY && !alongU) return true;
+    }
+    return false;
+}
+
 static SDL_Color ToSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -345,6 +360,25 @@ void Painter::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vecto
         v.push_back(V(mv.position.x, mv.position.y, ToSdl(mv.color), mv.uv.x, 1 - mv.uv.y));
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
+    // SDL's software renderer draws a textured quad that looks like a rectangle as a plain copy,
+    // which loses a quarter turn of its texture. A quad turned so is split at its centre, which
+    // that shortcut does not take.
+    if (tex && v.size() == 4 && indices.size() == 6 && QuarterTurned(v)) {
+        SDL_Vertex centre{};
+        for (const SDL_Vertex& corner : v) {
+            centre.position.x += corner.position.x / 4;
+            centre.position.y += corner.position.y / 4;
+            centre.tex_coord.x += corner.tex_coord.x / 4;
+            centre.tex_coord.y += corner.tex_coord.y / 4;
+        }
+        centre.color = v[0].color;
+        v.push_back(centre);
+        std::vector<int> fan;
+        for (int t = 0; t < 6; t += 3)
+            for (int e = 0; e < 3; ++e) fan.insert(fan.end(), {indices[t + e], indices[t + (e + 1) % 3], 4});
+        m_impl->Geometry(v, fan, tex);
+        return;
+    }
     m_impl->Geometry(v, indices, tex);
 }
 

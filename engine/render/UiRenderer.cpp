@@ -49,8 +49,10 @@ static Color Mul(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// Turned by a whole number of quarter turns, so its bounds are its own rectangle: a shape drawn
+// there looks the same (a turned terminal circle stays a circle).
 static bool AxisAligned(const DrawItem& item) {
-    return std::fabs(std::fmod(item.rotation, 360.f)) < 0.01f;
+    return std::fabs(std::remainder(item.rotation, 90.f)) < 0.01f;
 }
 
 // Target-pixel rectangle of reference-unit bounds.

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -167,3 +169,45 @@ TEST(UiRendererTest, AnimatorLookFadesAndParticlesShowAsDots) {
 }
 
 }  // namespace
+
+// A picture turned by a quarter turn is drawn turned (the software renderer draws a plain-looking
+// quad as a copy, which lost the turn), and a turned circle stays round.
+TEST(UiRendererTest, QuarterTurnedPicturesAndShapesKeepTheirTurn) {
+    const std::string savedRoot = Resources::Root();
+    Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/assets");
+    Engine eng(std::make_shared<ManualClock>());
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    // A half line, drawn from the centre to the bottom side, at each of the four turns; then a
+    // circle turned once.
+    for (int turn = 0; turn < 5; ++turn) {
+        auto* go = GameObject::Create("Piece" + std::to_string(turn), root);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetSizeDelta({180, 180});
+        rt->SetAnchoredPosition({-400.f + 200.f * static_cast<float>(turn), 0});
+        rt->SetLocalEulerZ(turn == 4 ? 90.f : 90.f * static_cast<float>(turn));
+        go->AddComponent<Image>()->SetSprite(
+            Sprites::Load(turn == 4 ? "Sprites/Line/terminal" : "Sprites/Line/line_half"));
+    }
+    eng.Tick(0.016);
+    auto painter = Painter::CreateOffscreen(1080, 1920);
+    painter->Clear(Color(0, 0, 0, 1));
+    DrawUi(*painter, Letterbox::Fit(1080, 1920));
+    painter->Present();
+    auto px = painter->ReadPixels();
+    auto lit = [&](float x, float y) { return PixelAt(px, 1080, int(540 + x), int(960 - y))[0] > 128; };
+    struct Case {
+        int turn;
+        float dx, dy;  // a point on the line, from the piece's centre; y up
+    };
+    for (const Case& c : {Case{0, 0, -70}, Case{1, 70, 0}, Case{2, 0, 70}, Case{3, -70, 0}}) {
+        const float x0 = -400.f + 200.f * static_cast<float>(c.turn);
+        EXPECT_TRUE(lit(x0 + c.dx, c.dy)) << "turn " << c.turn;
+        // The quarter turn further on is empty.
+        EXPECT_FALSE(lit(x0 + c.dy, -c.dx)) << "turn " << c.turn;
+    }
+    EXPECT_TRUE(lit(400, 0));
+    EXPECT_FALSE(lit(400 - 85, 85));  // a corner of the circle's square
+    Resources::SetRoot(savedRoot);
+}
