@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/l10n/LanguagesController.h"
 #include "levels/select/LevelIndexButton.h"
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleWindow.h"
@@ -116,6 +117,10 @@ TEST_F(LevelSelectRenderTest, StyleListDrawsOpenAndClosedStyles) {
     // The closed style sits under its shade: darker than any open card.
     EXPECT_LT(closed[0] + closed[1] + closed[2], open[0] + open[1] + open[2] - 120);
 
+    LanguagesController::Instance()->ChangeLanguage("ChineseSimplified");
+    s.levels().ShowLevelStyleWindow(GameType::FillGame);
+    s.driver().Seconds(1);
+    Draw("styles_zh");
     s.driver().Tap(list->GetContentChild(2));
     s.driver().Seconds(0.5);
     Draw("unlock_stage");
