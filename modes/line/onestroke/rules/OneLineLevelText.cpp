@@ -1,0 +1,152 @@
+#include "modes/line/onestroke/rules/OneLineLevelText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace onestroke {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const size_t at = s.find(separator);
+        parts.push_back(s.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        s.remove_prefix(at + 1);
+    }
+}
+
+// from_chars reads the same whatever the locale; "inf" and "nan" are no coordinates.
+std::optional<float> ToFloat(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ToInt(std::string_view text) {
+    text = Trim(text);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view s) {
+    constexpr size_t kShown = 40;
+    std::string out = "\"" + std::string(s.substr(0, kShown));
+    if (s.size() > kShown) out += "...";
+    return out + "\"";
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLevelLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+        std::string_view line = text.substr(begin, i - begin);
+        if (!Trim(line).empty()) lines.push_back(line);
+        begin = i + 1;
+    }
+    return lines;
+}
+
+std::optional<OneLineLevelModel> ReadLevelLine(std::string_view line, int level, std::string& error) {
+    struct Item {
+        OneLineVec2 at;
+        int type = 0;
+    };
+    std::vector<Item> items;
+    const auto texts = Split(line, ';');
+    items.reserve(texts.size());
+    for (size_t j = 0; j < texts.size(); ++j) {
+        const auto numbers = Split(texts[j], ',');
+        const size_t needed = j == 0 ? 2 : 3;
+        if (numbers.size() < needed) {
+            error = "item " + std::to_string(j + 1) + " " + Quoted(texts[j]) +
+                    (j == 0 ? " does not hold x and y" : " does not hold x, y and the line's type");
+            return std::nullopt;
+        }
+        Item item;
+        for (int k = 0; k < 2; ++k) {
+            auto v = ToFloat(numbers[k]);
+            // Scaled here, so a coordinate too large for the board fails now, not on the screen.
+            if (!v || !std::isfinite(*v * kDataScale)) {
+                error = Quoted(numbers[k]) + " in item " + std::to_string(j + 1) + " is not a coordinate";
+                return std::nullopt;
+            }
+            (k == 0 ? item.at.x : item.at.y) = *v * kDataScale;
+        }
+        if (j > 0) {
+            auto type = ToInt(numbers[2]);
+            if (!type || *type < kOrdinaryLine || *type > kOneWayLine) {
+                error = "the line type " + Quoted(numbers[2]) + " in item " + std::to_string(j + 1) +
+                        " is not 0, 1 or 2";
+                return std::nullopt;
+            }
+            item.type = *type;
+            if (item.at == items.back().at) {
+                error = "item " + std::to_string(j + 1) + " stays on the point it starts from";
+                return std::nullopt;
+            }
+        }
+        items.push_back(item);
+    }
+    if (items.size() < 2) {
+        error = "the stroke has no line";
+        return std::nullopt;
+    }
+
+    OneLineLevelModel m;
+    m.level = level;
+    m.bestPath.reserve(items.size());
+    m.lineType.reserve(items.size() - 1);
+    for (size_t j = 0; j < items.size(); ++j) {
+        int index = 0;
+        while (index < static_cast<int>(m.position.size()) && !(m.position[index] == items[j].at)) ++index;
+        if (index == static_cast<int>(m.position.size())) m.position.push_back(items[j].at);
+        if (j > 0) m.lineType.push_back(items[j].type);
+        m.bestPath.push_back(index);
+    }
+    for (size_t i = 0; i + 1 < m.bestPath.size(); ++i)
+        m.DrawLine.push_back({m.bestPath[i], m.bestPath[i + 1]});
+    m.PointCount = static_cast<int>(m.position.size());
+    m.LineCount = static_cast<int>(m.DrawLine.size());
+    return m;
+}
+
+LevelFile ParseLevelFile(std::string_view text, std::string_view fileName) {
+    LevelFile file;
+    int level = 0;
+    for (auto line : SplitLevelLines(text)) {
+        ++level;
+        std::string error;
+        auto read = ReadLevelLine(line, level, error);
+        if (!read) {
+            file.error = std::string(fileName) + ": level " + std::to_string(level) +
+                         " is not a one-stroke level (" + error + "); the file is read up to level " +
+                         std::to_string(level - 1);
+            break;
+        }
+        file.levels.push_back(std::move(*read));
+    }
+    return file;
+}
+
+}  // namespace onestroke

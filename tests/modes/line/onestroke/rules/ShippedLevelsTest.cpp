@@ -1,0 +1,76 @@
+// Every shipped one-stroke level reads through the parser and its stroke, replayed through the
+// board's rules, solves it: a broken generator or a hand edit cannot ship an unsolvable level.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "modes/line/onestroke/rules/OneLineBoard.h"
+#include "modes/line/onestroke/rules/OneLineLevelText.h"
+
+namespace {
+
+const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
+
+std::string ReadAsset(const std::string& path) {
+    std::ifstream in(kAssets + path, std::ios::binary);
+    EXPECT_TRUE(in.is_open()) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+nlohmann::json Catalogue() {
+    return nlohmann::json::parse(ReadAsset("Json/LoadInfo/OneLine_Load_Info.json"));
+}
+
+TEST(ShippedOneLineLevels, TheCatalogueListsEveryOneStrokeStyleOnce) {
+    std::vector<int> styles;
+    std::set<std::string> packages, saves;
+    const auto catalogue = Catalogue();
+    for (const auto& e : catalogue.at("LoadingText_List")) {
+        styles.push_back(e.at("style").get<int>());
+        EXPECT_TRUE(packages.insert(e.at("levelPackage").get<std::string>()).second) << e;
+        EXPECT_TRUE(saves.insert(e.at("saveName").get<std::string>()).second) << e;
+        EXPECT_FALSE(e.at("styleName").get<std::string>().empty()) << e;
+    }
+    std::vector<int> expected;
+    for (int style = 301; style <= 310; ++style) expected.push_back(style);
+    EXPECT_EQ(styles, expected);
+}
+
+// Taps along the stored stroke; the first level of the first style under its tutorial, whose
+// steps must follow the solution order.
+TEST(ShippedOneLineLevels, EachStyleHasThirtyRisingLevelsThatTheirStrokeSolves) {
+    bool first = true;
+    const auto catalogue = Catalogue();
+    ASSERT_EQ(catalogue.at("LoadingText_List").size(), 10u);
+    for (const auto& e : catalogue.at("LoadingText_List")) {
+        const std::string package = e.at("levelPackage").get<std::string>();
+        auto file = onestroke::ParseLevelFile(ReadAsset("LevelData/OneLine/" + package + ".txt"), package);
+        EXPECT_FALSE(file.error) << file.error.value_or("");
+        EXPECT_GE(file.levels.size(), 30u) << package;
+        int previous = 0;
+        for (const auto& level : file.levels) {
+            const std::string where = package + " level " + std::to_string(level.level);
+            EXPECT_GE(level.LineCount, previous) << where << ": sizes rise";
+            previous = level.LineCount;
+            OneLineBoard board;
+            board.InitBlock(level, first && level.level == 1);
+            ASSERT_FALSE(board.IsFinished()) << where;
+            board.OnPostSquareInput(InputState::OnBlockButtonDown, level.bestPath[0]);
+            for (size_t i = 1; i < level.bestPath.size(); ++i) {
+                ASSERT_FALSE(board.IsFinished()) << where << ", step " << i;
+                board.OnPostSquareInput(InputState::OnBlockButtonDown, level.bestPath[i]);
+                EXPECT_EQ(static_cast<size_t>(board.PathLine().size()), i) << where << ", step " << i;
+            }
+            EXPECT_TRUE(board.IsFinished()) << where;
+        }
+        first = false;
+    }
+}
+
+}  // namespace
