@@ -1,0 +1,175 @@
+#include "app/tools/onestroke/OneLineLevelGenerator.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace onestrokegen {
+namespace {
+
+// File coordinates span at most this, so a figure fits the board after scaling.
+constexpr int kSpan = 300;
+
+struct Grid {
+    int side = 0;
+    int spacing = 0;
+    // Integer coordinates centred on 0: an even count of points needs an even spacing.
+    explicit Grid(int s) : side(s), spacing(kSpan / (s - 1)) {
+        if (side % 2 == 0 && spacing % 2 == 1) --spacing;
+    }
+    int X(int id) const { return (2 * (id % side) - (side - 1)) * spacing / 2; }
+    int Y(int id) const { return ((side - 1) - 2 * (id / side)) * spacing / 2; }
+};
+
+using Edge = std::pair<int, int>;  // smaller id first
+
+Edge Key(int a, int b) {
+    return a < b ? Edge{a, b} : Edge{b, a};
+}
+
+std::vector<int> Neighbours(int id, int s) {
+    std::vector<int> n;
+    const int r = id / s, c = id % s;
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc) {
+            if ((dr == 0 && dc == 0) || r + dr < 0 || r + dr >= s || c + dc < 0 || c + dc >= s) continue;
+            n.push_back((r + dr) * s + c + dc);
+        }
+    return n;
+}
+
+// The other diagonal of the cell that the diagonal a-b crosses; nothing for a straight line.
+std::optional<Edge> Crossing(int a, int b, int s) {
+    const int ra = a / s, ca = a % s, rb = b / s, cb = b % s;
+    if (ra == rb || ca == cb) return std::nullopt;
+    return Key(ra * s + cb, rb * s + ca);
+}
+
+}  // namespace
+
+int Rising(int from, int to, int index, int count) {
+    if (count <= 1) return from;
+    return from + (to - from) * index / (count - 1);
+}
+
+Stroke TutorialStroke() {
+    // Top left, down, right, up, back to the top left, over the roof to the top right.
+    return {{-75, 25, 0}, {-75, -125, 0}, {75, -125, 0}, {75, 25, 0}, {-75, 25, 0}, {0, 100, 0}, {75, 25, 0}};
+}
+
+Stroke MakeLevel(engine::Random& random, int side, int segments, int doubles, int oneWays) {
+    if (side < 2 || segments < 1)
+        throw std::invalid_argument("a level needs a grid of 2 or more and a segment");
+    const Grid grid(side);
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        std::map<Edge, int> used;  // traversals per line
+        std::vector<int> path{random.Range(0, side * side)};
+        std::vector<int> types;
+        int doublesLeft = random.Range(0, doubles + 1);
+        while (static_cast<int>(types.size()) < segments) {
+            const int at = path.back();
+            // New lines, and lines used once that may become double ones (never tripled).
+            std::vector<int> fresh, back;
+            for (int n : Neighbours(at, side)) {
+                const auto it = used.find(Key(at, n));
+                const int count = it == used.end() ? 0 : it->second;
+                const auto cross = Crossing(at, n, side);
+                if (count == 0 && !(cross && used.count(*cross))) fresh.push_back(n);
+                if (count == 1 && doublesLeft > 0) back.push_back(n);
+            }
+            int next = -1;
+            if (!back.empty() && (fresh.empty() || random.Range(0, 6) == 0)) {
+                next = back[random.Range(0, static_cast<int>(back.size()))];
+                --doublesLeft;
+            } else if (!fresh.empty()) {
+                next = fresh[random.Range(0, static_cast<int>(fresh.size()))];
+            } else {
+                break;
+            }
+            ++used[Key(at, next)];
+            path.push_back(next);
+            types.push_back(0);
+        }
+        if (static_cast<int>(types.size()) < segments) continue;
+        // Both passes of a double line carry its type.
+        for (size_t i = 0; i < types.size(); ++i)
+            if (used[Key(path[i], path[i + 1])] == 2) types[i] = 1;
+        // A point where the stroke must choose, so the level is no plain walk.
+        std::map<int, int> degree;
+        for (const auto& [edge, count] : used) {
+            degree[edge.first] += count;
+            degree[edge.second] += count;
+        }
+        if (std::none_of(degree.begin(), degree.end(), [](const auto& d) { return d.second >= 3; })) continue;
+        std::vector<size_t> single;
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i] == 0) single.push_back(i);
+        for (int w = random.Range(0, oneWays + 1); w > 0 && !single.empty(); --w) {
+            const size_t pick = static_cast<size_t>(random.Range(0, static_cast<int>(single.size())));
+            types[single[pick]] = 2;
+            single.erase(single.begin() + static_cast<std::ptrdiff_t>(pick));
+        }
+        Stroke stroke;
+        for (size_t i = 0; i < path.size(); ++i)
+            stroke.push_back({grid.X(path[i]), grid.Y(path[i]), i ? types[i - 1] : 0});
+        return stroke;
+    }
+    throw std::runtime_error("no stroke of " + std::to_string(segments) + " segments on a grid of " +
+                             std::to_string(side));
+}
+
+std::vector<std::vector<Stroke>> MakePacks(const std::vector<Pack>& packs, int count, uint32_t seed) {
+    engine::Random random(seed);
+    std::set<std::string> figures;  // every line with its type, whatever the stroke's order
+    const auto figure = [](const Stroke& s) {
+        std::multiset<std::string> lines;
+        for (size_t i = 1; i < s.size(); ++i) {
+            auto a = std::to_string(s[i - 1].x) + "," + std::to_string(s[i - 1].y);
+            auto b = std::to_string(s[i].x) + "," + std::to_string(s[i].y);
+            if (s[i].type != 2 && b < a) std::swap(a, b);
+            lines.insert(a + ">" + b + ":" + std::to_string(s[i].type));
+        }
+        std::string key;
+        for (const auto& l : lines) key += l + ";";
+        return key;
+    };
+    std::vector<std::vector<Stroke>> made;
+    for (const auto& pack : packs) {
+        auto& levels = made.emplace_back();
+        for (int i = 0; i < count; ++i) {
+            if (i == 0 && pack.tutorial) {
+                levels.push_back(TutorialStroke());
+                figures.insert(figure(levels.back()));
+                continue;
+            }
+            const int side = Rising(pack.sideFrom, pack.sideTo, i, count);
+            const int segments = Rising(pack.segmentsFrom, pack.segmentsTo, i, count);
+            for (int tries = 0;; ++tries) {
+                if (tries == 1000)
+                    throw std::runtime_error(pack.name + ": no new figure for level " +
+                                             std::to_string(i + 1));
+                auto stroke = MakeLevel(random, side, segments, pack.doubles, pack.oneWays);
+                if (figures.insert(figure(stroke)).second) {
+                    levels.push_back(std::move(stroke));
+                    break;
+                }
+            }
+        }
+    }
+    return made;
+}
+
+std::string LevelLine(const Stroke& stroke) {
+    std::string line;
+    for (size_t i = 0; i < stroke.size(); ++i) {
+        if (i) line += ";";
+        line += std::to_string(stroke[i].x) + "," + std::to_string(stroke[i].y);
+        if (i) line += "," + std::to_string(stroke[i].type);
+    }
+    return line;
+}
+
+}  // namespace onestrokegen

@@ -1,0 +1,66 @@
+// The one-stroke generator: strokes over neighbouring points that the game reads back as
+// solvable levels, the same for the same seed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "app/tools/onestroke/OneLineLevelGenerator.h"
+#include "modes/line/onestroke/rules/OneLineBoard.h"
+#include "modes/line/onestroke/rules/OneLineLevelText.h"
+
+namespace {
+
+using onestrokegen::Pack;
+
+TEST(OneLineLevelGenerator, MakesStrokesOfRisingLengthOverNeighbouringPoints) {
+    const std::vector<Pack> packs{{"a", 3, 4, 5, 9, 1, 1, true}, {"b", 5, 5, 12, 16, 2, 2, false}};
+    const auto made = onestrokegen::MakePacks(packs, 5, 7);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0][0], onestrokegen::TutorialStroke());
+    for (size_t p = 0; p < packs.size(); ++p) {
+        ASSERT_EQ(made[p].size(), 5u);
+        for (size_t i = p == 0 ? 1 : 0; i < made[p].size(); ++i) {
+            SCOPED_TRACE(packs[p].name + " level " + std::to_string(i + 1));
+            const auto& stroke = made[p][i];
+            const int segments =
+                onestrokegen::Rising(packs[p].segmentsFrom, packs[p].segmentsTo, static_cast<int>(i), 5);
+            EXPECT_EQ(static_cast<int>(stroke.size()), segments + 1);
+            std::map<std::pair<int, int>, int> types;
+            int doubles = 0, oneWays = 0;
+            for (size_t j = 1; j < stroke.size(); ++j) {
+                const int dx = std::abs(stroke[j].x - stroke[j - 1].x),
+                          dy = std::abs(stroke[j].y - stroke[j - 1].y);
+                EXPECT_TRUE((dx == 0) != (dy == 0) || dx == dy)
+                    << "a line to a neighbour, straight or diagonal";
+                EXPECT_LE(std::max(std::abs(stroke[j].x), std::abs(stroke[j].y)), 150) << "inside the board";
+                doubles += stroke[j].type == 1;
+                oneWays += stroke[j].type == 2;
+            }
+            EXPECT_EQ(doubles % 2, 0) << "both passes of a double line carry its type";
+            EXPECT_LE(doubles / 2, packs[p].doubles);
+            EXPECT_LE(oneWays, packs[p].oneWays);
+            // The line reads back as a level that its own stroke solves.
+            std::string error;
+            auto level = onestroke::ReadLevelLine(onestrokegen::LevelLine(stroke), 1, error);
+            ASSERT_TRUE(level) << error;
+            OneLineBoard board;
+            board.InitBlock(*level, false);
+            for (int point : level->bestPath) board.OnPostSquareInput(InputState::OnBlockButtonDown, point);
+            EXPECT_TRUE(board.IsFinished());
+        }
+    }
+}
+
+TEST(OneLineLevelGenerator, TheSameSeedMakesTheSameLevels) {
+    const std::vector<Pack> packs{{"a", 4, 5, 8, 14, 2, 2, false}};
+    EXPECT_EQ(onestrokegen::MakePacks(packs, 4, 3), onestrokegen::MakePacks(packs, 4, 3));
+    EXPECT_NE(onestrokegen::MakePacks(packs, 4, 3), onestrokegen::MakePacks(packs, 4, 4));
+}
+
+TEST(OneLineLevelGenerator, WritesTheLineFormat) {
+    EXPECT_EQ(onestrokegen::LevelLine({{0, 0, 0}, {100, 0, 1}, {0, 0, 1}, {0, -100, 2}}),
+              "0,0;100,0,1;0,0,1;0,-100,2");
+}
+
+}  // namespace
