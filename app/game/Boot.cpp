@@ -7,6 +7,7 @@
 #include "framework/FrameworkComponents.h"
 #include "levels/LevelsComponents.h"
 #include "modes/line/fill/RegisterFillMode.h"
+#include "modes/line/onestroke/RegisterOneLineMode.h"
 #include "modes/line/pairs/RegisterPairsMode.h"
 #include "rewards/RewardsComponents.h"
 
@@ -23,6 +24,7 @@ void RegisterGameLibraries() {
     RegisterFillMode();
     RegisterRewardsComponents();
     RegisterPairsMode();
+    RegisterOneLineMode();
 }
 
 Showcase* Boot() {

@@ -1,0 +1,306 @@
+#include "modes/line/onestroke/OneLineBlockManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/HandheldVibrateController.h"
+#include "framework/events/MessageSignatures.h"
+#include "framework/events/Messenger.h"
+#include "framework/ui/UIManager.h"
+#include "levels/catalogue/LevelStyleManager.h"
+#include "modes/line/blocks/Messages.h"
+#include "modes/line/onestroke/Messages.h"
+#include "modes/line/onestroke/OneLineBlockInput.h"
+#include "modes/line/pairs/Messages.h"
+#include "rewards/ItemManager.h"
+#include "rewards/StopListening.h"
+
+using K = MessageDefines;
+using Self = OneLineBlockManager;
+using engine::GameObject;
+using engine::Vector3;
+
+// The rules name sounds by the game's numbers.
+static_assert(static_cast<int>(OneLineSound::Line1) == static_cast<int>(AudioType::Line1));
+static_assert(static_cast<int>(OneLineSound::Line8) == static_cast<int>(AudioType::Line8));
+
+namespace {
+
+Vector3 At(OneLineVec2 p) {
+    return {p.x, p.y, 0};
+}
+
+engine::RectTransform* RectOf(GameObject* go) {
+    return go ? go->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void OneLineBlockManager::Awake() {
+    Messenger<OneLineLevelModel, int>::AddListener<K::OnStarOneLine>(this, &Self::InitBlock);
+}
+
+void OneLineBlockManager::OnEnable() {
+    Messenger<>::AddListener<K::OnUseTipItem>(this, &Self::GiveTip);
+    Messenger<>::AddListener<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
+    Messenger<>::AddListener<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
+}
+
+void OneLineBlockManager::OnDisable() {
+    rewards::StopListening<K::OnUseTipItem>(this, &Self::GiveTip);
+    rewards::StopListening<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
+    rewards::StopListening<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
+}
+
+void OneLineBlockManager::OnDestroy() {
+    rewards::StopListening<K::OnStarOneLine, OneLineLevelModel, int>(this, &Self::InitBlock);
+    if (m_listening)
+        rewards::StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+}
+
+engine::Color OneLineBlockManager::StrokeColor() const {
+    return colorIndex >= 0 && colorIndex < static_cast<int>(colors.size()) ? colors[colorIndex]
+                                                                           : engine::Color::White();
+}
+
+engine::Color OneLineBlockManager::UndrawnColor() const {
+    return colors.empty() ? engine::Color::White() : colors.back();
+}
+
+bool OneLineBlockManager::TutorialRuns() {
+    auto* catalogue = LevelStyleManager::Instance();
+    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
+    const BaseLevelIndexManager* list = catalogue->GetCurrentLevelIndexManager();
+    return list && list->style == LevelStyle::Oneline_Level_1 && list->GetCurrentLevel() == 1 &&
+           !list->GetFinishedDict().ContainsKey(1);
+}
+
+void OneLineBlockManager::Grow(std::vector<engine::Ref<GameObject>>& pool, GameObject* original,
+                               GameObject* parent, size_t size) {
+    while (pool.size() < size && original) pool.emplace_back(GameObject::Instantiate(original, parent));
+    for (auto& go : pool)
+        if (go) go->SetActive(false);
+}
+
+void OneLineBlockManager::InitBlock(const OneLineLevelModel& model, int /*best*/) {
+    // A solve still pending from the last level is dropped with it.
+    CancelInvoke(FINISH_CALL);
+    CancelInvoke(SETTLE_CALL);
+    colorIndex =
+        colors.size() > 1 ? engine::Random::Shared().Range(0, static_cast<int>(colors.size()) - 1) : 0;
+    if (auto* relay = GetComponent<OneLineBlockInput>()) relay->SetColor(StrokeColor());
+
+    if (!OneLineBoard::IsPlayable(model))
+        engine::Log::Error("One-stroke board: level " + std::to_string(model.level) +
+                           " does not hold a stroke that can be drawn; the board stays empty");
+    board.InitBlock(model, TutorialRuns());
+    const auto& points = board.Positions();
+    const auto& lines = board.LineInfo();
+
+    Grow(linePool, line ? line->gameObject() : nullptr, linePanel.Get(), lines.size());
+    Grow(blockPool, block ? block->gameObject() : nullptr, blockPanel.Get(), points.size());
+    if (auto* preview = clickLine.Get()) preview->Clear();
+
+    block_list.clear();
+    for (size_t i = 0; i < points.size() && i < blockPool.size(); ++i) {
+        GameObject* go = blockPool[i].Get();
+        auto* view = go ? go->GetComponent<OneLineBlock>() : nullptr;
+        if (!view) continue;
+        go->SetName(std::to_string(i));
+        view->ClearBlock();
+        view->Init(StrokeColor(), static_cast<int>(i), {points[i].x, points[i].y}, {1, 1, 1});
+        go->SetActive(true);
+        block_list.emplace_back(view);
+    }
+
+    size_t arrows = 0;
+    for (size_t j = 0; j < lines.size(); ++j)
+        arrows += board.TypeOf(static_cast<int>(j)) == onestroke::kOneWayLine;
+    Grow(arrowPool, arrow.Get(), arrowPanel.Get(), arrows);
+
+    line_list.clear();
+    size_t nextArrow = 0;
+    for (size_t j = 0; j < lines.size() && j < linePool.size(); ++j) {
+        const int t = static_cast<int>(j);
+        const auto [a, b] = lines[j];
+        OneLine_line* view = nullptr;
+        if (board.ViewOf(t) != t) {
+            view = line_list[board.ViewOf(t)].Get();
+        } else if (GameObject* go = linePool[j].Get(); go && (view = go->GetComponent<OneLine_line>())) {
+            go->SetName(std::to_string(a) + ":" + std::to_string(b));
+            view->InitLine(UndrawnColor(), t, board.TypeOf(t), At(points[a]), At(points[b]));
+        }
+        line_list.emplace_back(view);
+        if (!view) continue;
+        view->gameObject()->SetActive(true);
+        if (board.ViewOf(t) == t && view->type == onestroke::kOneWayLine && nextArrow < arrowPool.size()) {
+            // The arrow sits on the line's marker, turned with the line's image.
+            GameObject* go = arrowPool[nextArrow++].Get();
+            GameObject* image = view->line ? view->line->gameObject() : nullptr;
+            if (go && image && view->arrows) {
+                const Vector3 world =
+                    image->transform().TransformPoint(view->arrows->transform().localPosition());
+                if (auto* rt = RectOf(go)) {
+                    rt->SetPosition(world);
+                    rt->SetLocalEulerZ(image->transform().localEulerZ());
+                }
+                go->SetActive(true);
+            }
+        }
+    }
+    // One-way lines over the others.
+    for (size_t j = 0; j < line_list.size(); ++j)
+        if (auto* view = line_list[j].Get(); view &&
+                                             board.ViewOf(static_cast<int>(j)) == static_cast<int>(j) &&
+                                             view->type == onestroke::kOneWayLine)
+            view->transform().SetAsLastSibling();
+
+    Messenger<InputState, int>::RemoveAllListener(K::OnPostSquareInput);
+    Messenger<InputState, int>::AddListener<K::OnPostSquareInput>(this, &Self::OnPostSquareInput);
+    m_listening = true;
+
+    m_shownCounts.assign(lines.size(), 0);
+    m_shownEffects.assign(points.size(), 0);
+    m_shownVisited.assign(points.size(), false);
+    m_shownPreview = -1;
+    m_drawnRevision = board.Revision();
+    Apply();
+}
+
+std::optional<OneLineVec2> OneLineBlockManager::Finger() const {
+    if (engine::Input::touchCount() == 0) return std::nullopt;
+    engine::Vector2 local;
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            RectOf(gameObject()), engine::Input::GetTouch(0).position, local))
+        return std::nullopt;
+    return OneLineVec2{local.x, local.y};
+}
+
+void OneLineBlockManager::OnPostSquareInput(InputState input, int blockID) {
+    board.OnPostSquareInput(input, blockID, input == InputState::OnInputEnter ? Finger() : std::nullopt);
+    Apply();
+}
+
+void OneLineBlockManager::GiveTip() {
+    board.GiveTip();
+    Apply();
+}
+
+void OneLineBlockManager::ResetBlocks() {
+    board.ResetBlocks();
+    Apply();
+}
+
+void OneLineBlockManager::RestoreBlcoks() {
+    board.RestoreBlcoks();
+    Apply();
+}
+
+void OneLineBlockManager::OnGameFinished() {
+    Messenger<>::Broadcast<K::PlayLihua>();
+    Invoke(SETTLE_CALL, SETTLE_DELAY, [this] { GameFinished(); });
+}
+
+void OneLineBlockManager::GameFinished() {
+    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
+    Messenger<int>::Broadcast<K::OnFinishLevel>(0);
+}
+
+void OneLineBlockManager::Redraw() {
+    m_drawnRevision = board.Revision();
+    const auto& points = board.Positions();
+    // Lines: a view whose count of passes changed is drawn again from its undrawn look; drawn
+    // lines go over the others, a line taken back entirely under them.
+    const std::vector<int> counts = board.DrawnCounts();
+    std::vector<int> raised;
+    bool cleared = false;
+    for (size_t v = 0; v < counts.size() && v < line_list.size(); ++v) {
+        if (counts[v] == m_shownCounts[v]) continue;
+        OneLine_line* view = line_list[v].Get();
+        if (!view) continue;
+        view->Reset(UndrawnColor(), true);
+        for (int pass = 0; pass < std::min(counts[v], 2); ++pass) view->SetLine(StrokeColor());
+        if (counts[v] > m_shownCounts[v]) raised.push_back(static_cast<int>(v));
+        if (counts[v] == 0) {
+            view->transform().SetAsFirstSibling();
+            cleared = true;
+        }
+        m_shownCounts[v] = counts[v];
+    }
+    // In drawing order, the latest on top.
+    for (int k : board.PathLine())
+        for (int v : raised)
+            if (board.ViewOf(k) == v)
+                if (OneLine_line* view = line_list[v].Get()) view->transform().SetAsLastSibling();
+    if (cleared && board.PathLine().empty())
+        for (size_t v = 0; v < line_list.size(); ++v)
+            if (OneLine_line* view = line_list[v].Get(); view && view->type == onestroke::kOneWayLine)
+                view->transform().SetAsLastSibling();
+
+    // Points: visited while a drawn segment touches them; the stroke's point has the current
+    // effect once something is drawn, every point the finish effect after the last segment.
+    const std::vector<bool> visited = board.VisitedPoints();
+    const bool drawn = !board.PathLine().empty();
+    for (size_t p = 0; p < visited.size() && p < block_list.size(); ++p) {
+        OneLineBlock* view = block_list[p].Get();
+        if (!view) continue;
+        if (visited[p] != m_shownVisited[p]) {
+            if (visited[p])
+                view->Set();
+            else
+                view->ReSet();
+            m_shownVisited[p] = visited[p];
+            if (!visited[p]) m_shownEffects[p] = 0;  // ReSet hides the effect
+        }
+        const int effect = !drawn                                          ? 0
+                           : board.IsFinished()                            ? 2
+                           : board.CurrClickPoint() == static_cast<int>(p) ? 1
+                                                                           : 0;
+        if (effect == m_shownEffects[p]) continue;
+        if (effect == 2)
+            view->PlayEff2();
+        else if (effect == 1)
+            view->PlayEff1();
+        else
+            view->StopEff1();
+        m_shownEffects[p] = effect;
+    }
+
+    if (OneLine_line* preview = clickLine.Get(); preview && board.PreviewPoint() != m_shownPreview) {
+        const int at = board.PreviewPoint();
+        if (at < 0 || at >= static_cast<int>(points.size()))
+            preview->ClickUp();
+        else
+            preview->ClickDown(At(points[at]));
+        m_shownPreview = at;
+    }
+}
+
+void OneLineBlockManager::Apply() {
+    using namespace onelineboard;
+    if (board.Revision() != m_drawnRevision) Redraw();
+    for (const OneLineBoardEvent& event : board.TakeEvents()) {
+        if (std::holds_alternative<Vibrate>(event)) {
+            if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
+        } else if (const auto* e = std::get_if<PlaySound>(&event)) {
+            if (auto* audio = AudioManager::Instance()) audio->Play(static_cast<AudioType>(e->sound));
+        } else if (const auto* e = std::get_if<UndoAvailable>(&event)) {
+            Messenger<bool>::Broadcast<K::SwitchRestoreSquareBlocksButton>(e->available);
+        } else if (const auto* e = std::get_if<NewbieTip>(&event)) {
+            Messenger<NewBieState>::Broadcast<K::NewbieTip>(e->state);
+        } else if (const auto* e = std::get_if<ShowNumber>(&event)) {
+            if (e->point >= 0 && e->point < static_cast<int>(block_list.size()))
+                if (OneLineBlock* view = block_list[e->point].Get()) view->showText(e->number);
+        } else if (std::holds_alternative<TakeOffItem>(event)) {
+            if (auto* items = ItemManager::Instance()) items->TakeOffItem(1);
+        } else if (std::holds_alternative<Finishing>(event)) {
+            Invoke(FINISH_CALL, FINISH_DELAY, [this] { OnGameFinished(); });
+        }
+    }
+}

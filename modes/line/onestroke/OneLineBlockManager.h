@@ -1,0 +1,84 @@
+#pragma once
+// The one-stroke board on its page: builds the level's points, lines and arrows from pooled
+// templates, feeds the touch relay's input (with the finger in board coordinates) to the rules
+// (OneLineBoard), redraws points and lines from their state and carries out what they raise;
+// 0.5 s after the last segment the fireworks, 0.9 s later the settlement and OnFinishLevel.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "modes/line/common/InputState.h"
+#include "modes/line/onestroke/OneLineBlock.h"
+#include "modes/line/onestroke/OneLine_line.h"
+#include "modes/line/onestroke/rules/OneLineBoard.h"
+
+class OneLineBlockManager : public engine::Cloneable<OneLineBlockManager> {
+public:
+    static constexpr const char* FINISH_CALL = "OnGameFinished";
+    static constexpr const char* SETTLE_CALL = "GameFinished";
+    static constexpr double FINISH_DELAY = 0.5;
+    static constexpr double SETTLE_DELAY = 0.9;
+
+    std::vector<engine::Color> colors;  // stroke colours; the last is that of undrawn lines
+    engine::Ref<OneLineBlock> block;    // the point template
+    engine::Ref<OneLine_line> line;     // the line template
+    engine::Ref<engine::GameObject> blockPanel;
+    engine::Ref<engine::GameObject> linePanel;
+    engine::Ref<engine::GameObject> arrowPanel;
+    engine::Ref<OneLine_line> clickLine;  // the drag preview
+    engine::Ref<engine::GameObject> arrow;
+
+    std::vector<engine::Ref<engine::GameObject>> blockPool, linePool, arrowPool;
+    std::vector<engine::Ref<OneLineBlock>> block_list;
+    std::vector<engine::Ref<OneLine_line>> line_list;  // by traversal; a double line's passes share one
+    int colorIndex = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("colors", colors);
+        v("block", block);
+        v("line", line);
+        v("blockPanel", blockPanel);
+        v("linePanel", linePanel);
+        v("arrowPanel", arrowPanel);
+        v("clickLine", clickLine);
+        v("arrow", arrow);
+    }
+
+    void InitBlock(const OneLineLevelModel& model, int best);
+    void OnPostSquareInput(InputState input, int blockID);
+    void GiveTip();
+    void ResetBlocks();
+    void RestoreBlcoks();
+    void OnGameFinished();
+    void GameFinished();
+
+    const OneLineBoard& rules() const { return board; }
+    engine::Color StrokeColor() const;
+    engine::Color UndrawnColor() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // The first level of the first style, unfinished, in normal play.
+    static bool TutorialRuns();
+    // The finger in the board's own coordinates; nothing without a touch or a mapping.
+    std::optional<OneLineVec2> Finger() const;
+    void Grow(std::vector<engine::Ref<engine::GameObject>>& pool, engine::GameObject* original,
+              engine::GameObject* parent, size_t size);
+    void Redraw();
+    void Apply();
+
+    OneLineBoard board;
+    int m_drawnRevision = -1;
+    std::vector<int> m_shownCounts;   // by traversal: the passes its view shows
+    std::vector<int> m_shownEffects;  // by point: 0 none, 1 current point, 2 finish
+    std::vector<bool> m_shownVisited;
+    int m_shownPreview = -1;
+    bool m_listening = false;
+};
