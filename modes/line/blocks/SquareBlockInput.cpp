@@ -69,13 +69,14 @@ void SquareBlockInput::Update() {
         OnInputUp();
         isTouched = false;
     }
+    ShowMarker(touch, isTouched && !over);
+}
+
+void SquareBlockInput::ShowMarker(const engine::Touch& touch, bool shown) {
     engine::Image* marker = inputImage.Get();
     if (!marker) return;
-    if (!isTouched || over) {
-        marker->gameObject()->SetActive(false);
-        return;
-    }
-    marker->gameObject()->SetActive(true);
+    marker->gameObject()->SetActive(shown);
+    if (!shown) return;
     engine::Vector2 local;
     if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(inputImageParent.Get(),
                                                                          touch.position, local))

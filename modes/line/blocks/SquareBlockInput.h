@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
 class SquareBlockInput : public engine::Cloneable<SquareBlockInput> {
@@ -44,4 +45,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Shows the marker at the touch (mapped into inputImageParent; left where it was when that
+    // fails) or hides it.
+    void ShowMarker(const engine::Touch& touch, bool shown);
 };

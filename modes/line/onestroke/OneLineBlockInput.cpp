@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "framework/events/Messenger.h"
 #include "modes/line/blocks/Messages.h"
 
@@ -25,16 +24,5 @@ void OneLineBlockInput::Update() {
     } else if (touch.phase == engine::TouchPhase::Moved && isTouched) {
         OnInputEnter();
     }
-    engine::Image* marker = inputImage.Get();
-    if (!marker) return;
-    if (!isTouched) {
-        marker->gameObject()->SetActive(false);
-        return;
-    }
-    marker->gameObject()->SetActive(true);
-    engine::Vector2 local;
-    if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(inputImageParent.Get(),
-                                                                         touch.position, local))
-        if (auto* rt = marker->gameObject()->GetComponent<engine::RectTransform>())
-            rt->SetLocalPosition({local.x, local.y, 0});
+    ShowMarker(touch, isTouched);
 }

@@ -4,28 +4,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "modes/line/common/LevelLines.h"
+
 namespace fill {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const size_t at = s.find(separator);
-        parts.push_back(s.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        s.remove_prefix(at + 1);
-    }
-}
+using linelevels::IsBlank;
+using linelevels::Split;
+using linelevels::Trim;
 
 // A decimal whole number, spaces around it allowed; nullopt for anything else or out of range.
 std::optional<int> ToInt(std::string_view text) {
@@ -57,15 +43,7 @@ std::string Quoted(std::string_view s) {
 }  // namespace
 
 std::vector<std::string_view> SplitLevelLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t begin = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
-        std::string_view line = text.substr(begin, i - begin);
-        if (!Trim(line).empty()) lines.push_back(line);
-        begin = i + 1;
-    }
-    return lines;
+    return linelevels::SplitLevelLines(text);
 }
 
 std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, bool readAnswer,

@@ -3,7 +3,8 @@
 // of the line that leads to it:
 //   x,y;x,y,type;x,y,type...
 // e.g. "0,0;100,0,1;0,0,1;0,100,0" (a double line to the right, then a line down from the start).
-// Every non-empty line of a file is one level, numbered from 1 over the non-empty lines.
+// Every non-empty line of a file is one level (lines end at CR, LF or both), numbered from 1 over
+// the non-empty lines.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,6 @@
 #include "modes/line/onestroke/rules/OneLineLevelModel.h"
 
 namespace onestroke {
-
-// The non-empty lines of a text; lines end at CR, LF or both.
-std::vector<std::string_view> SplitLevelLines(std::string_view text);
 
 // The line as level `level`, or nullopt with `error` saying why it is not one. Coordinates are
 // decimal numbers ("." as the separator, whatever the locale), spaces around numbers allowed;
