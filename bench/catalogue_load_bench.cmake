@@ -1,1 +1,1 @@
-game_bench(catalogue_load_bench catalogue_load_bench.cpp DEPS levels mode_fill mode_pairs)
+game_bench(catalogue_load_bench catalogue_load_bench.cpp DEPS levels mode_fill mode_pairs mode_onestroke)

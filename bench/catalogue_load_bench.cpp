@@ -30,6 +30,7 @@
 #include "framework/events/Messenger.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "modes/line/fill/FillLevelManger.h"
+#include "modes/line/onestroke/OneLineLevelManager.h"
 #include "modes/line/pairs/SquareLevelManager.h"
 
 namespace {
@@ -95,6 +96,20 @@ std::string PairsLevels(int count) {
     return out;
 }
 
+// One-stroke levels as shipped at their largest: a 40-segment stroke over an 8 x 8 grid of points.
+std::string OneLineLevels(int count) {
+    std::string line = "-147,147";
+    for (int i = 1; i <= 40; ++i) {
+        const int row = i / 8, col = row % 2 == 0 ? i % 8 : 7 - i % 8;
+        line += ";" + std::to_string(-147 + 42 * col) + "," + std::to_string(147 - 42 * row) + "," +
+                std::to_string(i % 7 == 0 ? 2 : 0);
+    }
+    line += "\n";
+    std::string out;
+    for (int i = 0; i < count; ++i) out += line;
+    return out;
+}
+
 struct Format {
     GameType type;
     std::string folder;  // the mode's level folder
@@ -119,6 +134,10 @@ std::vector<Format> Formats() {
         GameType::FillGame, FillLevelManger::FOLDER,
         [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<FillLevelManger>(); },
         FillLevels};
+    out[3] = {
+        GameType::OneLineGame, OneLineLevelManager::FOLDER,
+        [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<OneLineLevelManager>(); },
+        OneLineLevels};
     return out;
 }
 
