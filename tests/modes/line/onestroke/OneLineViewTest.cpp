@@ -224,7 +224,8 @@ TEST_F(OneLineViews, PointsAndLinesArePooledAndAOneWayLineGetsItsArrow) {
     EXPECT_TRUE(env.ui.IsActive(kBoard + "/Arrows/Arrow(Clone)"));
     auto* firstPoint = env.ui.Find(kBoard + "/Points/0");
     EXPECT_NE(Line("2:0"), nullptr);
-    EXPECT_EQ(env.ui.Find(kBoard + "/Lines/0:2"), nullptr) << "the second pass of the double line shares the first's view";
+    EXPECT_EQ(env.ui.Find(kBoard + "/Lines/0:2"), nullptr)
+        << "the second pass of the double line shares the first's view";
     Start("0,0;100,0,0");
     EXPECT_EQ(env.ui.Find(kBoard + "/Points/0"), firstPoint);
     EXPECT_FALSE(env.ui.IsActive(kBoard + "/Arrows/Arrow(Clone)"));
