@@ -1,0 +1,69 @@
+// Draws the one-stroke pictures that are no plain shape (the arrow of a one-way line pointing
+// right, the double-line look: two stripes along its length) as white PNG files under
+// assets/Sprites/OneLine/; the layouts tint them. Tooling: run it after changing a picture and
+// commit what it writes.
+//   onestroke_sprites [--assets <assets root>]
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Painter.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::render::Painter;
+
+struct Picture {
+    const char* name;
+    int width, height;
+    std::function<void(Painter&)> draw;
+};
+
+std::vector<Picture> Pictures() {
+    return {
+        {"arrow", 64, 64,
+         [](Painter& p) {
+             // A chevron's two arms meeting at the right.
+             const Vector2 upper[4] = {{10, 6}, {28, 6}, {58, 32}, {40, 32}};
+             const Vector2 lower[4] = {{40, 32}, {58, 32}, {28, 58}, {10, 58}};
+             p.FillQuad(upper, Color::White());
+             p.FillQuad(lower, Color::White());
+         }},
+        {"line_double", 64, 45,
+         [](Painter& p) {
+             p.FillRect({0, 4, 64, 13}, Color::White());
+             p.FillRect({0, 28, 64, 13}, Color::White());
+         }},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the one-stroke pictures into the assets.", "onestroke_sprites"};
+    std::string assets = GAME_SOURCE_DIR "/assets";
+    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+
+    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/OneLine";
+    std::filesystem::create_directories(folder);
+    for (const Picture& picture : Pictures()) {
+        auto p = Painter::CreateOffscreen(picture.width, picture.height);
+        if (!p) return 1;
+        p->Clear(Color{1, 1, 1, 0});
+        picture.draw(*p);
+        p->Present();
+        const auto file = folder / (std::string(picture.name) + ".png");
+        if (!p->SavePng(file.string())) {
+            engine::Log::Error("onestroke_sprites: cannot write " + file.string());
+            return 1;
+        }
+    }
+    return 0;
+}
