@@ -1,0 +1,1 @@
+game_bench(onestroke_board_bench onestroke_board_bench.cpp DEPS mode_onestroke_rules)
