@@ -1,0 +1,137 @@
+// The hit-line level file: what is read, what is skipped, and where a fault stops the read.
+#include <gtest/gtest.h>
+
+#include "modes/line/hitline/rules/HitLineLevelText.h"
+
+namespace {
+
+using hitline::ParseLevelFile;
+using Ints = std::vector<int>;
+
+const Ints kExampleBlocks = {0, 0, 0, 0, 0, 0, 18, 16, 20, 0, 0, 10, 8, 12, 0, 0, 0, 0, 0, 0};
+
+TEST(HitLineLevelText, ReadsTheExampleLevel) {
+    auto file = ParseLevelFile("5,4,11,1\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0\n", "f");
+    ASSERT_TRUE(file.complete);
+    EXPECT_TRUE(file.errors.empty());
+    ASSERT_EQ(file.levels.size(), 1u);
+    const auto& m = file.levels.at(1);
+    EXPECT_EQ(m.level, 1);
+    EXPECT_EQ(m.width, 5);
+    EXPECT_EQ(m.height, 4);
+    EXPECT_EQ(m.start, 11);
+    EXPECT_EQ(m.blocks, kExampleBlocks);
+}
+
+// Texts that must all read as the example, each with a quirk the readers meet in real files.
+TEST(HitLineLevelText, QuirksOfRealFilesReadTheSame) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"CR LF line ends", "5,4,11\r\n0,0,0,0,0\r\n0,18,16,20,0\r\n0,10,8,12,0\r\n0,0,0,0,0\r\n"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "5,4,11\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0"},
+        {"blank lines between rows",
+         "\n\n5,4,11\n\n0,0,0,0,0\n  \n0,18,16,20,0\n0,10,8,12,0\n\n0,0,0,0,0\n\n"},
+        {"rows with trailing commas", "5,4,11,\n0,0,0,0,0,\n0,18,16,20,0,\n0,10,8,12,0,\n0,0,0,0,0\n"},
+        {"rows longer than the width",
+         "5,4,11,9,9\n0,0,0,0,0,7\n0,18,16,20,0,x\n0,10,8,12,0,1,2\n0,0,0,0,0\n"},
+        {"blanks and signs", " 5 , 4,+11\n0, 0,0,0 ,0\n0,+18,16,20,-0\n0,10,8,12,0\n0,0,0,0,0\n"},
+    };
+    for (const auto& c : cases) {
+        auto file = ParseLevelFile(c.text, "f");
+        EXPECT_TRUE(file.complete) << c.what;
+        EXPECT_TRUE(file.errors.empty()) << c.what << ": " << (file.errors.empty() ? "" : file.errors[0]);
+        ASSERT_EQ(file.levels.count(1), 1u) << c.what;
+        EXPECT_EQ(file.levels.at(1).blocks, kExampleBlocks) << c.what;
+        EXPECT_EQ(file.levels.at(1).start, 11) << c.what;
+        EXPECT_EQ(file.headers, 1) << c.what;
+    }
+}
+
+TEST(HitLineLevelText, TheOrderOfTheHeadersNumbersTheLevels) {
+    const std::string text =
+        "3,3,4,7\n0,0,0\n0,1,0\n0,0,0\n\n3,3,4,7\n0,0,0\n0,2,0\n0,0,0\n3,3,4,1\n0,0,0\n0,4,0\n0,0,0\n";
+    auto file = ParseLevelFile(text, "f");
+    ASSERT_EQ(file.levels.size(), 3u);
+    EXPECT_EQ(file.headers, 3);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(file.levels.at(n).level, n);
+    EXPECT_EQ(file.levels.at(3).blocks[4], 4);
+}
+
+TEST(HitLineLevelText, FaultsStopTheReadOrLeaveOneLevelOut) {
+    const std::string good = "3,3,4\n0,0,0\n0,1,0\n0,0,0\n";
+    const struct {
+        const char* what;
+        std::string text;
+        bool complete;
+        Ints stored;
+        int headers;
+        const char* error;
+    } cases[] = {
+        {"a short header",
+         good + "3,3\n",
+         false,
+         {1},
+         2,
+         "f: level 2: the header \"3,3\" does not hold width, height and start; the file is read up to level "
+         "1"},
+        {"a header that is no number", good + "3,x,4\n", false, {1}, 2, "\"x\" is not a whole number"},
+        {"a row value that is no number",
+         good + "3,3,4\n0,0,0\n0,1;0\n0,0,0\n" + good,
+         false,
+         {1},
+         2,
+         "f: level 2: \"1;0\" is not a whole number"},
+        {"a row that is short",
+         good + "3,3,4\n0,0,0\n0,1\n0,0,0\n",
+         false,
+         {1},
+         2,
+         "holds 2 of its 3 values"},
+        {"an empty field in a row",
+         good + "3,3,4\n0,0,0\n0,,1\n0,0,0\n",
+         false,
+         {1},
+         2,
+         "\"\" is not a whole number"},
+        {"a grid of no size", good + "0,3,4\n", false, {1}, 2, "a grid of 0 x 3 cells"},
+        {"rows missing at the end", good + "3,3,4\n0,0,0\n", true, {1}, 2, nullptr},
+        {"a start off the grid",
+         "3,3,9\n0,0,0\n0,1,0\n0,0,0\n" + good,
+         true,
+         {2},
+         2,
+         "f: level 1 is left out: its start 9 is not on the grid"},
+        {"a start on a box",
+         "3,3,4\n0,0,0\n0,-1,0\n0,0,0\n" + good,
+         true,
+         {2},
+         2,
+         "its start 4 is not a paintable cell"},
+    };
+    for (const auto& c : cases) {
+        auto file = ParseLevelFile(c.text, "f");
+        EXPECT_EQ(file.complete, c.complete) << c.what;
+        Ints stored;
+        for (const auto& [n, level] : file.levels) stored.push_back(n);
+        EXPECT_EQ(stored, c.stored) << c.what;
+        EXPECT_EQ(file.headers, c.headers) << c.what;
+        if (c.error) {
+            ASSERT_EQ(file.errors.size(), 1u) << c.what;
+            EXPECT_NE(file.errors[0].find(c.error), std::string::npos) << c.what << ": " << file.errors[0];
+        } else {
+            EXPECT_TRUE(file.errors.empty()) << c.what;
+        }
+    }
+}
+
+TEST(HitLineLevelText, AFormattedLevelReadsBack) {
+    auto file = ParseLevelFile("5,4,11,1\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0\n", "f");
+    const auto text = hitline::FormatLevel(file.levels.at(1));
+    EXPECT_EQ(text, "5,4,11,1\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0\n");
+}
+
+}  // namespace
