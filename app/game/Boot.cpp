@@ -7,6 +7,7 @@
 #include "framework/FrameworkComponents.h"
 #include "levels/LevelsComponents.h"
 #include "modes/line/fill/RegisterFillMode.h"
+#include "modes/line/hitline/RegisterHitLineMode.h"
 #include "modes/line/onestroke/RegisterOneLineMode.h"
 #include "modes/line/pairs/RegisterPairsMode.h"
 #include "rewards/RewardsComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameLibraries() {
     tarvolen::RegisterDeviceBridgeServices();
     RegisterLevelsComponents();
     RegisterFillMode();
+    RegisterHitLineMode();
     RegisterRewardsComponents();
     RegisterPairsMode();
     RegisterOneLineMode();
