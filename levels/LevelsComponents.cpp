@@ -4,6 +4,7 @@
 
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
+#include "levels/home/LastPlayWindow.h"
 #include "levels/home/StartWindow.h"
 #include "levels/select/LevelIndexButton.h"
 #include "levels/select/LevelIndexWindow.h"
@@ -24,5 +25,6 @@ void RegisterLevelsComponents() {
         R::Register<LevelIndexButton>("LevelIndexButton");
         R::Register<UnlockShopPage>("UnlockShopPage", "BaseUIWindow");
         R::Register<UnlockStagePage>("UnlockStagePage", "BaseUIWindow");
+        R::Register<LastPlayWindow>("LastPlayWindow", "BaseUIWindow");
     });
 }

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
+
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
@@ -34,13 +38,33 @@ inline testsupport::UIDriver::Options Assets(std::string root) {
     return o;
 }
 
-// The shipped configuration preloads three windows whose layouts are not made yet, and loading
-// logs each one it cannot preload. Asserts those lines, for a layout that is still missing only.
+// The shipped configuration preloads three windows of the game layers, and loading logs each
+// one it cannot preload: a layout not made yet, or one whose window class this test binary does
+// not register. Asserts those lines.
 inline void ExpectUnmadePreloadsLogged(const UIManager& manager, const testsupport::LogCapture& log) {
     for (UIWindowType type :
          {UIWindowType::Sign_Page, UIWindowType::LastPlay_Page, UIWindowType::Settlement_Page}) {
         const UIWindowModel* model = manager.GetModel(type);
-        if (!model || engine::Resources::Exists(model->windowPath)) continue;
+        if (!model) continue;
+        if (engine::Resources::Exists(model->windowPath)) {
+            auto layout = engine::Resources::LoadJson(model->windowPath);
+            bool unknown = false;
+            if (layout && layout->contains("components") && (*layout)["components"].is_array())
+                for (const auto& c : (*layout)["components"])
+                    if (c.contains("type") && c["type"].is_string() &&
+                        !engine::ComponentRegistry::Has(c["type"].get<std::string>())) {
+                        unknown = true;
+                        EXPECT_TRUE(
+                            log.Contains(engine::LogLevel::Error,
+                                         "unknown component type '" + c["type"].get<std::string>() + "'"));
+                    }
+            if (unknown) {
+                EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                         "the layout \"" + model->windowPath + "\" of " + ToString(type) +
+                                             " has no window component on its root"));
+            }
+            continue;
+        }
         EXPECT_TRUE(
             log.Contains(engine::LogLevel::Error, "Layout '" + model->windowPath + "' could not be loaded"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the layout \"" + model->windowPath + "\" of " +
