@@ -4,6 +4,7 @@
 
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
+#include "levels/home/HomePlayGameButton.h"
 #include "levels/home/LastPlayWindow.h"
 #include "levels/home/StartWindow.h"
 #include "levels/select/LevelIndexButton.h"
@@ -18,6 +19,7 @@ void RegisterLevelsComponents() {
     std::call_once(once, [] {
         RegisterFrameworkComponents();
         using R = engine::ComponentRegistry;
+        R::Register<HomePlayGameButton>("HomePlayGameButton");
         R::Register<StartWindow>("StartWindow", "BaseUIWindow");
         R::Register<LevelStyleWindow>("LevelStyleWindow", "BaseUIWindow");
         R::Register<LevelStyleButton>("LevelStyleButton");

@@ -1,8 +1,248 @@
 #include "levels/home/StartWindow.h"
 
+#include <algorithm>
+
+#include "backend/device/QuonDeviceCommonInfoFetcher.h"
+#include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Layouts.h"
+#include "framework/debug/Debugger.h"
+#include "framework/l10n/LanguagesController.h"
+#include "framework/resources/ResourceUtils.h"
+#include "framework/storage/CustomPlayerPrefs.h"
+#include "framework/ui/LockPageWindow.h"
+#include "framework/ui/SureWindow.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/WindowBackKey.h"
+#include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/LastPlayInfo.h"
+#include "levels/catalogue/LevelStyleManager.h"
+#include "levels/types/GameTypeInfo.h"
+#include "levels/unlock/UnlockGameTypeController.h"
+
+namespace lh = levels::home;
+
+namespace {
+
+constexpr const char* kComingSoonTerm = "LockPage_tip";
+
+// A mode is playable once the catalogue holds styles for it.
+bool IsBuilt(GameType type) {
+    auto* styles = LevelStyleManager::Instance()->GetAllLevelIndexManagerByGameType(type);
+    return styles && !styles->empty();
+}
+
+void ShowToast(const std::string& term) {
+    if (auto* toast = UIManager::Instance()->ShowWindow<LockPageWindow>(UIWindowType::Lock_Page))
+        toast->UpdateWindow(LanguagesController::Instance()->GetTermTranslation(term));
+}
+
+}  // namespace
+
+bool& StartWindow::isFirstShow() {
+    static bool value = true;
+    return value;
+}
 
 void StartWindow::Awake() {
     BaseUIWindow::Awake();
-    if (!_scrollRect) engine::Log::Error("StartWindow: the layout lacks its _scrollRect");
+    if (!_scrollRect || !_list || !_lockButton3)
+        engine::Log::Error("StartWindow: the layout lacks its _scrollRect, _list or _lockButton3");
+    if (auto* lock = _lockButton3.Get()) lock->onClick().AddListener(this, &StartWindow::OnClickLockButton);
+    if (auto* gm = _gmButton.Get()) gm->onClick().AddListener(this, &StartWindow::OnClickGmButton);
+    auto* list = _list.Get();
+    engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
+    if (!list || !templ) return;
+
+    std::vector<GameType> types;
+    for (const auto& info : GameTypeInfo::GetAllInfoDict()) types.push_back(info.gameType);
+    if (types.empty())
+        for (const auto& e : kGameTypeTable)
+            if (e.value != GameType::None) types.push_back(e.value);
+    auto* catalogue = LevelStyleManager::Instance();
+    for (GameType type : types) {
+        engine::GameObject* go = engine::Layouts::Instantiate(
+            std::string(ResourceUtils::BUTTON) + HomePlayGameButton::TEMPLATE, list->gameObject());
+        auto* button = go ? go->GetComponent<HomePlayGameButton>() : nullptr;
+        if (!button) {
+            engine::Log::Error(
+                "StartWindow: the template \"Button/HomePlayGame_Button\" has no HomePlayGameButton");
+            if (go) engine::GameObject::DestroyImmediate(go);
+            return;
+        }
+        const GameTypeInfoModel* info = GameTypeInfo::GetInfo(type);
+        button->SetGameType(type, info ? info->icon : nullptr, catalogue->GetGameTypeName(type),
+                            IsBuilt(type));
+        button->AddOnClickListener([this, type] { OnClickGameButton(type); });
+        gameButtons.emplace_back(button);
+        gameButtonDict[type] = button;
+    }
+    if (auto* lock = _lockButton3.Get()) lock->gameObject()->transform().SetAsLastSibling();
+}
+
+HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
+    auto it = gameButtonDict.find(type);
+    return it == gameButtonDict.end() ? nullptr : it->second.Get();
+}
+
+void StartWindow::OnEnable() {
+    UpdateData();
+}
+
+void StartWindow::UpdateData() {
+    auto* catalogue = LevelStyleManager::Instance();
+    for (const auto& ref : gameButtons)
+        if (auto* b = ref.Get()) {
+            int total = 0, finished = 0;
+            catalogue->GetGameTypeCount(b->gameType(), total, finished);
+            b->SetPassTextInfo(total, finished);
+        }
+}
+
+void StartWindow::OnClickGameButton(GameType type) {
+    PlayWindowClickSound();
+    if (!IsBuilt(type)) {
+        ShowToast(kComingSoonTerm);
+        return;
+    }
+    LevelStyleManager::Instance()->ShowLevelStyleWindow(type);
+}
+
+void StartWindow::OnClickLockButton() {
+    PlayWindowClickSound();
+    ShowToast(kComingSoonTerm);
+}
+
+void StartWindow::OnClickGmButton() {
+    UIManager::Instance()->ShowWindow(UIWindowType::GM_Page);
+}
+
+void StartWindow::OnShow() {
+    BaseUIWindow::OnShow();
+    if (auto* gm = _gmButton.Get()) gm->gameObject()->SetActive(tarvolen::Debugger::IsLog());
+
+    // The server's order at the first showing of the run.
+    if (isFirstShow())
+        ApplyOrder(
+            lh::ApplyServerOrder(CurrentOrder(), tarvolen::ServerGameData::Instance()->data().gameTypeOrder));
+
+    // The last-played mark; a record that does not parse marks nothing.
+    std::optional<LastPlayInfo> last = LastPlayInfo::Load("StartWindow");
+    std::optional<GameType> lastType;
+    if (last && GetGameButton(last->type)) lastType = last->type;
+    for (const auto& ref : gameButtons)
+        if (auto* b = ref.Get()) b->SetLastPlay(lastType && b->gameType() == *lastType);
+    ApplyOrder(lh::ApplyLastPlayed(CurrentOrder(), LayoutOrder(), lastType));
+
+    // Unlock states.
+    auto* unlock = UnlockGameTypeController::Instance();
+    for (const auto& ref : gameButtons)
+        if (auto* b = ref.Get()) {
+            b->SetUnlockState(unlock->IsUnlock(b->gameType()));
+            b->SetUnlockEffectState(false);
+        }
+    ApplyOrder(lh::ApplyUnlockStates(CurrentOrder(), LayoutOrder(),
+                                     [unlock](GameType t) { return unlock->IsUnlock(t); }));
+}
+
+void StartWindow::OnRecover() {
+    BaseUIWindow::OnRecover();
+    windowkeys::ListenBackKey(this, &StartWindow::OnClickSystemEscape);
+    ShowUnlockEffects();
+}
+
+void StartWindow::OnCover() {
+    BaseUIWindow::OnCover();
+    windowkeys::StopListeningBackKey(this, &StartWindow::OnClickSystemEscape);
+}
+
+void StartWindow::OnClickSystemEscape() {
+    PlayWindowClickSound();
+    auto* sure = UIManager::Instance()->ShowWindow<SureWindow>(UIWindowType::Sure_Page);
+    // Saved before the player answers: quitting ends the process at once.
+    CustomPlayerPrefs::Instance().SaveToDisk(true);
+    if (sure)
+        sure->HandleShow(LanguagesController::Instance()->GetTermTranslation("Quit_tip"),
+                         [] { tarvolen::QuonDeviceCommonInfoFetcher::Quit(); });
+}
+
+// ---- order ----
+
+engine::GameObject* StartWindow::EntryObject(GameType type) const {
+    if (type == GameType::None) return _lockButton3 ? _lockButton3->gameObject() : nullptr;
+    auto* b = GetGameButton(type);
+    return b ? b->gameObject() : nullptr;
+}
+
+lh::HomeList StartWindow::CurrentOrder() const {
+    lh::HomeList order;
+    auto* list = _list.Get();
+    if (!list) return order;
+    for (engine::GameObject* child : list->gameObject()->Children()) {
+        if (_lockButton3 && child == _lockButton3->gameObject()) {
+            order.push_back(GameType::None);
+        } else if (auto* b = child->GetComponent<HomePlayGameButton>()) {
+            order.push_back(b->gameType());
+        }
+    }
+    return order;
+}
+
+lh::HomeList StartWindow::LayoutOrder() const {
+    lh::HomeList order;
+    for (const auto& ref : gameButtons)
+        if (auto* b = ref.Get()) order.push_back(b->gameType());
+    if (_lockButton3) order.push_back(GameType::None);
+    return order;
+}
+
+void StartWindow::ApplyOrder(const lh::HomeList& order) {
+    // Other children (none in the layout) keep the places after the entries.
+    for (size_t i = 0; i < order.size(); ++i)
+        if (engine::GameObject* go = EntryObject(order[i]))
+            go->transform().SetSiblingIndex(static_cast<int>(i));
+}
+
+// ---- unlock effect ----
+
+void StartWindow::ShowUnlockEffects() {
+    auto* unlock = UnlockGameTypeController::Instance();
+    const std::vector<GameType> types = unlock->GetShowUnlockEffectTypes();
+    if (types.empty()) return;
+    bool first = true;
+    for (const auto& ref : gameButtons) {
+        auto* b = ref.Get();
+        if (!b || std::find(types.begin(), types.end(), b->gameType()) == types.end()) continue;
+        b->SetUnlockState(false);
+        if (first) StartCoroutine(ScrollTo(ref));
+        first = false;
+        StartCoroutine(PlayUnlockEffect(ref));
+    }
+    unlock->ClearShowUnlockEffectType();
+}
+
+engine::Task StartWindow::PlayUnlockEffect(engine::Ref<HomePlayGameButton> button) {
+    co_await engine::EndOfFrame();
+    auto over = [button] { return !button || button->IsAnimationOver(); };
+    co_await engine::Until(over);
+    if (!button) co_return;
+    button->SetUnlockState(true);
+    button->SetUnlockEffectState(true);
+    co_await engine::Seconds(UNLOCK_EFFECT_SECONDS);
+    if (button) button->SetUnlockEffectState(false);
+}
+
+engine::Task StartWindow::ScrollTo(engine::Ref<HomePlayGameButton> button) {
+    co_await engine::EndOfFrame();
+    auto over = [button] { return !button || button->IsAnimationOver(); };
+    co_await engine::Until(over);
+    auto* content = _list.Get();
+    auto* scroll = _scrollRect.Get();
+    if (!button || !content || !scroll) co_return;
+    engine::RectTransform* view = engine::RectTransform::Of(content->gameObject()->parent());
+    engine::RectTransform* rect = engine::RectTransform::Of(button.Get());
+    if (!view || !rect) co_return;
+    if (auto pos =
+            lh::ScrollPositionFor(content->rect().height, view->rect().height, rect->anchoredPosition().y))
+        scroll->SetVerticalNormalizedPosition(*pos);
 }

@@ -1,24 +1,73 @@
 #pragma once
-// The home window (Home_Page): the hub between levels, one big button per game type in a
-// vertical list.
+// The home window (Home_Page): the hub between levels. One big button per game type in a
+// vertical list (made from a template, in the order of the game-type table), each with its
+// counts, the last-played mark and the locked look; the hexagon mode leads, the last-played
+// one follows. A press opens the mode's style list, or says "coming soon" for a mode that has
+// no levels in the catalogue yet. The back key, while the window is uncovered, asks whether
+// to quit.
+#include <map>
+#include <vector>
+
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/BaseUIWindow.h"
+#include "levels/home/HomeOrder.h"
+#include "levels/home/HomePlayGameButton.h"
 
 class StartWindow : public engine::Cloneable<StartWindow, BaseUIWindow> {
 public:
+    static constexpr double UNLOCK_EFFECT_SECONDS = 5;
+
+    // True until the game controller clears it right after the first home showing of the
+    // process: the server's order is applied at that showing.
+    static bool& isFirstShow();
+
     StartWindow() = default;
     StartWindow(const StartWindow&) = default;
 
     // Set with the layout.
     engine::Ref<engine::ScrollRect> _scrollRect;
+    engine::Ref<engine::RectTransform> _list;  // the buttons' parent, with the vertical layout
+    engine::Ref<engine::Button> _lockButton3;  // the locked placeholder, kept last
+    engine::Ref<engine::Button> _gmButton;
+    // Made at creation: the game-type buttons in layout order, and by type.
+    std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
+    std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
 
+    HomePlayGameButton* GetGameButton(GameType type) const;
+    // Every button's finished and total counts.
+    void UpdateData();
+    void OnClickGameButton(GameType type);
+    void OnClickLockButton();
+    void OnClickGmButton();
+    // The back key: the quit confirmation.
+    void OnClickSystemEscape();
+
+    void OnShow() override;
+    void OnCover() override;
+    void OnRecover() override;
     template <class V>
     void Fields(V& v) {
         v("_scrollRect", _scrollRect);
+        v("_list", _list);
+        v("_lockButton3", _lockButton3);
+        v("_gmButton", _gmButton);
     }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+
+private:
+    // The list's entries in sibling order (None for the placeholder), and back.
+    levels::home::HomeList CurrentOrder() const;
+    levels::home::HomeList LayoutOrder() const;
+    void ApplyOrder(const levels::home::HomeList& order);
+    engine::GameObject* EntryObject(GameType type) const;
+    void ShowUnlockEffects();
+    engine::Task ScrollTo(engine::Ref<HomePlayGameButton> button);
+    engine::Task PlayUnlockEffect(engine::Ref<HomePlayGameButton> button);
 };
