@@ -96,6 +96,8 @@ void StartWindow::UpdateData() {
             int total = 0, finished = 0;
             catalogue->GetGameTypeCount(b->gameType(), total, finished);
             b->SetPassTextInfo(total, finished);
+            // Re-read with the counts, so a change of language shows at the next enabling.
+            if (auto* name = b->_name.Get()) name->SetText(catalogue->GetGameTypeName(b->gameType()));
         }
 }
 
