@@ -13,6 +13,7 @@
 #include "levels/select/LevelIndexButton.h"
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleWindow.h"
+#include "tests/app/UiPicture.h"
 #include "tests/levels/select/SelectTestSupport.h"
 
 using namespace engine;
@@ -20,32 +21,11 @@ using namespace engine::render;
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
-
-using Rgb = std::array<int, 3>;
-
-struct Picture {
-    std::vector<uint8_t> px;
-    Rgb At(Vector2 ref) const {
-        Vector2 t = Letterbox::Fit(kW, kH).ToTarget(ref);
-        size_t i = (static_cast<size_t>(t.y) * kW + static_cast<size_t>(t.x)) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
-    }
-    size_t DistinctColours() const {
-        std::set<uint32_t> seen;
-        for (size_t i = 0; i + 3 < px.size(); i += 4 * 97)
-            seen.insert(uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2]);
-        return seen.size();
-    }
-};
+using uipicture::Picture;
+using uipicture::Rgb;
 
 Picture Draw(const std::string& name) {
-    auto p = Painter::CreateOffscreen(kW, kH);
-    p->Clear(Color(0, 0, 0, 1));
-    DrawUi(*p, Letterbox::Fit(kW, kH));
-    p->Present();
-    p->SavePng(std::string(GAME_BINARY_DIR) + "/level_select_" + name + ".png");
-    return {p->ReadPixels()};
+    return uipicture::Draw("level_select_" + name);
 }
 
 // A point on the button's tile, clear of its number and icon.
