@@ -53,14 +53,20 @@ struct HookRecord {
 class HomeEnv {
 public:
     // `finished`: progress records to store before the catalogue loads, by save name.
-    explicit HomeEnv(const std::map<std::string, int>& finished = {}, const std::string& lastPlay = "") {
+    // `prefsFolder`: a preference store kept between two runs, instead of the run's own.
+    explicit HomeEnv(const std::map<std::string, int>& finished = {}, const std::string& lastPlay = "",
+                     const std::string& prefsFolder = "") {
+        if (!prefsFolder.empty()) {
+            cat.env.store = std::make_unique<engine::PrefStore>(prefsFolder);
+            engine::PlayerPrefs::Bind(cat.env.store.get());
+        }
         RegisterLevelsComponents();
         LevelStyleManager::RegisterMode<CountedLevelManager>(GameType::LineGame,
                                                              LevelStyleManager::LINE_GAME_LEVEL);
         LevelStyleManager::RegisterMode<CountedLevelManager>(GameType::FillGame,
                                                              LevelStyleManager::FILL_GAME_LEVEL);
         for (const auto& [key, count] : finished) engine::PlayerPrefs::SetString(key, Finished(count));
-        CommonDataManager::Instance().SetLastPlayInfo(lastPlay);
+        if (prefsFolder.empty()) CommonDataManager::Instance().SetLastPlayInfo(lastPlay);
         GameTypeInfo::Init();
         auto& hooks = GameWindowBeginningQueuer::Hooks();
         hooks.SwitchEventSystems = [this](bool on) { record.inputSwitches.push_back(on); };

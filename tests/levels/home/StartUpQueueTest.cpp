@@ -5,6 +5,7 @@
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/home/GameWindowBeginningQueuer.h"
 #include "levels/home/LastPlayWindow.h"
+#include "levels/types/Messages.h"
 #include "tests/levels/home/HomeTestSupport.h"
 
 namespace {
@@ -44,6 +45,33 @@ TEST(StartUpQueue, SecondLaunchOffersTheStoredLevelOneFrameAfterHomeAndOkStartsI
     env.ui().ShowWindow(T::Home_Page);
     env.driver().Frame(3);
     EXPECT_FALSE(env.Open(T::LastPlay_Page));
+}
+
+TEST(StartUpQueue, SecondLaunchWithTheStoreKeptContinuesTheLevelStartedInTheFirst) {
+    testsupport::TempDir prefs;
+    {
+        // First run: a level of the second style is started from its grid and the app ends.
+        HomeEnv first({}, "", prefs.Path());
+        GameWindowBeginningQueuer::Instance();
+        first.ui().ShowWindow(T::Home_Page);
+        first.driver().Frame();
+        EXPECT_FALSE(first.Open(T::LastPlay_Page));
+        auto& catalogue = *LevelStyleManager::Instance();
+        catalogue.ShowLevelStyleWindow(GameType::FillGame);
+        Messenger<LevelStyle>::Broadcast<MessageDefines::On_SelectLevelStyle>(LevelStyle::Fill_Level_1);
+        Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(1);
+        ASSERT_EQ(first.Manager(LevelStyle::Fill_Level_1)->started, std::vector<int>{1});
+        EXPECT_TRUE(first.cat.env.store->Save());
+    }
+    HomeEnv second({}, "", prefs.Path());
+    GameWindowBeginningQueuer::Instance();
+    second.ui().ShowWindow(T::Home_Page);
+    EXPECT_FALSE(second.Open(T::LastPlay_Page));
+    second.driver().Frame();
+    ASSERT_TRUE(second.Open(T::LastPlay_Page));
+    EXPECT_EQ(second.driver().TextOf(second.P(T::LastPlay_Page, "Panel/Name")), "Fill");
+    ASSERT_TRUE(second.driver().Tap(second.P(T::LastPlay_Page, "Panel/OkButton")));
+    EXPECT_EQ(second.Manager(LevelStyle::Fill_Level_1)->started, std::vector<int>{1});
 }
 
 TEST(StartUpQueue, AfterTheLastLevelOfAStyleTheNextStyleStartsAtItsFirstLevel) {
