@@ -1,6 +1,7 @@
-# cmake -DDIR=<mode>/rules -P CheckRulesIncludes.cmake
+# cmake -DDIR=<mode>/rules -DSOURCE_ROOT=<source dir> -P CheckRulesIncludes.cmake
 # Fails when a file of a mode's rules includes a header of the game or the engine: the rules
-# include the standard library, outside libraries, rules folders and a family's common/ only.
+# include the standard library, outside libraries, rules folders, a family's common/ and the
+# level vocabulary headers of levels/types that themselves include no header of the game.
 file(GLOB files ${DIR}/*.h ${DIR}/*.cpp)
 set(bad)
 foreach(f ${files})
@@ -8,7 +9,16 @@ foreach(f ${files})
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" path "${line}")
     if(path MATCHES "/" AND NOT path MATCHES "/rules/" AND NOT path MATCHES "^modes/[^/]+/common/")
-      list(APPEND bad "${f}: ${path}")
+      set(vocabulary FALSE)
+      if(path MATCHES "^levels/types/[^/]+\\.h$" AND EXISTS ${SOURCE_ROOT}/${path})
+        file(STRINGS ${SOURCE_ROOT}/${path} vocabulary_includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        if(NOT vocabulary_includes)
+          set(vocabulary TRUE)
+        endif()
+      endif()
+      if(NOT vocabulary)
+        list(APPEND bad "${f}: ${path}")
+      endif()
     endif()
   endforeach()
 endforeach()

@@ -119,7 +119,7 @@ function(game_mode mode)
     game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode})
   endif()
   add_test(NAME ${rules}.IncludesNoGameOrEngineHeader
-           COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/rules -P
+           COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/rules -DSOURCE_ROOT=${CMAKE_SOURCE_DIR} -P
                    ${CMAKE_SOURCE_DIR}/cmake/CheckRulesIncludes.cmake)
 endfunction()
 

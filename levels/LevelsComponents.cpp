@@ -2,22 +2,29 @@
 
 #include <mutex>
 
+#include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/ui/UIManager.h"
 #include "levels/home/HomePlayGameButton.h"
 #include "levels/home/LastPlayWindow.h"
 #include "levels/home/StartWindow.h"
+#include "levels/play/SettlementWindow.h"
+#include "levels/play/SquareBlockPlayWindow.h"
 #include "levels/select/LevelIndexButton.h"
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleButton.h"
 #include "levels/select/LevelStyleWindow.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
+#include "rewards/RewardsComponents.h"
 
 void RegisterLevelsComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterFrameworkComponents();
+        // The pages' hint button counts from the wallet the rewards library installs.
+        RegisterRewardsComponents();
         using R = engine::ComponentRegistry;
         R::Register<HomePlayGameButton>("HomePlayGameButton");
         R::Register<StartWindow>("StartWindow", "BaseUIWindow");
@@ -28,5 +35,13 @@ void RegisterLevelsComponents() {
         R::Register<UnlockShopPage>("UnlockShopPage", "BaseUIWindow");
         R::Register<UnlockStagePage>("UnlockStagePage", "BaseUIWindow");
         R::Register<LastPlayWindow>("LastPlayWindow", "BaseUIWindow");
+        // One class for every mode's page; each page type has its own layout.
+        R::Register<SquareBlockPlayWindow>("SquareBlockPlayWindow", "BaseUIWindow");
+        R::Register<SettlementWindow>("SettlementWindow", "BaseUIWindow");
+        // A share that ended well pays on the settlement window, made if it is not yet.
+        tarvolen::QuonDeviceCommonInfoFetcher::SetShareSuccessHandler([] {
+            if (auto* w = UIManager::Instance()->GetUIWindow<SettlementWindow>(UIWindowType::Settlement_Page))
+                w->SuccessSare();
+        });
     });
 }

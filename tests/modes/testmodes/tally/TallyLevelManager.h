@@ -1,6 +1,7 @@
 #pragma once
 // The tally mode's level manager: a style's level file in "LevelData/Tally/" holds one
-// "target N" a line. Starting a level hands it to the board on screen, when there is one.
+// "target N" a line. Starting a level opens the fill page (FillBlock_Play_Page, whose layout in
+// the tests carries a tally board) and hands the level to the board on screen, when there is one.
 #include <thread>
 #include <vector>
 

@@ -1,0 +1,100 @@
+// The settlement window drawn with the desktop's drawing code after a scripted win of a tally
+// level: a finished game screen over the page, its buttons in their colours. With
+// GAME_SHOT_DIR set, the pictures are also written there for a look.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/sync/ServerGameData.h"
+#include "engine/render/Painter.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/levels/play/PlayTestSupport.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::render::Letterbox;
+using engine::render::Painter;
+using T = UIWindowType;
+
+constexpr int kW = 540, kH = 960;
+
+struct Shot {
+    std::vector<uint8_t> px;
+    std::array<int, 3> At(Vector2 ref) const {
+        Vector2 t = Letterbox::Fit(kW, kH).ToTarget(ref);
+        size_t i = (static_cast<size_t>(t.y) * kW + static_cast<size_t>(t.x)) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    size_t DistinctColours() const {
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i + 3 < px.size(); i += 4 * 37)
+            seen.insert(uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2]);
+        return seen.size();
+    }
+};
+
+Shot Render(const std::string& name) {
+    auto p = Painter::CreateOffscreen(kW, kH);
+    EXPECT_NE(p, nullptr);
+    if (!p) return {};
+    p->Clear(Color(0, 0, 0, 1));
+    engine::render::DrawUi(*p, Letterbox::Fit(kW, kH));
+    p->Present();
+    if (const char* dir = std::getenv("GAME_SHOT_DIR")) p->SavePng(std::string(dir) + "/" + name + ".png");
+    return {p->ReadPixels()};
+}
+
+Vector2 CentreOf(const playtest::PlayEnv& env, const std::string& path) {
+    engine::Vector3 corners[4];
+    engine::RectTransform::Of(env.env.ui.Require(path))->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+TEST(SettlementRender, AfterAScriptedWinTheWindowLooksLikeAFinishedGameScreen) {
+    playtest::PlayEnv env;
+    env.env.manager->ShowWindow(T::BackGround_Page);
+    tarvolen::ServerGameData::Instance()->upd.todayShareGetCoins = 1;  // the share tip shows too
+    env.StartFromGrid(playtest::kTwo, 1);
+    Render("play_page");
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(env.env.ui.Tap(env.Page("Board/Plus")));
+    ASSERT_TRUE(env.Open(T::Settlement_Page));
+    env.env.ui.Seconds(1.0);  // the pop-up's opening and the character's entrance are over
+
+    Shot shot = Render("settlement");
+    ASSERT_EQ(shot.px.size(), size_t(kW) * kH * 4);
+    EXPECT_GT(shot.DistinctColours(), 8u) << "not a blank picture";
+    auto next = shot.At(CentreOf(env, env.Settlement("NextButton")));
+    EXPECT_GT(next[1], 150) << "the next button is green";
+    EXPECT_LT(next[0], 140);
+    auto home = shot.At(CentreOf(env, env.Settlement("HomeButton")));
+    EXPECT_GT(home[2], 180) << "the home button is blue";
+    auto panel = shot.At(CentreOf(env, env.Settlement("LevelText")) + Vector2(300, 0));
+    EXPECT_GT(panel[0] + panel[1] + panel[2], 3 * 220) << "the panel is white";
+    auto medal = shot.At(CentreOf(env, env.Settlement("Human")) + Vector2(0, -140));
+    EXPECT_GT(medal[0], 200) << "the medal is gold";
+    EXPECT_LT(medal[2], 140);
+}
+
+TEST(SettlementRender, TheChestOfAFirstAwardSolveIsDrawnInsteadOfTheMedal) {
+    playtest::PlayEnv env;
+    env.env.manager->ShowWindow(T::BackGround_Page);
+    for (int l = 1; l < 20; ++l) env.Manager(playtest::kSixty)->SaveFinishedData(l, 0);
+    env.StartFromGrid(playtest::kSixty, 20);
+    ASSERT_TRUE(env.env.ui.Tap(env.Page("Board/Plus")));
+    env.env.ui.Seconds(0.5);
+    Shot shot = Render("settlement_chest");
+    auto chest = shot.At(CentreOf(env, env.Settlement("Box/Body")) + Vector2(-120, 0));
+    EXPECT_GT(chest[0], chest[2] + 60) << "brown wood";
+    env.env.ui.Seconds(1.5);
+    Render("settlement_reward");
+    EXPECT_TRUE(env.Open(T::Reward_Page));
+}
+
+}  // namespace
