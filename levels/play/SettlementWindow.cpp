@@ -1,5 +1,6 @@
 #include "levels/play/SettlementWindow.h"
 
+#include <cstdint>
 #include <string>
 
 #include "analytics/EventLogger.h"
@@ -55,6 +56,13 @@ const ShareTip* ShareTipOf(LanguageType language) {
         default:
             return nullptr;
     }
+}
+
+// The chest's multiple test is a remainder, as the settlement has it: an interval of 0 makes no
+// level one, 1 or -1 every level, -20 the same levels as 20. In 64 bits: the lowest int by -1
+// overflows in 32.
+bool IsMultiple(int level, int interval) {
+    return interval != 0 && static_cast<int64_t>(level) % interval == 0;
 }
 
 std::string LevelLine(int level) {
@@ -120,7 +128,8 @@ void SettlementWindow::OnShow() {
             const int total = manager->totalLevel;
             SetActive(nextButton, static_cast<int64_t>(level) + 1 <= total);
             const bool award =
-                tarvolen::ServerGameData::Instance()->data().IsAwardLevel(level) || level == total;
+                IsMultiple(level, tarvolen::ServerGameData::Instance()->data().AwardLevelInterval) ||
+                level == total;
             if (award && !manager->GetFinishedDict().ContainsKey(level)) {
                 PlayChest(level == total);
                 return;

@@ -29,7 +29,7 @@ struct Game_Data {
     std::string FillGame = "3#7";         // "#"-separated levels where the tutorial gives a hint
     std::string LineGame = "2#4";
     std::string OneLineGame = "3#5";
-    int32_t AwardLevelInterval = 20;  // multiples are reward-chest levels; 0: none, 1 or -1: all
+    int32_t AwardLevelInterval = 20;  // multiples are reward-chest levels; 0: none
     int32_t m_nUnlockSign = 10;
     int32_t m_nUnlockAchievement = 30;          // carried, not read
     int32_t m_nUnlockGlobalAndFriandRank = 50;  // carried, not read
@@ -41,11 +41,8 @@ struct Game_Data {
     nlohmann::ordered_json ToJson() const;
     // Defaults for whatever `json` lacks or gives in the wrong type (each such key logged).
     static Game_Data FromJson(const nlohmann::ordered_json& json);
-    // Whether `level` is a multiple of the interval, by the remainder (so a negative interval
-    // counts as its size). In 64 bits: the lowest int by -1 overflows in 32.
-    bool IsAwardLevel(int level) const {
-        return AwardLevelInterval != 0 && static_cast<int64_t>(level) % AwardLevelInterval == 0;
-    }
+    // Whether `level` is a reward-chest level.
+    bool IsAwardLevel(int level) const { return AwardLevelInterval > 0 && level % AwardLevelInterval == 0; }
 
     bool operator==(const Game_Data&) const = default;
 };

@@ -87,6 +87,7 @@ TEST(SettlementAward, AfterAWinItOffersNextAndHomeAndOnAFirstAwardSolveTheChestT
         {"first solve of the last", 20, 60, false, false, true, true},
         {"interval 0", 0, 7, false, true, false, false},
         {"interval -1", -1, 7, false, true, true, false},
+        {"interval -20: a remainder test", -20, 40, false, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

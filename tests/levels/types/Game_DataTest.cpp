@@ -69,12 +69,6 @@ TEST(Game_Data, RewardChestLevels) {
     EXPECT_FALSE(d.IsAwardLevel(21));
     d.AwardLevelInterval = 0;
     for (int level : {0, 1, 20, 100}) EXPECT_FALSE(d.IsAwardLevel(level)) << level;
-    // A remainder test: a negative interval counts by its size, -1 makes every level one.
-    d.AwardLevelInterval = -1;
-    for (int level : {1, 7, 20, INT32_MIN}) EXPECT_TRUE(d.IsAwardLevel(level)) << level;
-    d.AwardLevelInterval = -20;
-    EXPECT_TRUE(d.IsAwardLevel(40));
-    EXPECT_FALSE(d.IsAwardLevel(7));
 }
 
 }  // namespace
