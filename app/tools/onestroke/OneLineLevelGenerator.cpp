@@ -57,7 +57,8 @@ int Rising(int from, int to, int index, int count) {
 
 Stroke TutorialStroke() {
     // Top left, down, right, up, back to the top left, over the roof to the top right.
-    return {{-75, 25, 0}, {-75, -125, 0}, {75, -125, 0}, {75, 25, 0}, {-75, 25, 0}, {0, 100, 0}, {75, 25, 0}};
+    return {{-110, 20, 0}, {-110, -150, 0}, {110, -150, 0}, {110, 20, 0},
+            {-110, 20, 0}, {0, 130, 0},     {110, 20, 0}};
 }
 
 Stroke MakeLevel(engine::Random& random, int side, int segments, int doubles, int oneWays) {
@@ -112,9 +113,18 @@ Stroke MakeLevel(engine::Random& random, int side, int segments, int doubles, in
             types[single[pick]] = 2;
             single.erase(single.begin() + static_cast<std::ptrdiff_t>(pick));
         }
+        // Centred on the board: the figure's box moved to the middle by whole units.
+        int minX = grid.X(path[0]), maxX = minX, minY = grid.Y(path[0]), maxY = minY;
+        for (int id : path) {
+            minX = std::min(minX, grid.X(id));
+            maxX = std::max(maxX, grid.X(id));
+            minY = std::min(minY, grid.Y(id));
+            maxY = std::max(maxY, grid.Y(id));
+        }
+        const int dx = (minX + maxX) / 2, dy = (minY + maxY) / 2;
         Stroke stroke;
         for (size_t i = 0; i < path.size(); ++i)
-            stroke.push_back({grid.X(path[i]), grid.Y(path[i]), i ? types[i - 1] : 0});
+            stroke.push_back({grid.X(path[i]) - dx, grid.Y(path[i]) - dy, i ? types[i - 1] : 0});
         return stroke;
     }
     throw std::runtime_error("no stroke of " + std::to_string(segments) + " segments on a grid of " +

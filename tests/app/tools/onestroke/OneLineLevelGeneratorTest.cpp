@@ -37,6 +37,13 @@ TEST(OneLineLevelGenerator, MakesStrokesOfRisingLengthOverNeighbouringPoints) {
                 doubles += stroke[j].type == 1;
                 oneWays += stroke[j].type == 2;
             }
+            int minX = stroke[0].x, maxX = minX, minY = stroke[0].y, maxY = minY;
+            for (const auto& step : stroke) {
+                minX = std::min(minX, step.x), maxX = std::max(maxX, step.x);
+                minY = std::min(minY, step.y), maxY = std::max(maxY, step.y);
+            }
+            EXPECT_LE(std::abs(minX + maxX), 1) << "centred";
+            EXPECT_LE(std::abs(minY + maxY), 1) << "centred";
             EXPECT_EQ(doubles % 2, 0) << "both passes of a double line carry its type";
             EXPECT_LE(doubles / 2, packs[p].doubles);
             EXPECT_LE(oneWays, packs[p].oneWays);
