@@ -3,18 +3,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "modes/line/common/LevelLines.h"
+
 namespace hitline {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+using linelevels::Trim;
 
 std::string Quoted(std::string_view s) {
     constexpr size_t kShown = 40;
@@ -29,25 +23,11 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-    std::vector<std::string_view> lines;
-    size_t begin = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
-        std::string_view line = text.substr(begin, i - begin);
-        if (!Trim(line).empty()) lines.push_back(line);
-        begin = i + 1;
-    }
-    return lines;
+    return linelevels::SplitLevelLines(text);
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const size_t at = line.find(',');
-        parts.push_back(line.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        line.remove_prefix(at + 1);
-    }
+    return linelevels::Split(line, ',');
 }
 
 std::optional<int> ToInt(std::string_view text) {
@@ -71,15 +51,20 @@ std::optional<std::vector<int>> ReadRow(std::string_view line, int count, bool s
                                         std::string& error) {
     std::vector<int> values;
     values.reserve(count > 0 ? static_cast<size_t>(count) : 0u);
-    for (std::string_view field : SplitFields(line)) {
-        if (static_cast<int>(values.size()) == count) break;
-        if (skipEmpty && Trim(field).empty()) continue;
-        auto value = ToInt(field);
-        if (!value) {
-            error = Quoted(field) + " is not a whole number";
-            return std::nullopt;
+    // Field by field in place: rows are most of a level file.
+    for (std::string_view rest = line; static_cast<int>(values.size()) < count;) {
+        const size_t at = rest.find(',');
+        const std::string_view field = rest.substr(0, at);
+        if (!(skipEmpty && Trim(field).empty())) {
+            auto value = ToInt(field);
+            if (!value) {
+                error = Quoted(field) + " is not a whole number";
+                return std::nullopt;
+            }
+            values.push_back(*value);
         }
-        values.push_back(*value);
+        if (at == std::string_view::npos) break;
+        rest.remove_prefix(at + 1);
     }
     if (static_cast<int>(values.size()) < count) {
         error = "the row " + Quoted(line) + " holds " + std::to_string(values.size()) + " of its " +

@@ -1,0 +1,245 @@
+#include "modes/line/hitline/HitLineController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/HandheldVibrateController.h"
+#include "framework/events/MessageSignatures.h"
+#include "framework/events/Messenger.h"
+#include "framework/ui/UIManager.h"
+#include "levels/catalogue/LevelStyleManager.h"
+#include "modes/line/hitline/BusListening.h"
+#include "modes/line/hitline/Messages.h"
+#include "modes/line/pairs/Messages.h"  // NewbieTip, shared with the pairs board
+
+using K = MessageDefines;
+using Self = HitLineController;
+
+namespace {
+
+engine::Vector2 Mid(engine::Vector2 a, engine::Vector2 b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+float Distance(engine::Vector2 a, engine::Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+void HitLineController::OnEnable() {
+    Messenger<HitLineLevelModel>::AddListener<K::StartHitLineGame>(this, &Self::InitGame);
+    Messenger<HitLineInputStatus>::AddListener<K::OnHitLineInput>(this, &Self::OnHitLineInput);
+    Messenger<>::AddListener<K::OnADSkip>(this, &Self::SkipCurrentLevel);
+}
+
+void HitLineController::OnDisable() {
+    hitline::StopListening<K::StartHitLineGame, HitLineLevelModel>(this, &Self::InitGame);
+    hitline::StopListening<K::OnHitLineInput, HitLineInputStatus>(this, &Self::OnHitLineInput);
+    hitline::StopListening<K::OnADSkip>(this, &Self::SkipCurrentLevel);
+}
+
+HitLineBlock* HitLineController::GetBlock(int index) const {
+    const auto found = blockdict.find(index);
+    return found == blockdict.end() ? nullptr : found->second.Get();
+}
+
+void HitLineController::InitGame(HitLineLevelModel level) {
+    CancelInvoke(FINISH_CALL);
+    board.emplace(level);
+    blockdict.clear();
+    HitLinePaint* paint = linePaint.Get();
+    if (paint) {
+        paint->StopBrush();
+        paint->Clear();
+    }
+    m_colorIndex = engine::Random::Shared().Range(0, 4);
+
+    HitLineBlock* templateCell = blockTemplate.Get();
+    engine::RectTransform* content = playContent.Get();
+    if (!templateCell || !content) {
+        engine::Log::Error("Hit-line board: no cell template or content to lay the level out in");
+        return;
+    }
+    const engine::Vector2 cell = engine::RectTransform::Of(templateCell)->size();
+    const int W = level.width, H = level.height;
+    float s = 1;
+    if (auto* panel = playPanel.Get()) {
+        const engine::Vector2 p = panel->size();
+        if (W > 1 && cell.x > 0) s = std::min(s, p.x / static_cast<float>(W - 1) / cell.x);
+        if (H > 1 && cell.y > 0) s = std::min(s, p.y / static_cast<float>(H - 1) / cell.y);
+        panel->SetLocalScale({s, s, s});
+    }
+    if (paint) paint->SetScale(s);
+
+    const float ox = (1 - W) * 0.5f * cell.x, oy = (H - 1) * 0.5f * cell.y;
+    engine::GameObject* parent = content->gameObject();
+    int placed = 0;
+    for (int i = 0; i < W * H; ++i) {
+        const int code = level.blocks[static_cast<size_t>(i)];
+        if (code <= 0 && code != hitline::kBox) continue;
+        const auto children = parent->Children();
+        engine::GameObject* go = placed < static_cast<int>(children.size())
+                                     ? children[static_cast<size_t>(placed)]
+                                     : engine::GameObject::Instantiate(templateCell->gameObject(), parent);
+        ++placed;
+        go->SetActive(true);
+        go->SetName(std::to_string(i));
+        auto* rt = engine::RectTransform::Of(go);
+        rt->SetLocalPosition(
+            {ox + cell.x * static_cast<float>(i % W), oy - cell.y * static_cast<float>(i / W), 0});
+        rt->SetLocalScale({1, 1, 1});
+        rt->SetLocalEulerZ(0);
+        auto* block = go->GetComponent<HitLineBlock>();
+        block->Init(i, code > 0);
+        blockdict[i] = block;
+    }
+    const auto children = parent->Children();
+    for (size_t c = static_cast<size_t>(placed); c < children.size(); ++c)
+        engine::RectTransform::Of(children[c])->SetLocalScale({0, 0, 0});
+
+    for (const auto& [index, pieces] : hitline::OutlinePieces(level))
+        if (HitLineBlock* block = GetBlock(index))
+            for (auto piece : pieces) block->SetBorder(piece);
+
+    if (paint) {
+        if (HitLineBlock* start = GetBlock(level.start)) {
+            paint->SetStartLine(start->LocalPosition());
+            paint->SetBrushPostition(start->LocalPosition());
+        }
+        paint->SetPaintColor(m_colorIndex);
+        paint->OnInit();
+    }
+    m_needNewbieTip = CheckNeedNewbieTip();
+    Messenger<NewBieState>::Broadcast<K::NewbieTip>(m_needNewbieTip ? NewBieState::Play : NewBieState::Close);
+}
+
+bool HitLineController::CheckNeedNewbieTip() {
+    auto* catalogue = LevelStyleManager::Instance();
+    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
+    const BaseLevelIndexManager* list = catalogue->GetCurrentLevelIndexManager();
+    return list && list->GetCurrentLevel() == 1 && list->style == LevelStyle::Rolling_Level_1 &&
+           !list->GetFinishedDict().ContainsKey(1);
+}
+
+void HitLineController::OnHitLineInput(HitLineInputStatus dir) {
+    if (!board || !board->canInput()) return;
+    if (auto* audio = AudioManager::Instance()) audio->Play(AudioType::Fill);
+    if (auto* paint = linePaint.Get()) paint->SetBrushRotation(hitline::RotationOf(dir));
+    HitLine(dir);
+    if (dir == HitLineInputStatus::RIGHT && m_needNewbieTip) {
+        Messenger<NewBieState>::Broadcast<K::NewbieTip>(NewBieState::Close);
+        m_needNewbieTip = false;
+    }
+}
+
+engine::SpritePtr HitLineController::GetLineSprite(int start, HitLineInputStatus dir) const {
+    const HitLineBlock* block = GetBlock(start);
+    switch (hitline::LineSpriteFor(block ? block->cornerList : std::vector<BorderCornerStatus>{}, dir)) {
+        case LineSprite::fourCornerLine:
+            return fourCornerLine;
+        case LineSprite::threeCornerLeft:
+            return threeCornerLeft;
+        case LineSprite::threeCornerRight:
+            return threeCornerRight;
+        case LineSprite::twoCornerLine:
+            break;
+    }
+    return twoCornerLine;
+}
+
+void HitLineController::HitLine(HitLineInputStatus dir) {
+    if (!board->PlanSlide(dir)) return;
+    const hitline::Slide slide = board->BeginSlide(dir);
+    HitLinePaint* paint = linePaint.Get();
+    HitLineBlock* end = GetBlock(slide.to);
+    if (!paint || !end) {
+        OnBrushEnd();
+        return;
+    }
+    if (slide.newSegment) {
+        paint->AddLine(slide.lineIndex);
+        paint->SetLine(slide.lineIndex, GetLineSprite(slide.from, dir), hitline::RotationOf(dir));
+    }
+    engine::Ref<HitLineController> self(this);
+    paint->DoMoveBrush(
+        end->LocalPosition(), hitline::SlideSeconds(slide.cells),
+        [self, slide](engine::Vector2) {
+            if (auto* c = self.Get()) c->OnBrushUpdate(slide);
+        },
+        [self] {
+            if (auto* c = self.Get()) c->OnBrushEnd();
+        });
+}
+
+void HitLineController::OnBrushUpdate(const hitline::Slide& slide) {
+    HitLinePaint* paint = linePaint.Get();
+    HitLineBlock* start = GetBlock(slide.from);
+    if (!slide.newSegment || !paint || !start || !board || !board->isInited()) return;
+    engine::Vector2 tail;
+    switch (slide.dir) {
+        case HitLineInputStatus::UP:
+            tail = start->downPos();
+            break;
+        case HitLineInputStatus::DOWN:
+            tail = start->upPos();
+            break;
+        case HitLineInputStatus::LEFT:
+            tail = start->rightPos();
+            break;
+        case HitLineInputStatus::RIGHT:
+            tail = start->leftPos();
+            break;
+    }
+    const engine::Vector2 head = paint->GetBrushHeadPosition();
+    paint->UpdateLine(slide.lineIndex, Mid(tail, head), {start->GetSideLength(), Distance(tail, head)});
+}
+
+void HitLineController::OnBrushEnd() {
+    // A skip finished the level while the brush slid: its end opens nothing and wins nothing.
+    if (!board || !board->isInited()) return;
+    const bool won = board->EndSlide();
+    if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
+    if (won) OnGameFinished();
+}
+
+void HitLineController::SkipCurrentLevel() {
+    if (!board) return;
+    auto runs = board->Skip();
+    if (!runs) return;
+    BrushFillAll(*runs);
+    OnGameFinished();
+}
+
+void HitLineController::BrushFillAll(const std::vector<hitline::Run>& runs) {
+    HitLinePaint* paint = linePaint.Get();
+    if (!paint) return;
+    int index = 0;
+    for (const auto& run : runs) {
+        ++index;
+        HitLineBlock* first = GetBlock(run.first);
+        HitLineBlock* last = GetBlock(run.last);
+        if (!first || !last) continue;
+        paint->AddLine(index);
+        paint->SetLine(index, nullptr, 270.f);
+        paint->UpdateLine(index, Mid(first->LocalPosition(), last->LocalPosition()),
+                          {first->GetSideLength(), Distance(first->leftPos(), last->rightPos())});
+    }
+}
+
+void HitLineController::OnGameFinished() {
+    if (auto* audio = AudioManager::Instance()) audio->Play(AudioType::FinishLine);
+    if (auto* paint = linePaint.Get()) paint->OnFinished();
+    Messenger<>::Broadcast<K::PlayLihua>();
+    Messenger<bool>::Broadcast<K::SwitchADSkipButton>(false);
+    Invoke(FINISH_CALL, FINISH_DELAY, [this] { GameFinished(); });
+}
+
+void HitLineController::GameFinished() {
+    Messenger<bool>::Broadcast<K::SwitchADSkipButton>(true);
+    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
+    Messenger<int>::Broadcast<K::OnFinishLevel>(0);
+}
