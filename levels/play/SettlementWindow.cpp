@@ -14,20 +14,14 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/play/ShowRefs.h"
 #include "levels/settlement/ThirdController.h"
 #include "levels/settlement/TriggerController.h"
 #include "rewards/RewardWindow.h"
 
+using levels::SetActive;
+
 namespace {
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool on) {
-    if (auto* component = c.Get()) component->gameObject()->SetActive(on);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
 
 struct ShareTip {
     const char* sprite;

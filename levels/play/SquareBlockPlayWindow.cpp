@@ -11,21 +11,15 @@
 #include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/catalogue/StageNames.h"
+#include "levels/play/ShowRefs.h"
 #include "levels/types/Messages.h"
 #include "rewards/AchievementController.h"
 
 using K = MessageDefines;
 
+using levels::SetActive;
+
 namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
-
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool on) {
-    if (auto* component = c.Get()) component->gameObject()->SetActive(on);
-}
 
 // Removing from a key someone emptied meanwhile is no error here.
 template <class... Ts, class W, class M>

@@ -1,54 +1,23 @@
 // The settlement window drawn with the desktop's drawing code after a scripted win of a tally
-// level: a finished game screen over the page, its buttons in their colours. With
-// GAME_SHOT_DIR set, the pictures are also written there for a look.
+// level: a finished game screen over the page, its buttons in their colours. The pictures are
+// kept in the build folder (settlement_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "backend/sync/ServerGameData.h"
-#include "engine/render/Painter.h"
-#include "engine/render/UiRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/app/UiPicture.h"
 #include "tests/levels/play/PlayTestSupport.h"
 
 namespace {
 
-using engine::Color;
 using engine::Vector2;
-using engine::render::Letterbox;
-using engine::render::Painter;
+using uipicture::Picture;
 using T = UIWindowType;
 
-constexpr int kW = 540, kH = 960;
-
-struct Shot {
-    std::vector<uint8_t> px;
-    std::array<int, 3> At(Vector2 ref) const {
-        Vector2 t = Letterbox::Fit(kW, kH).ToTarget(ref);
-        size_t i = (static_cast<size_t>(t.y) * kW + static_cast<size_t>(t.x)) * 4;
-        return {px[i], px[i + 1], px[i + 2]};
-    }
-    size_t DistinctColours() const {
-        std::set<uint32_t> seen;
-        for (size_t i = 0; i + 3 < px.size(); i += 4 * 37)
-            seen.insert(uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2]);
-        return seen.size();
-    }
-};
-
-Shot Render(const std::string& name) {
-    auto p = Painter::CreateOffscreen(kW, kH);
-    EXPECT_NE(p, nullptr);
-    if (!p) return {};
-    p->Clear(Color(0, 0, 0, 1));
-    engine::render::DrawUi(*p, Letterbox::Fit(kW, kH));
-    p->Present();
-    if (const char* dir = std::getenv("GAME_SHOT_DIR")) p->SavePng(std::string(dir) + "/" + name + ".png");
-    return {p->ReadPixels()};
+Picture Render(const std::string& name) {
+    return uipicture::Draw("settlement_" + name);
 }
 
 Vector2 CentreOf(const playtest::PlayEnv& env, const std::string& path) {
@@ -67,8 +36,8 @@ TEST(SettlementRender, AfterAScriptedWinTheWindowLooksLikeAFinishedGameScreen) {
     ASSERT_TRUE(env.Open(T::Settlement_Page));
     env.env.ui.Seconds(1.0);  // the pop-up's opening and the character's entrance are over
 
-    Shot shot = Render("settlement");
-    ASSERT_EQ(shot.px.size(), size_t(kW) * kH * 4);
+    Picture shot = Render("after_win");
+    ASSERT_EQ(shot.px.size(), size_t(uipicture::kW) * uipicture::kH * 4);
     EXPECT_GT(shot.DistinctColours(), 8u) << "not a blank picture";
     auto next = shot.At(CentreOf(env, env.Settlement("NextButton")));
     EXPECT_GT(next[1], 150) << "the next button is green";
@@ -89,11 +58,11 @@ TEST(SettlementRender, TheChestOfAFirstAwardSolveIsDrawnInsteadOfTheMedal) {
     env.StartFromGrid(playtest::kSixty, 20);
     ASSERT_TRUE(env.env.ui.Tap(env.Page("Board/Plus")));
     env.env.ui.Seconds(0.5);
-    Shot shot = Render("settlement_chest");
+    Picture shot = Render("chest");
     auto chest = shot.At(CentreOf(env, env.Settlement("Box/Body")) + Vector2(-120, 0));
     EXPECT_GT(chest[0], chest[2] + 60) << "brown wood";
     env.env.ui.Seconds(1.5);
-    Render("settlement_reward");
+    Render("reward");
     EXPECT_TRUE(env.Open(T::Reward_Page));
 }
 
