@@ -6,6 +6,7 @@ void AdMediationManager::ShowVideo(AdMediationResult result, const std::string& 
     m_action = std::move(result);
     m_places = places;
     m_showing = true;
+    if (autoFinishResult) FinishVideo(*autoFinishResult);
 }
 
 void AdMediationManager::FinishVideo(AdResult result) {

@@ -4,6 +4,7 @@
 // caller takes its no-ads branch. Tests and the cheat panel can mark a video as ready and then
 // end the show with the result they choose.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     bool videoReady = false;
     // Ends the show under way with `result` (nothing when none is under way).
     void FinishVideo(AdResult result);
+    // When set, a show ends at once with this result, as if the player had watched or left it.
+    std::optional<AdResult> autoFinishResult;
 
     std::vector<std::string> recordedCalls;  // "Preload()", "ShowVideo(<places>)"
 

@@ -29,7 +29,9 @@
 #include "framework/ui/InputWindow.h"
 #include "framework/ui/LoadingWaitWindow.h"
 #include "framework/ui/LockPageWindow.h"
+#include "framework/ui/ScenesManager.h"
 #include "framework/ui/SureWindow.h"
+#include "framework/ui/SystemEscape.h"
 #include "framework/ui/TipWindow.h"
 #include "framework/widgets/AnimatorOncePlayer.h"
 #include "framework/widgets/ButtonAnimation.h"
@@ -131,6 +133,9 @@ void RegisterWindows() {
     R::Register<LockPageWindow>("LockPageWindow", "BaseUIWindow");
     R::Register<LoadingWaitWindow>("LoadingWaitWindow", "BaseUIWindow");
     R::Register<BackGroundWindow>("BackGroundWindow", "BaseUIWindow");
+    // The start-up scene's pieces that sit in the framework.
+    R::Register<ScenesManager>("ScenesManager");
+    R::Register<SystemEscape>("SystemEscape");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/widgets/TipItemController.h"
+#include "rewards/CashPanelWindow.h"
 #include "rewards/ItemManager.h"
 #include "rewards/RewardWindow.h"
 
@@ -15,6 +16,7 @@ void RegisterRewardsComponents() {
     std::call_once(once, [] {
         RegisterFrameworkComponents();
         engine::ComponentRegistry::Register<RewardWindow>("RewardWindow", "BaseUIWindow");
+        engine::ComponentRegistry::Register<CashPanelWindow>("CashPanelWindow", "BaseUIWindow");
         TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });
     });
 }

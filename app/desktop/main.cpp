@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game/Boot.h"
+#include "app/game/DebugSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopHost.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/DesktopDeviceBridge.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/FontMetrics.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 16384));
     app.add_flag("--no-vsync", noVsync, "draw without waiting for vsync");
     app.add_flag("--mute", mute, "no sound");
+    bool debug = false;
+    app.add_flag("--debug", debug, "developer mode: keep the debug log and allow the cheat panel");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -49,8 +53,11 @@ int main(int argc, char** argv) {
     if (!mute)
         if (auto mixer = engine::desktop::MixerAudioBackend::Open())
             engine::AudioSystem::Of(game).SetBackend(std::move(mixer));
+    DebugSettings::SetFlag(debug);
     game::Boot();
     int rc = host.Run(game, [&](engine::render::Painter& p) { engine::render::DrawUi(p, host.Box()); });
+    // Quitting keeps what was saved in memory: the store is written before the process ends.
+    engine::PlayerPrefs::Save();
     std::printf("desktop: %d frames\n", host.FramesRun());
     return rc;
 }

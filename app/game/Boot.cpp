@@ -1,8 +1,16 @@
 #include "app/game/Boot.h"
 
+#include <mutex>
+
+#include "app/game/GMHelper.h"
+#include "app/game/GMWindow.h"
+#include "app/game/GameScenes.h"
+#include "app/game/LoadingProcessController.h"
 #include "backend/device/DeviceBridgeServices.h"
 #include "engine/anim/AnimLayouts.h"
 #include "engine/audio/AudioLayouts.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Layouts.h"
 #include "framework/FrameworkComponents.h"
 #include "levels/LevelsComponents.h"
@@ -10,9 +18,27 @@
 #include "modes/line/hitline/RegisterHitLineMode.h"
 #include "modes/line/onestroke/RegisterOneLineMode.h"
 #include "modes/line/pairs/RegisterPairsMode.h"
+#include "rewards/AchievementController.h"
 #include "rewards/RewardsComponents.h"
 
 namespace game {
+
+namespace {
+
+// The start-up pieces and the cheat panel, which stand above every library.
+void RegisterGameComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using R = engine::ComponentRegistry;
+        R::Register<LoadingProcessController>("LoadingProcessController");
+        R::Register<GMWindow>("GMWindow", "BaseUIWindow");
+        R::Register<GMHelper>("GMHelper");
+        // The daily tasks wait for the end of loading; the loading scene tells.
+        AchievementController::SetLoadingOverQuery([] { return LoadingProcessController::LoadingOver(); });
+    });
+}
+
+}  // namespace
 
 void RegisterGameLibraries() {
     engine::RegisterUiComponents();
@@ -27,11 +53,14 @@ void RegisterGameLibraries() {
     RegisterRewardsComponents();
     RegisterPairsMode();
     RegisterOneLineMode();
+    RegisterGameComponents();
 }
 
-Showcase* Boot() {
+LoadingProcessController* Boot() {
     RegisterGameLibraries();
-    return Showcase::Launch();
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(LOADING_SCENE);
+    return LoadingProcessController::Instance();
 }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 // The one way to build the game, for the desktop program, the headless runner and end-to-end
 // tests alike. The caller makes the engine (its clock) and plugs in its platform pieces first
 // (fonts, device bridge, sound backend); Boot registers every library's layout components and
-// windows, then starts the first scene (the showcase, until the start-up sequence exists).
-#include "app/game/Showcase.h"
+// windows and the game's scenes, then loads the loading scene, whose controller runs the
+// start-up sequence up to "Main" and the home window.
+class LoadingProcessController;
 
 namespace game {
 
@@ -11,7 +12,8 @@ namespace game {
 // Register<Mode>Mode() here. Calling again does nothing.
 void RegisterGameLibraries();
 
-// RegisterGameLibraries, then the first scene.
-Showcase* Boot();
+// RegisterGameLibraries, the scenes, then the loading scene. The controller it answers is
+// gone once "Main" is loaded; null when the loading scene could not be made.
+LoadingProcessController* Boot();
 
 }  // namespace game

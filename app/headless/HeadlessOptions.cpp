@@ -16,6 +16,7 @@ std::optional<int> ParseHeadlessOptions(int argc, const char* const* argv, Headl
     app.add_option("--screenshot", options.screenshot, "write a PNG of the last frame");
     app.add_option("--width", options.width, "width of the screenshots in pixels");
     app.add_option("--height", options.height, "height of the screenshots in pixels");
+    app.add_flag("--debug", options.debug, "developer mode: keep the debug log and allow the cheat panel");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -11,6 +11,7 @@ struct HeadlessOptions {
     std::string script;
     std::string screenshot;
     int width = 540, height = 960;  // of the screenshots; clamped to 54..4320 and 96..7680
+    bool debug = false;             // the developer mode: debug log and cheat panel
 };
 
 // Reads the arguments into `options`. Nothing means run; otherwise the exit code to stop with:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game/Boot.h"
+#include "app/game/DebugSettings.h"
 #include "app/headless/HeadlessOptions.h"
 #include "app/headless/InputScript.h"
 #include "app/headless/ScriptPlayer.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/FontMetrics.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
 
     engine::Engine game(std::make_shared<engine::ManualClock>());
     engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
+    DebugSettings::SetFlag(o.debug);
     game::Boot();
 
     std::unique_ptr<engine::render::Painter> painter;
@@ -57,6 +60,8 @@ int main(int argc, char** argv) {
         ok = shot(o.screenshot) && ok;
         if (ok) std::printf("headless: screenshot written to %s\n", o.screenshot.c_str());
     }
+    // Quitting keeps what was saved in memory: the store is written before the process ends.
+    engine::PlayerPrefs::Save();
     std::printf("headless: %d frames, %.2f s of game time, %zu components\n", player.framesRun(),
                 engine::Time::time(), game.ComponentCount());
     return ok ? 0 : 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/Boot.h"
+#include "app/game/Showcase.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Painter.h"
 #include "engine/render/UiRenderer.h"
@@ -36,7 +37,8 @@ struct Shot {
 class ShowcaseRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        showcase = game::Boot();
+        game::RegisterGameLibraries();
+        showcase = game::Showcase::Launch();
         for (int i = 0; i < 90 && !showcase->Ready(); ++i) Frame();
         ASSERT_TRUE(showcase->Ready());
         uitest::ExpectUnmadePreloadsLogged(*UIManager::Instance(), log);

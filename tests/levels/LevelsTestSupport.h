@@ -21,6 +21,7 @@
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/manager/BaseLevelIndexManager.h"
 #include "tests/framework/ui/WindowTestSupport.h"
+#include "tests/support/http/QuietTransport.h"
 
 namespace levelstest {
 
@@ -118,18 +119,7 @@ private:
 };
 
 // Keeps every request of the test off the network and answers none.
-class QuietTransport : public engine::net::HttpClient {
-public:
-    void Send(engine::net::HttpRequest request, engine::net::HttpCompletion) override {
-        sent.push_back(std::move(request));
-    }
-    void Abort(const std::string&) override {}
-    void SetTimeouts(engine::net::HttpTimeouts t) override { timeouts = t; }
-    engine::net::HttpTimeouts Timeouts() const override { return timeouts; }
-
-    std::vector<engine::net::HttpRequest> sent;
-    engine::net::HttpTimeouts timeouts;
-};
+using QuietTransport = testsupport::QuietTransport;
 
 class CatalogueEnv {
 public:

@@ -19,6 +19,7 @@
 #include "levels/catalogue/LevelStyleManager.h"
 #include "rewards/RewardsComponents.h"
 #include "tests/framework/ui/WindowTestSupport.h"
+#include "tests/support/http/QuietTransport.h"
 
 namespace rwtest {
 
@@ -37,20 +38,10 @@ struct WalletBroadcasts {
 };
 
 // Keeps every request and never completes one: no test here reaches a network.
-class KeptTransport : public engine::net::HttpClient {
+class KeptTransport : public testsupport::QuietTransport {
 public:
-    void Send(engine::net::HttpRequest request, engine::net::HttpCompletion) override {
-        sent.push_back(std::move(request));
-    }
-    void Abort(const std::string&) override {}
-    void SetTimeouts(engine::net::HttpTimeouts t) override { timeouts = t; }
-    engine::net::HttpTimeouts Timeouts() const override { return timeouts; }
-
     // The "coin" of every gold change sent, in order.
     std::vector<int> Coins() const;
-
-    std::vector<engine::net::HttpRequest> sent;
-    engine::net::HttpTimeouts timeouts;
 };
 
 // While it lives every request goes to a KeptTransport (the request layer's address is never

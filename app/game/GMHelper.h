@@ -1,0 +1,60 @@
+#pragma once
+// The cheat panel's buttons: hint items and gold through the ordinary wallet operations, both
+// wallets cleared, the on-screen read-out toggled, the saved data wiped; and, for trying the
+// ad paths by hand, the ad stand-in made ready or not and set to reward or cancel.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class GMHelper : public engine::Cloneable<GMHelper> {
+public:
+    static constexpr int ITEMS_ADDED = 10;
+
+    engine::Ref<engine::Button> addItemButton;
+    engine::Ref<engine::Button> addGold500Button;
+    engine::Ref<engine::Button> addGold99MButton;
+    engine::Ref<engine::Button> addGold99BButton;
+    engine::Ref<engine::Button> clearAllButton;
+    engine::Ref<engine::Button> debugButton;
+    engine::Ref<engine::Button> clearLocalDataButton;
+    engine::Ref<engine::Button> adReadyButton;
+    engine::Ref<engine::Button> adResultButton;
+    // The labels of the two ad buttons, showing the stand-in's state.
+    engine::Ref<engine::Text> adReadyText;
+    engine::Ref<engine::Text> adResultText;
+
+    void AddItem_3();
+    void AddGold_500();
+    void AddGold_99M();
+    void AddGold_99B();
+    void ClearAll();
+    void OnClickDebugButton();
+    void OnClickClearLocalData();
+    void OnClickAdReady();
+    void OnClickAdResult();
+
+    template <class V>
+    void Fields(V& v) {
+        v("addItemButton", addItemButton);
+        v("addGold500Button", addGold500Button);
+        v("addGold99MButton", addGold99MButton);
+        v("addGold99BButton", addGold99BButton);
+        v("clearAllButton", clearAllButton);
+        v("debugButton", debugButton);
+        v("clearLocalDataButton", clearLocalDataButton);
+        v("adReadyButton", adReadyButton);
+        v("adResultButton", adResultButton);
+        v("adReadyText", adReadyText);
+        v("adResultText", adResultText);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowAdState();
+};
