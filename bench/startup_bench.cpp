@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/game/Boot.h"
+#include "app/game/GameController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -47,7 +48,6 @@ void BM_StartUpToHomeFirstFrame(benchmark::State& state) {
     auto quiet = engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
     engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/assets");
     engine::net::HttpClient::SetInstance(std::make_shared<NeverAnswers>());
-    engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
     const auto dir = std::filesystem::temp_directory_path() / "startup_bench_prefs";
     auto painter = engine::render::Painter::CreateOffscreen(540, 960);
     const auto box = engine::render::Letterbox::Fit(540, 960);
@@ -56,10 +56,13 @@ void BM_StartUpToHomeFirstFrame(benchmark::State& state) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         auto store = std::make_unique<engine::PrefStore>(dir.string());
+        // Once per process in the game; every run here is a fresh launch.
+        GameController::ResetStatics();
         engine::PlayerPrefs::Bind(store.get());
         const auto start = std::chrono::steady_clock::now();
         {
             engine::Engine game;
+            engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
             game::Boot();
             auto last = std::chrono::steady_clock::now();
             frames = 0;
