@@ -141,6 +141,7 @@ void GameController::ResetStatics() {
     InitGroupId() = -9999;
     isFirstLogin() = false;
     appsflyerPlugin().reset();
+    SettlementController::RankOpen() = nullptr;
 }
 
 std::function<void(std::string_view)>& GameController::StepProbe() {
@@ -181,6 +182,10 @@ void GameController::Awake() {
     });
     for (const ManagerStep& s : ManagerSteps()) Step(std::string("ensure ") + s.name, s.ensure);
     Step("GameTypeInfo", [] { GameTypeInfo::Init(); });
+    // The leaderboard's gate is the feature check; it asks nothing of this instance.
+    Step("leaderboard gate", [] {
+        SettlementController::RankOpen() = [] { return FunctionOpen(ENUM_FUNCTION_UNLOCK::EM_RANK, false); };
+    });
     if (tarvolen::Debugger::IsLog()) Step("debug viewer", [this] { MakeDebugViewer(); });
 }
 
@@ -408,7 +413,11 @@ bool GameController::bIsFuncUnClicked(ENUM_FUNCTION_UNLOCK enumType) const {
 }
 
 bool GameController::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK emType, bool bShowTip) {
-    if (!bIsFuncUnClicked(emType)) return true;
+    return FunctionOpen(emType, bShowTip);
+}
+
+bool GameController::FunctionOpen(ENUM_FUNCTION_UNLOCK emType, bool bShowTip) {
+    if (!PlayerPrefs::GetString(FuncKey(emType), "").empty()) return true;
     const Game_Data& data = ServerGameData::Instance()->data();
     int threshold = -1;
     switch (emType) {

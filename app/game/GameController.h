@@ -95,6 +95,7 @@ protected:
     void OnApplicationPause(bool isPause) override;
 
 private:
+    static bool FunctionOpen(ENUM_FUNCTION_UNLOCK emType, bool bShowTip);
     // Runs one step in its own catch; false when it threw (logged).
     static bool Step(std::string_view name, const std::function<void()>& body);
 
