@@ -37,8 +37,9 @@ TEST(HeadlessOptionsTest, ReadsTheOptionsItKnows) {
     std::string script = dir.Path() + "/session.txt";
     std::ofstream(script) << "wait 1\n";
     Parsed r = Parse({"--frames", "30", "--script", script, "--screenshot", "out.png", "--width", "100",
-                      "--height", "200"});
+                      "--height", "200", "--debug"});
     ASSERT_FALSE(r.stop) << r.err;
+    EXPECT_TRUE(r.options.debug);
     EXPECT_EQ(r.options.frames, 30);
     EXPECT_EQ(r.options.script, script);
     EXPECT_EQ(r.options.screenshot, "out.png");
@@ -48,6 +49,7 @@ TEST(HeadlessOptionsTest, ReadsTheOptionsItKnows) {
     Parsed defaults = Parse({});
     ASSERT_FALSE(defaults.stop);
     EXPECT_EQ(defaults.options.frames, 120);
+    EXPECT_FALSE(defaults.options.debug) << "the developer mode is never on by default";
     EXPECT_EQ(Parse({"--frames", "0"}).options.frames, 0);
 
     Parsed help = Parse({"--help"});
