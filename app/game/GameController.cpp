@@ -36,6 +36,7 @@
 #include "framework/ui/ScenesManager.h"
 #include "framework/ui/UIManager.h"
 #include "levels/home/GameWindowBeginningQueuer.h"
+#include "levels/home/StartWindow.h"
 #include "levels/settlement/SettlementController.h"
 #include "levels/settlement/TriggerController.h"
 #include "levels/tutorial/GuidanceManager.h"
@@ -142,6 +143,7 @@ void GameController::ResetStatics() {
     isFirstLogin() = false;
     appsflyerPlugin().reset();
     SettlementController::RankOpen() = nullptr;
+    GameWindowBeginningQueuer::Hooks() = {};
 }
 
 std::function<void(std::string_view)>& GameController::StepProbe() {
@@ -179,6 +181,19 @@ void GameController::Awake() {
     Step("listen GameDataGet", [this] {
         Messenger<>::AddListener<MessageDefines::GameDataGet>(this, &GameController::GameDataGet);
         m_listensGameData = true;
+    });
+    // The popup queue sits below this layer and holds input from its own creation on, so its
+    // hooks and the event systems it switches are in place before the managers are made.
+    Step("popup queue hooks", [this] {
+        if (_eventSystems.empty())
+            if (engine::GameObject* es = EventSystemObject()) _eventSystems.emplace_back(es);
+        auto& hooks = GameWindowBeginningQueuer::Hooks();
+        engine::Ref<GameController> self(this);
+        hooks.SwitchEventSystems = [self](bool isOpen) {
+            if (self) self->SwitchEventSystems(isOpen);
+        };
+        hooks.bShowGuidance = [] { return PlayerPrefs::GetInt(GUIDANCE, 1) < 5; };
+        hooks.isFirstLogin = [] { return isFirstLogin(); };
     });
     for (const ManagerStep& s : ManagerSteps()) Step(std::string("ensure ") + s.name, s.ensure);
     Step("GameTypeInfo", [] { GameTypeInfo::Init(); });
@@ -312,6 +327,7 @@ void GameController::StartPlayCallBack() {
     Step("show BackGround_Page", [ui] { ui->ShowWindow(UIWindowType::BackGround_Page); });
     Step("show CashPanel_Page", [ui] { ui->ShowWindow(UIWindowType::CashPanel_Page); });
     Step("show Home_Page", [ui] { ui->ShowWindow(UIWindowType::Home_Page); });
+    StartWindow::isFirstShow() = false;
     Step("main_window",
          [] { EventLogger::Instance().LogEventTotal("main_window", "action", "start", false); });
 }

@@ -142,8 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartupTest, AHeadlessLaunchWithTheShippedNetworkReachesMainWithinThePartsWaits) {
     StartupEnv env;
     game::Boot();
+    // Found, not asked for: asking would make one.
+    ASSERT_TRUE(
+        env.RunUntil([] { return engine::GameObject::FindObjectOfType<GameController>() != nullptr; }));
+    engine::GameObject* input = engine::GameObject::FindObjectOfType<GameController>()->EventSystemObject();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FALSE(input->activeSelf()) << "the popup queue holds input back during start-up";
     ASSERT_TRUE(env.RunUntil(StartupEnv::InMain));
     env.ExpectMissingLayoutsLogged();
+    for (int i = 0; i < 3; ++i) env.Frame();
+    EXPECT_TRUE(input->activeSelf()) << "and gives it back once the home window was on screen";
     EXPECT_FALSE(env.net->sent.empty()) << "the public-record request went out and was never answered";
 
     UIManager* ui = UIManager::Instance();
