@@ -4,6 +4,7 @@
 
 #include "app/game/GMHelper.h"
 #include "app/game/GMWindow.h"
+#include "app/game/GameController.h"
 #include "app/game/GameScenes.h"
 #include "app/game/LoadingProcessController.h"
 #include "backend/device/DeviceBridgeServices.h"
@@ -61,6 +62,11 @@ LoadingProcessController* Boot() {
     RegisterGameScenes();
     engine::SceneManager::LoadScene(LOADING_SCENE);
     return LoadingProcessController::Instance();
+}
+
+bool ReachedHome() {
+    auto* controller = engine::GameObject::FindObjectOfType<GameController>();
+    return controller && controller->MainWindowsShown();
 }
 
 }  // namespace game

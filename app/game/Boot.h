@@ -16,4 +16,7 @@ void RegisterGameLibraries();
 // gone once "Main" is loaded; null when the loading scene could not be made.
 LoadingProcessController* Boot();
 
+// Whether start-up has reached "Main" and opened its first windows (the home window last).
+bool ReachedHome();
+
 }  // namespace game

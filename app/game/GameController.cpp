@@ -328,6 +328,7 @@ void GameController::StartPlayCallBack() {
     Step("show CashPanel_Page", [ui] { ui->ShowWindow(UIWindowType::CashPanel_Page); });
     Step("show Home_Page", [ui] { ui->ShowWindow(UIWindowType::Home_Page); });
     StartWindow::isFirstShow() = false;
+    m_mainWindowsShown = true;
     Step("main_window",
          [] { EventLogger::Instance().LogEventTotal("main_window", "action", "start", false); });
 }

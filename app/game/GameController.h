@@ -61,6 +61,9 @@ public:
     // The managers ensured at creation, in order.
     static const std::vector<const char*>& ManagerOrder();
 
+    // True once "Main" has opened its first windows.
+    bool MainWindowsShown() const { return m_mainWindowsShown; }
+
     engine::Task Init();
     void StartPlay();
     void StartPlayCallBack();
@@ -104,4 +107,5 @@ private:
     engine::Ref<engine::GameObject> m_EventSystem;
     engine::Ref<engine::GameObject> m_debugViewer;
     bool m_listensGameData = false;
+    bool m_mainWindowsShown = false;
 };

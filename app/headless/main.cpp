@@ -1,11 +1,13 @@
 // Runs the game without a window: plays frames (and an optional input
 // script), can write screenshots with the desktop's drawing code, and prints
 // a one-line summary. Needs no display.
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/game/Boot.h"
 #include "app/game/DebugSettings.h"
@@ -41,6 +43,17 @@ int main(int argc, char** argv) {
         return painter->SavePng(path);
     };
     headless::ScriptPlayer player(game, 1.0 / 60.0, shot);
+
+    // Start-up first, at 60 frames a second of real time: the catalogue parses on a worker thread,
+    // which unpaced headless frames would outrun. Scripts and --frames begin at the home window.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!game::ReachedHome() && std::chrono::steady_clock::now() < giveUp) {
+        const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
+        player.Frames(1);
+        std::this_thread::sleep_until(next);
+    }
+    if (!game::ReachedHome())
+        engine::Log::Error("headless: start-up did not reach the home window within 30 s");
 
     bool ok = true;
     if (!o.script.empty()) {
