@@ -13,12 +13,14 @@ void ShowOwner(const engine::Ref<C>& c, bool on) {
 
 }  // namespace
 
-void HomePlayGameButton::SetGameType(GameType type, const engine::SpritePtr& icon, const std::string& name,
-                                     bool built) {
+void HomePlayGameButton::SetGameType(GameType type, const engine::SpritePtr& icon, const std::string& name) {
     _gameType = type;
     gameObject()->SetName(std::string(engine::EnumName(kGameTypeTable, type)) + "_Button");
     if (auto* i = _icon.Get(); i && icon) i->SetSprite(icon);
     if (auto* t = _name.Get()) t->SetText(name);
+}
+
+void HomePlayGameButton::SetBuilt(bool built) {
     Show(_soon, !built);
     ShowOwner(_finish, built);
     ShowOwner(_total, built);

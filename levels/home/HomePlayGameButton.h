@@ -39,8 +39,10 @@ public:
     engine::Ref<engine::Animator> _animator;
 
     GameType gameType() const { return _gameType; }
-    // The type with its picture and name; `built` tells whether the mode can be played yet.
-    void SetGameType(GameType type, const engine::SpritePtr& icon, const std::string& name, bool built);
+    // The type with its picture and name.
+    void SetGameType(GameType type, const engine::SpritePtr& icon, const std::string& name);
+    // A mode that cannot be played yet says so in place of its counts.
+    void SetBuilt(bool built);
     void AddOnClickListener(std::function<void()> action);
     void SetLastPlay(bool isLastPlay);
     void SetUnlockState(bool isUnlock);

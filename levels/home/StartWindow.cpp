@@ -71,8 +71,7 @@ void StartWindow::Awake() {
             return;
         }
         const GameTypeInfoModel* info = GameTypeInfo::GetInfo(type);
-        button->SetGameType(type, info ? info->icon : nullptr, catalogue->GetGameTypeName(type),
-                            IsBuilt(type));
+        button->SetGameType(type, info ? info->icon : nullptr, catalogue->GetGameTypeName(type));
         button->AddOnClickListener([this, type] { OnClickGameButton(type); });
         gameButtons.emplace_back(button);
         gameButtonDict[type] = button;
@@ -96,7 +95,9 @@ void StartWindow::UpdateData() {
             int total = 0, finished = 0;
             catalogue->GetGameTypeCount(b->gameType(), total, finished);
             b->SetPassTextInfo(total, finished);
-            // Re-read with the counts, so a change of language shows at the next enabling.
+            // Re-read with the counts: the catalogue may have loaded and the language changed
+            // since the last enabling.
+            b->SetBuilt(IsBuilt(b->gameType()));
             if (auto* name = b->_name.Get()) name->SetText(catalogue->GetGameTypeName(b->gameType()));
         }
 }
