@@ -11,11 +11,10 @@
 #include "framework/events/Messenger.h"
 #include "framework/ui/UIManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/types/Messages.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/fill/FillBlock.h"
 #include "modes/line/fill/Messages.h"
-// NewbieTip is declared with the pairs types until it moves to the level vocabulary.
-#include "modes/line/pairs/Messages.h"
 #include "rewards/ItemManager.h"
 #include "rewards/StopListening.h"
 

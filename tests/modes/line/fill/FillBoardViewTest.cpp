@@ -6,6 +6,7 @@
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/types/Messages.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/fill/FillBlock.h"
 #include "modes/line/fill/FillColor.h"
@@ -14,7 +15,6 @@
 #include "modes/line/fill/Messages.h"
 #include "modes/line/fill/RegisterFillMode.h"
 #include "modes/line/fill/rules/FillLevelText.h"
-#include "modes/line/pairs/Messages.h"
 #include "rewards/ItemManager.h"
 #include "tests/levels/LevelsTestSupport.h"
 
