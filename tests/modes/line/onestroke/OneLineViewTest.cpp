@@ -219,6 +219,19 @@ TEST_F(OneLineViews, AFingerDrawsTheFigureAndTheSolveIsReportedOnceAfterItsDelay
     EXPECT_EQ(finished.size(), 1u);
 }
 
+// A level started in the time before the settlement drops the solve still pending.
+TEST_F(OneLineViews, ANewLevelDropsTheSolveStillPending) {
+    Start("0,0;200,0,0");
+    env.ui.Drag({At(0, 0), At(100, 0), At(220, 0)});
+    ASSERT_TRUE(board->rules().IsFinished());
+    env.ui.Seconds(0.2);
+    Start("0,0;200,0,0");
+    env.ui.Seconds(3);
+    EXPECT_EQ(fireworks, 0);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_FALSE(board->rules().IsFinished());
+}
+
 TEST_F(OneLineViews, PointsAndLinesArePooledAndAOneWayLineGetsItsArrow) {
     Start("0,0;200,0,2;200,200,0;0,0,1;200,200,1");
     EXPECT_TRUE(env.ui.IsActive(kBoard + "/Arrows/Arrow(Clone)"));
