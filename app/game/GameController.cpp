@@ -35,6 +35,7 @@
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/ScenesManager.h"
 #include "framework/ui/UIManager.h"
+#include "levels/catalogue/FunctionGates.h"
 #include "levels/home/GameWindowBeginningQueuer.h"
 #include "levels/home/StartWindow.h"
 #include "levels/settlement/SettlementController.h"
@@ -201,10 +202,26 @@ void GameController::Awake() {
     Step("leaderboard gate", [] {
         SettlementController::RankOpen() = [] { return FunctionOpen(ENUM_FUNCTION_UNLOCK::EM_RANK, false); };
     });
+    // The level flow's windows ask for their feature buttons through these.
+    Step("feature gates", [] {
+        FunctionGates::Install({
+            .isOpen = [](ENUM_FUNCTION_UNLOCK f, bool showTip) { return FunctionOpen(f, showTip); },
+            .recordClicked =
+                [](engine::GameObject* button, ENUM_FUNCTION_UNLOCK f) {
+                    GameController::Instance()->SetRecordFuncClicked(button, f);
+                },
+            .checkMarks =
+                [](engine::GameObject* button, ENUM_FUNCTION_UNLOCK f) {
+                    GameController::Instance()->CheckFunctionOpenAndFirstOpen(button, f);
+                },
+        });
+    });
     if (tarvolen::Debugger::IsLog()) Step("debug viewer", [this] { MakeDebugViewer(); });
 }
 
 void GameController::OnDestroy() {
+    // The gates ask this controller; without it the windows read every feature as open again.
+    FunctionGates::Reset();
     if (m_listensGameData && Messenger<>::CheckListener(MessageDefines::GameDataGet))
         Messenger<>::RemoveListener<MessageDefines::GameDataGet>(this, &GameController::GameDataGet);
 }

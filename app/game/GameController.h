@@ -17,17 +17,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "framework/singleton/MonoSingleton.h"
+#include "levels/types/FunctionUnlock.h"
 
 class AppsFlyerPlugin;
-
-enum class ENUM_FUNCTION_UNLOCK : int {
-    EM_SIGN = 0,
-    EM_ACHIEVEMENT = 1,
-    EM_RANK = 2,
-    EM_RANDOM_ACTIVITY = 3,
-    EM_SUPER_PAINTER = 4,
-    CASH_CHALLENGE = 5,
-};
 
 // The member name ("EM_SIGN"); the decimal text for any other value.
 std::string ToString(ENUM_FUNCTION_UNLOCK type);

@@ -7,6 +7,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "framework/ui/LockPageWindow.h"
+#include "levels/catalogue/FunctionGates.h"
 #include "levels/settlement/SettlementController.h"
 #include "levels/settlement/TriggerController.h"
 #include "rewards/ItemManager.h"
@@ -202,6 +203,23 @@ TEST(GameControllerTest, FeatureUnlockFollowsTheSettledCountUntilClicked) {
     gc->CheckFunctionOpenAndFirstOpen(button, ENUM_FUNCTION_UNLOCK::EM_SIGN);
     EXPECT_FALSE(lock->activeSelf());
     EXPECT_FALSE(light->activeSelf());
+}
+
+TEST(GameControllerTest, TheLevelFlowsWindowsAskTheControllersFeatureGates) {
+    StartupEnv env;
+    ASSERT_TRUE(env.LaunchToMain());
+    SettlementController::Instance()->settlementCount = 9;
+    EXPECT_FALSE(FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
+    SettlementController::Instance()->settlementCount = 10;
+    EXPECT_TRUE(FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
+
+    engine::GameObject* button = engine::GameObject::Create("SignButton");
+    engine::GameObject* light =
+        engine::GameObject::Create("light", engine::GameObject::Create("Panel", button));
+    FunctionGates::CheckFunctionOpenAndFirstOpen(button, ENUM_FUNCTION_UNLOCK::EM_SIGN);
+    EXPECT_TRUE(light->activeSelf());
+    FunctionGates::SetRecordFuncClicked(button, ENUM_FUNCTION_UNLOCK::EM_SIGN);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("FuncUnlockEM_SIGN", ""), "Clicked");
 }
 
 }  // namespace
