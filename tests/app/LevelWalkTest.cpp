@@ -1,7 +1,7 @@
 // The walk a player takes to a level grid, played from the headless runner's own script
-// (tests/app/headless/walk_to_grid.txt) on the home window over the shipped catalogue assets:
-// home, the connect game type, its first style. Each picture the script takes is checked for
-// what that step must show.
+// (tests/app/headless/walk_to_grid.txt) on the booted game, from where the runner starts it (the
+// home window after start-up): the connect game type, its first style. Each picture the script
+// takes is checked for what that step must show.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,12 +11,10 @@
 #include "app/headless/InputScript.h"
 #include "app/headless/ScriptPlayer.h"
 #include "levels/catalogue/LevelStyleManager.h"
-#include "levels/home/GameWindowBeginningQueuer.h"
-#include "levels/home/StartWindow.h"
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleWindow.h"
+#include "tests/app/StartupTestSupport.h"
 #include "tests/app/UiPicture.h"
-#include "tests/levels/home/HomeTestSupport.h"
 
 namespace {
 
@@ -32,11 +30,9 @@ engine::Vector2 LeftEdge(const engine::GameObject* go) {
 }
 
 TEST(LevelWalk, HomeToAGameTypeToAStyleToTheLevelGrid) {
-    StartWindow::isFirstShow() = true;
-    hometest::HomeEnv env;
-    GameWindowBeginningQueuer::Instance();
-    env.ui().ShowWindow(UIWindowType::BackGround_Page);
-    ASSERT_NE(env.ui().ShowWindow(UIWindowType::Home_Page), nullptr);
+    startuptest::StartupEnv env;
+    ASSERT_TRUE(env.LaunchToMain());
+    ASSERT_TRUE(env.RunUntil(game::ReachedHome));
 
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/app/headless/walk_to_grid.txt");
     ASSERT_TRUE(in) << "the walk's script";
@@ -46,12 +42,11 @@ TEST(LevelWalk, HomeToAGameTypeToAStyleToTheLevelGrid) {
     EXPECT_TRUE(script.errors.empty());
 
     std::map<std::string, Picture> shots;
-    headless::ScriptPlayer player(env.driver().engine(), env.driver().frameSeconds(),
-                                  [&](const std::string& path) {
-                                      const std::string name = path.substr(0, path.rfind('.'));
-                                      shots[name] = uipicture::Draw(name);
-                                      return true;
-                                  });
+    headless::ScriptPlayer player(*env.eng, startuptest::StartupEnv::kFrame, [&](const std::string& path) {
+        const std::string name = path.substr(0, path.rfind('.'));
+        shots[name] = uipicture::Draw(name);
+        return true;
+    });
     ASSERT_TRUE(player.Play(script.steps));
     ASSERT_EQ(shots.size(), 3u);
 
