@@ -7,6 +7,7 @@
 #include "analytics/EventLogger.h"
 #include "contests/CashChallengeController.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DeviceBridge.h"
 #include "engine/ui/Input.h"
 #include "framework/ui/UIManager.h"
 #include "online/TimeHelper.h"
@@ -267,6 +268,31 @@ TEST(StartupTest, TheBackKeyIsHeardOnlyWhenSomeoneListens) {
     press();
     EXPECT_EQ(heard, 1);
     Messenger<>::RemoveListener(MessageDefines::OnClickSystemEscape, listener);
+}
+
+TEST(StartupTest, TheBackKeyOnHomeAsksToQuitAndQuittingEndsTheApp) {
+    StartupEnv env;
+    auto bridge = std::make_shared<engine::platform::RecordingDeviceBridge>();
+    engine::platform::DeviceBridge::SetInstance(bridge);
+    ASSERT_TRUE(env.LaunchToMain());
+    for (int i = 0; i < 3; ++i) env.Frame();
+    LanguagesController::Instance();  // its first reading saves the store by itself
+    engine::PlayerPrefs::SetString("probe", "kept");
+
+    engine::InputBackend::KeyDown(engine::KeyCode::Escape);
+    env.Frame();
+    engine::InputBackend::KeyUp(engine::KeyCode::Escape);
+    env.Frame();
+    UIManager* ui = UIManager::Instance();
+    ASSERT_TRUE(ui->GetWindowIsOpen(UIWindowType::Sure_Page))
+        << "no pop-up was open: the back key asks to quit";
+    {
+        engine::PrefStore reread(env.prefsDir.Path());
+        EXPECT_EQ(reread.GetString("probe", ""), "kept") << "saved before the question";
+    }
+    env.Tap(ui->FindWindow(UIWindowType::Sure_Page)->gameObject()->Find("Panel/YesButton"));
+    EXPECT_EQ(bridge->CountOf("Quit"), 1u);
+    engine::platform::DeviceBridge::SetInstance(nullptr);
 }
 
 }  // namespace
