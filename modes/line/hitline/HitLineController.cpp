@@ -11,9 +11,9 @@
 #include "framework/events/Messenger.h"
 #include "framework/ui/UIManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/types/Messages.h"
 #include "modes/line/hitline/BusListening.h"
 #include "modes/line/hitline/Messages.h"
-#include "modes/line/pairs/Messages.h"  // NewbieTip, shared with the pairs board
 
 using K = MessageDefines;
 using Self = HitLineController;

@@ -10,12 +10,12 @@
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/types/Messages.h"
 #include "modes/line/hitline/HitLineController.h"
 #include "modes/line/hitline/HitLineLevelManager.h"
 #include "modes/line/hitline/Messages.h"
 #include "modes/line/hitline/RegisterHitLineMode.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
-#include "modes/line/pairs/Messages.h"
 #include "tests/levels/LevelsTestSupport.h"
 
 namespace {
