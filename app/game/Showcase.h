@@ -1,7 +1,8 @@
 #pragma once
-// The first scene until the start-up sequence exists: the window manager's
-// objects and a few shared windows opened through it (background, a scroll
-// list, a yes/no question, and a toast after the answer).
+// A fixed scene of the shared windows for the render test and benchmark: the
+// window manager's objects and a few windows opened through it (background, a
+// scroll list, a yes/no question, and a toast after the answer). The game itself
+// starts with the loading scene (Boot.h).
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
