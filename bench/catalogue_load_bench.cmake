@@ -1,1 +1,1 @@
-game_bench(catalogue_load_bench catalogue_load_bench.cpp DEPS levels mode_fill mode_pairs mode_onestroke)
+game_bench(catalogue_load_bench catalogue_load_bench.cpp DEPS levels mode_fill mode_hitline mode_pairs mode_onestroke)

@@ -30,6 +30,7 @@
 #include "framework/events/Messenger.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "modes/line/fill/FillLevelManger.h"
+#include "modes/line/hitline/HitLineLevelManager.h"
 #include "modes/line/onestroke/OneLineLevelManager.h"
 #include "modes/line/pairs/SquareLevelManager.h"
 
@@ -64,6 +65,22 @@ private:
 std::string PlainLevels(int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out += "7,7,1,2,0,0,3,1,2,3,0,0,4,4,1,2,0,3,3,4,2,1,0,5,5\n";
+    return out;
+}
+
+// Hit-line levels as shipped at their largest: a 14 x 17 grid, its frame empty, the rest shape.
+std::string HitLineLevels(int count) {
+    const int w = 14, h = 17;
+    std::string level = std::to_string(w) + "," + std::to_string(h) + "," + std::to_string(w + 1) + ",1\n";
+    for (int r = 0; r < h; ++r) {
+        for (int c = 0; c < w; ++c) {
+            const bool frame = r == 0 || c == 0 || r == h - 1 || c == w - 1;
+            level += std::string(c ? "," : "") + (frame ? "0" : "1");
+        }
+        level += "\n";
+    }
+    std::string out;
+    for (int i = 0; i < count; ++i) out += level;
     return out;
 }
 
@@ -134,6 +151,10 @@ std::vector<Format> Formats() {
         GameType::FillGame, FillLevelManger::FOLDER,
         [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<FillLevelManger>(); },
         FillLevels};
+    out[2] = {
+        GameType::RollingGame, HitLineLevelManager::FOLDER,
+        [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<HitLineLevelManager>(); },
+        HitLineLevels};
     out[3] = {
         GameType::OneLineGame, OneLineLevelManager::FOLDER,
         [](engine::GameObject& h) -> BaseLevelIndexManager* { return h.AddComponent<OneLineLevelManager>(); },
