@@ -1,0 +1,1 @@
+game_bench(hitline_solver_bench hitline_solver_bench.cpp DEPS mode_hitline_rules)
