@@ -22,6 +22,7 @@ void HomePlayGameButton::SetGameType(GameType type, const engine::SpritePtr& ico
 
 void HomePlayGameButton::SetBuilt(bool built) {
     Show(_soon, !built);
+    Show(_arrow, built);
     ShowOwner(_finish, built);
     ShowOwner(_total, built);
 }

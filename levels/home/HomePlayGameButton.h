@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::Image> _crown;
     engine::Ref<engine::Image> _gold;
     engine::Ref<engine::GameObject> _unlockEffect;
-    engine::Ref<engine::GameObject> _soon;  // "coming soon" in place of the counts
+    engine::Ref<engine::GameObject> _soon;   // "coming soon" in place of the counts
+    engine::Ref<engine::GameObject> _arrow;  // the "go" mark, only on a mode that can be played
     engine::Ref<engine::Animator> _animator;
 
     GameType gameType() const { return _gameType; }
@@ -64,6 +65,7 @@ public:
         v("_gold", _gold);
         v("_unlockEffect", _unlockEffect);
         v("_soon", _soon);
+        v("_arrow", _arrow);
         v("_animator", _animator);
     }
 };

@@ -80,6 +80,7 @@ TEST_F(StartWindowTest, OneButtonPerGameTypeWithItsCountsOrComingSoon) {
         EXPECT_EQ(env->driver().TextOf(Button(r.type, "Name")), r.name);
         EXPECT_EQ(env->driver().IsActive(Button(r.type, "Soon")), r.finish == nullptr);
         EXPECT_EQ(env->driver().IsActive(Button(r.type, "Progress/Finish")), r.finish != nullptr);
+        EXPECT_EQ(env->driver().IsActive(Button(r.type, "Arrow")), r.finish != nullptr);
         if (r.finish) {
             EXPECT_EQ(env->driver().TextOf(Button(r.type, "Progress/Finish")), r.finish);
             EXPECT_EQ(env->driver().TextOf(Button(r.type, "Progress/Total")), r.total);
@@ -215,6 +216,31 @@ TEST_F(StartWindowTest, UnlockEffectScrollsToTheFirstTypeAndPlaysOnEachOnce) {
     env->ui().CloseWindow(T::Lock_Page);
     env->driver().Frame(2);
     EXPECT_FALSE(env->driver().IsActive(Button(G::RollBall, "UnlockEffect")));
+}
+
+}  // namespace
+namespace {
+
+// A finger anywhere on the list scrolls it: on a card, and beside or between the cards.
+TEST_F(StartWindowTest, TheListScrollsFromACardAndFromTheGapsBesideThem) {
+    env = std::make_unique<HomeEnv>(kProgress);
+    Show();
+    env->driver().Frame(2);
+    const std::string scroll = env->P(T::Home_Page, "Scroll");
+    EXPECT_FLOAT_EQ(env->driver().ScrollPosition(scroll).y, 1);
+    const engine::Vector2 onCard = env->driver().CenterOf(Button(G::LineGame));
+    const engine::Vector2 beside{20, onCard.y};
+    engine::GameObject* hit = env->driver().HitAt(beside);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "Viewport");
+    float before = 1;
+    for (engine::Vector2 from : {beside, onCard}) {
+        env->driver().Drag({from, from + engine::Vector2{0, 200}, from + engine::Vector2{0, 400}}, 5);
+        env->driver().Frame(30);
+        const float now = env->driver().ScrollPosition(scroll).y;
+        EXPECT_LT(now, before) << from.x;
+        before = now;
+    }
 }
 
 }  // namespace
