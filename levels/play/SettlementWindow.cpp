@@ -55,10 +55,6 @@ const ShareTip* ShareTipOf(LanguageType language) {
 // The chest's multiple test is a remainder, as the settlement has it: an interval of 0 makes no
 // level one, 1 or -1 every level, -20 the same levels as 20. In 64 bits: the lowest int by -1
 // overflows in 32.
-bool IsMultiple(int level, int interval) {
-    return interval != 0 && static_cast<int64_t>(level) % interval == 0;
-}
-
 std::string LevelLine(int level) {
     return LanguagesController::Instance()->GetTermTranslation("Level") + " " + std::to_string(level);
 }
@@ -122,8 +118,7 @@ void SettlementWindow::OnShow() {
             const int total = manager->totalLevel;
             SetActive(nextButton, static_cast<int64_t>(level) + 1 <= total);
             const bool award =
-                IsMultiple(level, tarvolen::ServerGameData::Instance()->data().AwardLevelInterval) ||
-                level == total;
+                tarvolen::ServerGameData::Instance()->data().IsAwardLevel(level) || level == total;
             if (award && !manager->GetFinishedDict().ContainsKey(level)) {
                 PlayChest(level == total);
                 return;

@@ -41,8 +41,11 @@ struct Game_Data {
     nlohmann::ordered_json ToJson() const;
     // Defaults for whatever `json` lacks or gives in the wrong type (each such key logged).
     static Game_Data FromJson(const nlohmann::ordered_json& json);
-    // Whether `level` is a reward-chest level.
-    bool IsAwardLevel(int level) const { return AwardLevelInterval > 0 && level % AwardLevelInterval == 0; }
+    // Whether `level` is a reward-chest level: a multiple of the interval, by remainder, so 0 marks
+    // none and a negative interval marks the multiples of its size (the grid and the chest agree).
+    bool IsAwardLevel(int level) const {
+        return AwardLevelInterval != 0 && static_cast<int64_t>(level) % AwardLevelInterval == 0;
+    }
 
     bool operator==(const Game_Data&) const = default;
 };

@@ -64,7 +64,7 @@ TEST(LevelGridRules, StatesFollowTheRecordAndTheAwardInterval) {
         {"the next level is the last: playable", Finished(1, 11), 12, 5, "fffffffffffZ"},
         {"all finished", Finished(1, 12), 12, 5, "ffffffffffff"},
         {"interval 0: no award levels", {}, 12, 0, "nllllllllllz"},
-        {"a negative interval (bad server value): none either", {}, 6, -2, "nllllz"},
+        {"a negative interval marks the multiples of its size, as the chest does", {}, 6, -2, "nalalz"},
         {"the last level is also an award level: it shows last", {}, 10, 5, "nlllallllz"},
         {"a one-level style", {}, 1, 20, "Z"},
         {"an empty style", {}, 0, 20, ""},

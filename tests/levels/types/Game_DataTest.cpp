@@ -69,6 +69,13 @@ TEST(Game_Data, RewardChestLevels) {
     EXPECT_FALSE(d.IsAwardLevel(21));
     d.AwardLevelInterval = 0;
     for (int level : {0, 1, 20, 100}) EXPECT_FALSE(d.IsAwardLevel(level)) << level;
+    d.AwardLevelInterval = -1;
+    for (int level : {1, 7, 60}) EXPECT_TRUE(d.IsAwardLevel(level)) << level;
+    d.AwardLevelInterval = -20;
+    EXPECT_TRUE(d.IsAwardLevel(40));
+    EXPECT_FALSE(d.IsAwardLevel(41));
+    d.AwardLevelInterval = INT32_MIN;  // a wild server value: no overflow
+    EXPECT_FALSE(d.IsAwardLevel(-1));
 }
 
 }  // namespace
