@@ -13,6 +13,7 @@
 #include "app/game/DebugSettings.h"
 #include "app/headless/HeadlessOptions.h"
 #include "app/headless/InputScript.h"
+#include "app/headless/OpenWindows.h"
 #include "app/headless/ScriptPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     }
     // Quitting keeps what was saved in memory: the store is written before the process ends.
     engine::PlayerPrefs::Save();
+    std::printf("headless: open windows: %s\n", headless::OpenWindowNames().c_str());
     std::printf("headless: %d frames, %.2f s of game time, %zu components\n", player.framesRun(),
                 engine::Time::time(), game.ComponentCount());
     return ok ? 0 : 1;

@@ -1,0 +1,163 @@
+// The session scripts of tests/fixtures/app/sessions/, played as a person or CI plays them: the
+// real game_headless program, from its full start-up, on a fresh preference folder and the assets
+// whose servers are on the loopback, in a folder of its own (the scripts' screenshots land there).
+// Each must end on the settlement window with no error logged.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/LogCapture.h"
+
+extern char** environ;
+
+namespace {
+
+struct HeadlessRun {
+    int status = -1;  // the exit code; -1 when the program did not end normally
+    std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// game_headless in `dir` with `args`, its own data folder and the loopback assets; its output kept
+// apart.
+HeadlessRun RunHeadless(const std::vector<std::string>& args, const std::string& dir) {
+    const std::string outPath = dir + "/stdout.txt", errPath = dir + "/stderr.txt";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("GAME_ASSETS=", 0) != 0 && v.rfind("GAME_DATA_DIR=", 0) != 0 &&
+            v.rfind("GAME_DEBUG=", 0) != 0)
+            env.push_back(v);
+    }
+    env.push_back(std::string("GAME_ASSETS=") + GAME_LOOPBACK_ASSETS);
+    env.push_back("GAME_DATA_DIR=" + dir + "/data");
+    std::vector<char*> envp, argv;
+    for (auto& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string program = GAME_HEADLESS_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> a = args;
+    for (auto& v : a) argv.push_back(v.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    HeadlessRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        ADD_FAILURE() << program << " could not be started";
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+std::string OpenWindowsLine(const std::string& out) {
+    const std::string key = "headless: open windows: ";
+    const size_t at = out.find(key);
+    if (at == std::string::npos) return "";
+    return out.substr(at + key.size(), out.find('\n', at) - at - key.size());
+}
+
+// The error lines of a run, less those about a window layout the assets do not have yet: the game
+// logs those at every start-up until the window is built.
+std::vector<std::string> UnexpectedErrors(const std::string& err) {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[error]", 0) != 0) continue;
+        const size_t at = line.find("Window/");
+        if (at != std::string::npos) {
+            const size_t end = line.find_first_of("'\" ", at);
+            const std::string layout = line.substr(at, end == std::string::npos ? end : end - at);
+            if (!std::filesystem::exists(std::string(GAME_LOOPBACK_ASSETS) + "/" + layout + ".json"))
+                continue;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct Session {
+    const char* script;
+    const char* page;  // the mode's play window, under the settlement
+    friend void PrintTo(const Session& s, std::ostream* os) { *os << s.script; }
+};
+
+class SessionScript : public ::testing::TestWithParam<Session> {};
+
+TEST_P(SessionScript, PlaysLevelOneFromHomeToTheSettlement) {
+    testsupport::TempDir dir;
+    const std::string script =
+        std::string(GAME_SOURCE_DIR) + "/tests/fixtures/app/sessions/" + GetParam().script;
+    ASSERT_TRUE(std::ifstream(script)) << script;
+    const HeadlessRun run = RunHeadless({"--script", script, "--frames", "30"}, dir.Path());
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::string open = OpenWindowsLine(run.out);
+    EXPECT_NE(open.find("Settlement_Page"), std::string::npos) << "open: " << open << "\n" << run.err;
+    EXPECT_NE(open.find(GetParam().page), std::string::npos) << "open: " << open;
+    EXPECT_THAT(UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+    EXPECT_EQ(run.err.find("script: line"), std::string::npos) << "a script line was skipped:\n" << run.err;
+    // The run's preferences went to its own folder, not the player's.
+    EXPECT_FALSE(std::filesystem::is_empty(dir.Path() + "/data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LineModes, SessionScript,
+                         ::testing::Values(Session{"pairs_level1.txt", "SquareBlock_Play_Page"},
+                                           Session{"fill_level1.txt", "FillBlock_Play_Page"},
+                                           Session{"onestroke_level1.txt", "OneLine_Page"}),
+                         [](const auto& info) {
+                             std::string name = info.param.script;
+                             return name.substr(0, name.find('_'));
+                         });
+
+// Without a settlement the check must fail: a script that stays on the home window.
+TEST(SessionScriptCheck, AStayAtHomeEndsWithoutTheSettlement) {
+    testsupport::TempDir dir;
+    const std::string script = dir.Path() + "/stay.txt";
+    std::ofstream(script) << "wait 0.5\n";
+    const HeadlessRun run = RunHeadless({"--script", script, "--frames", "1"}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string open = OpenWindowsLine(run.out);
+    EXPECT_NE(open.find("Home_Page"), std::string::npos) << run.out;
+    EXPECT_EQ(open.find("Settlement_Page"), std::string::npos) << open;
+    EXPECT_THAT(UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+}
+
+TEST(SessionScriptCheck, OnlyTheLinesOfLayoutsNotMadeYetAreExpected) {
+    const std::string err =
+        "[info] fine\n"
+        "[error] Layout 'Window/No_Such_Page' could not be loaded.\n"
+        "[error] UIManager: the layout \"Window/No_Such_Page\" of No_Such_Page cannot be loaded\n"
+        "[error] Layout 'Window/Home_Page' could not be loaded.\n"
+        "[error] something else\n";
+    EXPECT_THAT(UnexpectedErrors(err),
+                ::testing::ElementsAre("[error] Layout 'Window/Home_Page' could not be loaded.",
+                                       "[error] something else"));
+}
+
+}  // namespace
