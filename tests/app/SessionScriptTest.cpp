@@ -129,7 +129,8 @@ TEST_P(SessionScript, PlaysLevelOneFromHomeToTheSettlement) {
 INSTANTIATE_TEST_SUITE_P(LineModes, SessionScript,
                          ::testing::Values(Session{"pairs_level1.txt", "SquareBlock_Play_Page"},
                                            Session{"fill_level1.txt", "FillBlock_Play_Page"},
-                                           Session{"onestroke_level1.txt", "OneLine_Page"}),
+                                           Session{"onestroke_level1.txt", "OneLine_Page"},
+                                           Session{"hitline_level1.txt", "HitLine_Page"}),
                          [](const auto& info) {
                              std::string name = info.param.script;
                              return name.substr(0, name.find('_'));
