@@ -1,7 +1,7 @@
 // The session scripts of tests/fixtures/app/sessions/, played as a person or CI plays them: the
 // real game_headless program, from its full start-up, on a fresh preference folder and the assets
 // whose servers are on the loopback, in a folder of its own (the scripts' screenshots land there).
-// Each must end on the settlement window with no error logged.
+// Each must end on its last window (the settlement, for a level) with no error logged.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -102,39 +102,44 @@ std::vector<std::string> UnexpectedErrors(const std::string& err) {
 }
 
 struct Session {
-    const char* script;
-    const char* page;  // the mode's play window, under the settlement
+    const char* script;  // from the source folder
+    const char* ends;    // the window the session ends on
+    const char* under;   // one that is still open beneath it
     friend void PrintTo(const Session& s, std::ostream* os) { *os << s.script; }
 };
 
 class SessionScript : public ::testing::TestWithParam<Session> {};
 
-TEST_P(SessionScript, PlaysLevelOneFromHomeToTheSettlement) {
+TEST_P(SessionScript, PlaysFromHomeToItsLastWindow) {
     testsupport::TempDir dir;
-    const std::string script =
-        std::string(GAME_SOURCE_DIR) + "/tests/fixtures/app/sessions/" + GetParam().script;
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/" + GetParam().script;
     ASSERT_TRUE(std::ifstream(script)) << script;
     const HeadlessRun run = RunHeadless({"--script", script, "--frames", "30"}, dir.Path());
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::string open = OpenWindowsLine(run.out);
-    EXPECT_NE(open.find("Settlement_Page"), std::string::npos) << "open: " << open << "\n" << run.err;
-    EXPECT_NE(open.find(GetParam().page), std::string::npos) << "open: " << open;
+    EXPECT_NE(open.find(GetParam().ends), std::string::npos) << "open: " << open << "\n" << run.err;
+    EXPECT_NE(open.find(GetParam().under), std::string::npos) << "open: " << open;
     EXPECT_THAT(UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
     EXPECT_EQ(run.err.find("script: line"), std::string::npos) << "a script line was skipped:\n" << run.err;
     // The run's preferences went to its own folder, not the player's.
     EXPECT_FALSE(std::filesystem::is_empty(dir.Path() + "/data"));
 }
 
-INSTANTIATE_TEST_SUITE_P(LineModes, SessionScript,
-                         ::testing::Values(Session{"pairs_level1.txt", "SquareBlock_Play_Page"},
-                                           Session{"fill_level1.txt", "FillBlock_Play_Page"},
-                                           Session{"onestroke_level1.txt", "OneLine_Page"},
-                                           Session{"hitline_level1.txt", "HitLine_Page"}),
-                         [](const auto& info) {
-                             std::string name = info.param.script;
-                             return name.substr(0, name.find('_'));
-                         });
+// Level 1 of each line mode to the settlement, over the mode's page; the walk to a level grid.
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SessionScript,
+    ::testing::Values(
+        Session{"tests/fixtures/app/sessions/pairs_level1.txt", "Settlement_Page", "SquareBlock_Play_Page"},
+        Session{"tests/fixtures/app/sessions/fill_level1.txt", "Settlement_Page", "FillBlock_Play_Page"},
+        Session{"tests/fixtures/app/sessions/onestroke_level1.txt", "Settlement_Page", "OneLine_Page"},
+        Session{"tests/fixtures/app/sessions/hitline_level1.txt", "Settlement_Page", "HitLine_Page"},
+        Session{"tests/app/headless/walk_to_grid.txt", "LevelIndex_Page", "BackGround_Page"}),
+    [](const auto& info) {
+        std::string name = info.param.script;
+        name = name.substr(name.rfind('/') + 1);
+        return name.substr(0, name.find('_'));
+    });
 
 // Without a settlement the check must fail: a script that stays on the home window.
 TEST(SessionScriptCheck, AStayAtHomeEndsWithoutTheSettlement) {
