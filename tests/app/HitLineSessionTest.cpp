@@ -4,17 +4,13 @@
 // look at.
 #include <gtest/gtest.h>
 
-#include "levels/LevelsComponents.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/home/GameWindowBeginningQueuer.h"
-#include "levels/home/StartWindow.h"
-#include "levels/select/LevelIndexWindow.h"
-#include "levels/select/LevelStyleWindow.h"
-#include "levels/types/GameTypeInfo.h"
 #include "modes/line/hitline/HitLineController.h"
 #include "modes/line/hitline/HitLineLevelManager.h"
 #include "modes/line/hitline/RegisterHitLineMode.h"
 #include "modes/line/hitline/rules/HitLineSolver.h"
+#include "tests/app/SessionWalk.h"
 #include "tests/app/UiPicture.h"
 #include "tests/levels/LevelsTestSupport.h"
 
@@ -37,39 +33,13 @@ Vector2 Step(HitLineInputStatus dir) {
 }
 
 TEST(HitLineSession, HomeToTheSettlementOfTheFirstLevelBySwipes) {
-    StartWindow::isFirstShow() = true;
     levelstest::CatalogueEnv c{""};
     fwtest::RecordedDeviceServices device;
-    RegisterLevelsComponents();
     RegisterHitLineMode();
-    GameTypeInfo::Init();
-    GameWindowBeginningQueuer::Hooks().SwitchEventSystems = [](bool) {};
-    ASSERT_EQ(c.env.LoadAndWait(), 1);
-    ASSERT_EQ(c.LoadAndWait(), 1);
+    sessiontest::WalkToLevelOne(c, GameType::RollingGame, UIWindowType::HitLine_Page, "hitline_session");
+    if (HasFatalFailure()) return;
     UIManager& ui = *c.env.manager;
     auto& driver = c.env.ui;
-    GameWindowBeginningQueuer::Instance();
-    ui.ShowWindow(UIWindowType::BackGround_Page);
-    auto* home = ui.ShowWindow<StartWindow>(UIWindowType::Home_Page);
-    ASSERT_NE(home, nullptr);
-    driver.Frame(2);
-    EXPECT_GT(uipicture::Draw("hitline_session_home").DistinctColours(), 8u);
-
-    auto* card = home->GetGameButton(GameType::RollingGame);
-    ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(driver.Tap(card->_button->gameObject()));
-    driver.Seconds(1);
-    ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::LevelStyle_Page));
-    auto* styles = ui.GetUIWindow<LevelStyleWindow>(UIWindowType::LevelStyle_Page);
-    ASSERT_TRUE(driver.Tap(styles->GetContentChild(0)));
-    driver.Seconds(1);
-    ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::LevelIndex_Page));
-    EXPECT_GT(uipicture::Draw("hitline_session_grid").DistinctColours(), 8u);
-    auto* grid = ui.GetUIWindow<LevelIndexWindow>(UIWindowType::LevelIndex_Page);
-    ASSERT_TRUE(driver.Tap(grid->GetChild(0)));
-    driver.Seconds(1);
-
-    ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::HitLine_Page));
     auto* list = dynamic_cast<HitLineLevelManager*>(c.catalogue().GetCurrentLevelIndexManager());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->style, LevelStyle::Rolling_Level_1);

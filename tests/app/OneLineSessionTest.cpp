@@ -3,16 +3,12 @@
 // are kept in the build folder (onestroke_session_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
-#include "levels/LevelsComponents.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/home/GameWindowBeginningQueuer.h"
-#include "levels/home/StartWindow.h"
-#include "levels/select/LevelIndexWindow.h"
-#include "levels/select/LevelStyleWindow.h"
-#include "levels/types/GameTypeInfo.h"
 #include "modes/line/onestroke/OneLineBlockManager.h"
 #include "modes/line/onestroke/OneLineLevelManager.h"
 #include "modes/line/onestroke/RegisterOneLineMode.h"
+#include "tests/app/SessionWalk.h"
 #include "tests/app/UiPicture.h"
 #include "tests/levels/LevelsTestSupport.h"
 
@@ -21,41 +17,13 @@ using namespace engine;
 namespace {
 
 TEST(OneLineSession, HomeToTheSettlementOfTheFirstLevel) {
-    StartWindow::isFirstShow() = true;
     levelstest::CatalogueEnv c{""};
     fwtest::RecordedDeviceServices device;
-    RegisterLevelsComponents();
     RegisterOneLineMode();
-    GameTypeInfo::Init();
-    GameWindowBeginningQueuer::Hooks().SwitchEventSystems = [](bool) {};
-    ASSERT_EQ(c.env.LoadAndWait(), 1);
-    ASSERT_EQ(c.LoadAndWait(), 1);
+    sessiontest::WalkToLevelOne(c, GameType::OneLineGame, UIWindowType::OneLine_Page, "onestroke_session");
+    if (HasFatalFailure()) return;
     UIManager& ui = *c.env.manager;
     auto& driver = c.env.ui;
-    GameWindowBeginningQueuer::Instance();
-    ui.ShowWindow(UIWindowType::BackGround_Page);
-    auto* home = ui.ShowWindow<StartWindow>(UIWindowType::Home_Page);
-    ASSERT_NE(home, nullptr);
-    driver.Frame(2);
-    EXPECT_GT(uipicture::Draw("onestroke_session_home").DistinctColours(), 8u);
-
-    auto* card = home->GetGameButton(GameType::OneLineGame);
-    ASSERT_NE(card, nullptr);
-    ASSERT_TRUE(driver.Tap(card->_button->gameObject()));
-    driver.Seconds(1);
-    ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::LevelStyle_Page));
-    EXPECT_GT(uipicture::Draw("onestroke_session_styles").DistinctColours(), 8u);
-
-    auto* styles = ui.GetUIWindow<LevelStyleWindow>(UIWindowType::LevelStyle_Page);
-    ASSERT_TRUE(driver.Tap(styles->GetContentChild(0)));
-    driver.Seconds(1);
-    ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::LevelIndex_Page));
-    EXPECT_GT(uipicture::Draw("onestroke_session_grid").DistinctColours(), 8u);
-
-    auto* grid = ui.GetUIWindow<LevelIndexWindow>(UIWindowType::LevelIndex_Page);
-    ASSERT_TRUE(driver.Tap(grid->GetChild(0)));
-    driver.Seconds(1);
-    ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::OneLine_Page));
     auto* list = dynamic_cast<OneLineLevelManager*>(c.catalogue().GetCurrentLevelIndexManager());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->style, LevelStyle::Oneline_Level_1);

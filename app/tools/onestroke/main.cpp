@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     // A pack is a base name: the files stay inside the output folder.
-    const std::regex spec(R"(([A-Za-z0-9_-]+)=(\d+)-(\d+):(\d+)-(\d+):(\d+):(\d+))");
+    const std::regex packFormat(R"(([A-Za-z0-9_-]+)=(\d+)-(\d+):(\d+)-(\d+):(\d+):(\d+))");
     std::vector<onestrokegen::Pack> packs;
     for (const auto& s : packSpecs) {
         std::smatch m;
-        if (!std::regex_match(s, m, spec)) {
+        if (!std::regex_match(s, m, packFormat)) {
             std::cerr << "onestroke_levelgen: --pack " << s
                       << " is not name=from-to:from-to:doubles:one-ways\n";
             return 2;

@@ -2,29 +2,21 @@
 // board's rules, solves it: a broken generator or a hand edit cannot ship an unsolvable level.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/modes/line/support/ShippedAssets.h"
 
 #include "modes/line/fill/rules/FillBoard.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 
 namespace {
 
-const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
-
-std::string ReadAsset(const std::string& path) {
-    std::ifstream in(kAssets + path, std::ios::binary);
-    EXPECT_TRUE(in.is_open()) << path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using linetest::ReadShippedAsset;
 
 TEST(ShippedFillLevels, TheCatalogueListsEveryFillStyleOnce) {
-    auto catalogue = nlohmann::json::parse(ReadAsset("Json/LoadInfo/Fill_Load_Info.json"));
+    auto catalogue = nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/Fill_Load_Info.json"));
     std::vector<int> styles;
     std::set<std::string> packages, saves;
     for (const auto& e : catalogue.at("LoadingText_List")) {
@@ -39,10 +31,10 @@ TEST(ShippedFillLevels, TheCatalogueListsEveryFillStyleOnce) {
 }
 
 TEST(ShippedFillLevels, EachStyleHasThirtyLevelsThatItsAnswerSolves) {
-    auto catalogue = nlohmann::json::parse(ReadAsset("Json/LoadInfo/Fill_Load_Info.json"));
+    auto catalogue = nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/Fill_Load_Info.json"));
     for (const auto& e : catalogue.at("LoadingText_List")) {
         const std::string package = e.at("levelPackage").get<std::string>();
-        auto file = fill::ParseLevelFile(ReadAsset("LevelData/Fill/" + package + ".txt"), package);
+        auto file = fill::ParseLevelFile(ReadShippedAsset("LevelData/Fill/" + package + ".txt"), package);
         EXPECT_TRUE(file.complete) << package;
         EXPECT_TRUE(file.errors.empty()) << package << ": " << (file.errors.empty() ? "" : file.errors[0]);
         EXPECT_GE(file.levels.size(), 30u) << package;

@@ -3,11 +3,11 @@
 // level that cannot be won.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/modes/line/support/ShippedAssets.h"
 
 #include "modes/line/hitline/rules/HitLineBoard.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
@@ -15,18 +15,10 @@
 
 namespace {
 
-const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
-
-std::string ReadAsset(const std::string& path) {
-    std::ifstream in(kAssets + path, std::ios::binary);
-    EXPECT_TRUE(in.is_open()) << path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using linetest::ReadShippedAsset;
 
 TEST(ShippedHitLineLevels, TheCatalogueListsEveryHitLineStyleOnce) {
-    auto catalogue = nlohmann::json::parse(ReadAsset("Json/LoadInfo/Rolling_Load_Info.json"));
+    auto catalogue = nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/Rolling_Load_Info.json"));
     std::vector<int> styles;
     std::set<std::string> packages, saves;
     for (const auto& e : catalogue.at("LoadingText_List")) {
@@ -40,11 +32,12 @@ TEST(ShippedHitLineLevels, TheCatalogueListsEveryHitLineStyleOnce) {
 }
 
 TEST(ShippedHitLineLevels, EachStyleHasThirtyLevelsOfRisingSizeThatTheSearchWins) {
-    auto catalogue = nlohmann::json::parse(ReadAsset("Json/LoadInfo/Rolling_Load_Info.json"));
+    auto catalogue = nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/Rolling_Load_Info.json"));
     int lastFirstArea = 0;
     for (const auto& e : catalogue.at("LoadingText_List")) {
         const std::string package = e.at("levelPackage").get<std::string>();
-        auto file = hitline::ParseLevelFile(ReadAsset("LevelData/HitLine/" + package + ".txt"), package);
+        auto file =
+            hitline::ParseLevelFile(ReadShippedAsset("LevelData/HitLine/" + package + ".txt"), package);
         EXPECT_TRUE(file.complete) << package;
         EXPECT_TRUE(file.errors.empty()) << package << ": " << (file.errors.empty() ? "" : file.errors[0]);
         EXPECT_GE(file.levels.size(), 30u) << package;

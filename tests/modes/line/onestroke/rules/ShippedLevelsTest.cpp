@@ -2,29 +2,21 @@
 // board's rules, solves it: a broken generator or a hand edit cannot ship an unsolvable level.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/modes/line/support/ShippedAssets.h"
 
 #include "modes/line/onestroke/rules/OneLineBoard.h"
 #include "modes/line/onestroke/rules/OneLineLevelText.h"
 
 namespace {
 
-const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
-
-std::string ReadAsset(const std::string& path) {
-    std::ifstream in(kAssets + path, std::ios::binary);
-    EXPECT_TRUE(in.is_open()) << path;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using linetest::ReadShippedAsset;
 
 nlohmann::json Catalogue() {
-    return nlohmann::json::parse(ReadAsset("Json/LoadInfo/OneLine_Load_Info.json"));
+    return nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/OneLine_Load_Info.json"));
 }
 
 TEST(ShippedOneLineLevels, TheCatalogueListsEveryOneStrokeStyleOnce) {
@@ -50,7 +42,8 @@ TEST(ShippedOneLineLevels, EachStyleHasThirtyRisingLevelsThatTheirStrokeSolves) 
     ASSERT_EQ(catalogue.at("LoadingText_List").size(), 10u);
     for (const auto& e : catalogue.at("LoadingText_List")) {
         const std::string package = e.at("levelPackage").get<std::string>();
-        auto file = onestroke::ParseLevelFile(ReadAsset("LevelData/OneLine/" + package + ".txt"), package);
+        auto file =
+            onestroke::ParseLevelFile(ReadShippedAsset("LevelData/OneLine/" + package + ".txt"), package);
         EXPECT_FALSE(file.error) << file.error.value_or("");
         EXPECT_GE(file.levels.size(), 30u) << package;
         int previous = 0;

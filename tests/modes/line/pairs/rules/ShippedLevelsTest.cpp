@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/modes/line/support/ShippedAssets.h"
 
 #include "modes/line/pairs/rules/SquareBoard.h"
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
 namespace {
 
-std::string ReadAsset(const std::string& path) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/" + path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using linetest::ReadShippedAsset;
 
 struct Style {
     int style;
@@ -28,7 +23,7 @@ struct Style {
 };
 
 std::vector<Style> CatalogueStyles() {
-    const auto json = nlohmann::json::parse(ReadAsset("Json/LoadInfo/Line_Load_Info.json"));
+    const auto json = nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/Line_Load_Info.json"));
     std::vector<Style> styles;
     for (const auto& e : json.at("LoadingText_List"))
         styles.push_back({e.at("style").get<int>(), e.at("levelPackage").get<std::string>(),
@@ -52,7 +47,7 @@ TEST(ShippedPairsLevels, AreReadWhole_RiseInSize_AndAreWonByTheirSolutions) {
     int smallest = kSquareMaxSide, largest = 0;
     for (const auto& style : CatalogueStyles()) {
         const std::string path = "LevelData/Line/" + style.levelPackage + ".txt";
-        const auto file = ParseSquareLevelFile(ReadAsset(path), path);
+        const auto file = ParseSquareLevelFile(ReadShippedAsset(path), path);
         ASSERT_FALSE(file.error) << *file.error;
         EXPECT_GE(file.levels.size(), 30u) << path;
         int side = 0;
