@@ -1,6 +1,6 @@
 # cmake -DDIR=<mode>/rules -DSOURCE_ROOT=<source dir> -P CheckRulesIncludes.cmake
 # Fails when a file of a mode's rules includes a header of the game or the engine: the rules
-# include the standard library, outside libraries, rules folders, a family's common/ and the
+# include the standard library, outside libraries, rules folders, modes/common/, a family's common/ and the
 # level vocabulary headers of levels/types that themselves include no header of the game.
 file(GLOB files ${DIR}/*.h ${DIR}/*.cpp)
 set(bad)
@@ -8,7 +8,7 @@ foreach(f ${files})
   file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" path "${line}")
-    if(path MATCHES "/" AND NOT path MATCHES "/rules/" AND NOT path MATCHES "^modes/[^/]+/common/")
+    if(path MATCHES "/" AND NOT path MATCHES "/rules/" AND NOT path MATCHES "^modes/([^/]+/)?common/")
       set(vocabulary FALSE)
       if(path MATCHES "^levels/types/[^/]+\\.h$" AND EXISTS ${SOURCE_ROOT}/${path})
         file(STRINGS ${SOURCE_ROOT}/${path} vocabulary_includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")

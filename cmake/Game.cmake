@@ -72,12 +72,13 @@ endfunction()
 
 # game_mode(<mode> [DEPS <targets>...] [RULES_DEPS <targets>...] [TESTS <dir>])
 # A puzzle mode made from the current folder, in the shape modes/README.md gives:
-#   rules/*.cpp       mode_<mode>_rules, the engine-free rules. RULES_DEPS may add outside
+#   rules/*.cpp       mode_<mode>_rules, the engine-free rules, on modes/common. RULES_DEPS may add outside
 #                     libraries (nlohmann_json...) and engine-free shared pieces of the modes
 #                     (a family's common/); linking any library of the engine or of the game's
 #                     other layers stops the configure, and a test refuses their headers.
 #   *.cpp             mode_<mode>, the views, windows, level manager and Register<Mode>Mode(),
-#                     on the rules, the framework, the level catalogue and DEPS.
+#                     on the rules, the mode kit (modes/kit), the framework, the level catalogue
+#                     and DEPS.
 #   TESTS             the mode's tests (default: its mirror under tests/): mode_<mode>_rules_tests
 #                     from TESTS/rules/, mode_<mode>_tests from TESTS/ itself; a TESTS folder with
 #                     a CMakeLists.txt of its own registers them instead.
@@ -89,7 +90,7 @@ function(game_mode mode)
   file(GLOB rules_hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules/*.h)
   add_library(${rules} STATIC ${rules_srcs} ${rules_hdrs})
   target_include_directories(${rules} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${rules} PUBLIC ${GM_RULES_DEPS})
+  target_link_libraries(${rules} PUBLIC modes_common ${GM_RULES_DEPS})
   # Checked once every target exists, so links added after this call count too.
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _game_check_rules_links \"${rules}\")")
 
@@ -97,7 +98,7 @@ function(game_mode mode)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(mode_${mode} STATIC ${srcs} ${hdrs})
   target_include_directories(mode_${mode} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(mode_${mode} PUBLIC ${rules} framework levels ${GM_DEPS})
+  target_link_libraries(mode_${mode} PUBLIC ${rules} modes_kit framework levels ${GM_DEPS})
   set_property(TARGET mode_${mode} PROPERTY GAME_MODE_VIEWS TRUE)
   string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/modes/" under_modes)
   if(under_modes EQUAL 0)

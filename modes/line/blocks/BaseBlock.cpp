@@ -1,6 +1,7 @@
 #include "modes/line/blocks/BaseBlock.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/debug/Debugger.h"
 #include "framework/events/Messenger.h"
 
 using engine::Color;
@@ -36,6 +37,19 @@ void BaseBlock::Init(int index, engine::Vector2 position, engine::Vector3 scale,
 
 void BaseBlock::ReportPointer(MessageDefines key) const {
     Messenger<int>::Broadcast(key, id);
+}
+
+void BaseBlock::OnPointerEnter(engine::PointerEventData&) {
+    ReportPointer(MessageDefines::OnBlockPointEnter);
+}
+
+void BaseBlock::OnPointerExit(engine::PointerEventData&) {
+    ReportPointer(MessageDefines::OnBlockPointExit);
+}
+
+void BaseBlock::OnPointerDown(engine::PointerEventData&) {
+    tarvolen::Debugger::Log("OnPointerDown");
+    ReportPointer(MessageDefines::OnBlockButtonDown);
 }
 
 void BaseBlock::HandleBlock(const std::string&) {}

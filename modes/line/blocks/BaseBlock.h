@@ -62,9 +62,13 @@ public:
     static void HideImage(const std::vector<engine::Ref<engine::Image>>& images, engine::Color color);
     static void HideImage(engine::Image* image);
 
+    // The pointer relay every cell kind shares: the key (3, 4 or 5) with the cell's id.
+    void OnPointerEnter(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
+    void OnPointerDown(engine::PointerEventData& e) override;
+
 protected:
     BaseBlock() = default;
-    // What every cell kind's pointer handlers do: the key (3, 4 or 5) with the cell's id.
     void ReportPointer(MessageDefines key) const;
     BaseBlock(const BaseBlock&) = default;
 };

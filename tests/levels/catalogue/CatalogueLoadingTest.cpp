@@ -51,7 +51,8 @@ TEST_F(CatalogueLoading, TheTestModesGetTheirManagersOneTypeAFrameAndTheirParses
     EXPECT_EQ(lamps->GetTotalLevelNum(), 3);
     EXPECT_EQ(lamps->levels[1].lit, (std::vector<bool>{false, true, true, false}));
     EXPECT_EQ(tally->GetTotalLevelNum(), 2);
-    EXPECT_EQ(tally->levels[1].target, 5);
+    ASSERT_NE(tally->GetLevel(2), nullptr);
+    EXPECT_EQ(tally->GetLevel(2)->target, 5);
     EXPECT_EQ(cat.GetAllGameType(), (std::vector<GameType>{GameType::LineGame, GameType::FillGame}));
     // The fields come from the entry; the type's first style is marked open.
     EXPECT_EQ(lamps->styleName, "Lamps 1");

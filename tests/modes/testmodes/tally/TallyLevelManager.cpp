@@ -2,28 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/ui/UIManager.h"
-#include "tests/modes/testmodes/LevelLines.h"
 #include "tests/modes/testmodes/tally/TallyBoardView.h"
 
 namespace testmodes::tally {
 
-void TallyLevelManager::Init() {
-    if (auto text = LoadLevelText(FOLDER)) {
-        QueueParse(FOLDER + levelFile, [this, text = *text] {
-            parsedOn = std::this_thread::get_id();
-            ReadLevelLines(text, ParseTallyLevel, levels, totalLevel);
-        });
-    }
-    LoadFinishedModel();
+modes::LevelFile<TallyLevel> TallyLevelManager::ParseLevels(std::string_view text,
+                                                            const std::string& source) const {
+    parsedOn = std::this_thread::get_id();
+    return ParseTallyFile(text, source);
 }
 
-void TallyLevelManager::StartPlayLevel(int index) {
-    BaseLevelIndexManager::StartPlayLevel(index);
-    if (index < 1 || index > static_cast<int>(levels.size())) return;
+void TallyLevelManager::OpenLevel(const TallyLevel& level) {
     // The page of its game type, as a real mode opens its own.
     UIManager::Instance()->ShowWindow(UIWindowType::FillBlock_Play_Page);
-    if (auto* board = engine::GameObject::FindObjectOfType<TallyBoardView>())
-        board->StartLevel(levels[index - 1]);
+    if (auto* board = engine::GameObject::FindObjectOfType<TallyBoardView>()) board->StartLevel(level);
 }
 
 }  // namespace testmodes::tally

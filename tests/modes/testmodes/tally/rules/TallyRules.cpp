@@ -1,6 +1,6 @@
 #include "tests/modes/testmodes/tally/rules/TallyRules.h"
 
-#include <charconv>
+#include "modes/common/LevelText.h"
 
 namespace testmodes::tally {
 
@@ -11,14 +11,28 @@ std::optional<TallyLevel> ParseTallyLevel(std::string_view text, std::string& er
         error = "a level reads \"target N\"";
         return std::nullopt;
     }
-    std::string_view number = text.substr(kVerb.size());
-    int target = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), target);
-    if (ec != std::errc() || end != number.data() + number.size() || target < 1 || target > 99) {
+    const std::string_view number = text.substr(kVerb.size());
+    const auto target =
+        number.empty() || modes::text::IsBlank(number.front()) ? std::nullopt : modes::text::ToInt(number);
+    if (!target || *target < 1 || *target > 99) {
         error = "the target is a whole number from 1 to 99";
         return std::nullopt;
     }
-    return TallyLevel{target};
+    return TallyLevel{*target};
+}
+
+modes::LevelFile<TallyLevel> ParseTallyFile(std::string_view text, std::string_view source) {
+    modes::LevelFile<TallyLevel> file;
+    for (std::string_view line : modes::text::SplitLines(text)) {
+        std::string error;
+        auto level = ParseTallyLevel(line, error);
+        if (!level) {
+            file.Stop(std::string(source) + ": level " + std::to_string(file.Count() + 1) + ": " + error);
+            break;
+        }
+        file.Add(*level);
+    }
+    return file;
 }
 
 bool TallyBoard::Apply(TallyMove move) {

@@ -1,10 +1,13 @@
 #pragma once
-// A test mode's rules: count up to a target. A level is one line, "target N" (1 to 99); a move
-// adds or takes away one; the level is solved when the count meets the target.
+// A test mode's rules, in the shape every mode's rules take: count up to a target. A level is one
+// line, "target N" (1 to 99); a move adds or takes away one; the level is solved when the count
+// meets the target.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "modes/common/LevelFile.h"
 
 namespace testmodes::tally {
 
@@ -12,8 +15,10 @@ struct TallyLevel {
     int target = 0;
 };
 
-// The level of a text; nothing, with the reason in `error`, for anything else.
+// The level of a line; nothing, with the reason in `error`, for anything else.
 std::optional<TallyLevel> ParseTallyLevel(std::string_view text, std::string& error);
+// A level file: one level a non-empty line; a line that is no level ends the read there.
+modes::LevelFile<TallyLevel> ParseTallyFile(std::string_view text, std::string_view source);
 
 struct TallyMove {
     int step = 1;  // +1 or -1
@@ -28,6 +33,7 @@ public:
     // Takes back the last applied move; false when there is none.
     bool Undo();
     bool Solved() const { return m_count == m_level.target; }
+    bool CanUndo() const { return !m_done.empty(); }
     int count() const { return m_count; }
     int target() const { return m_level.target; }
 
