@@ -20,6 +20,7 @@
 
 namespace {
 
+using fill::FillLevelModel;
 using K = MessageDefines;
 using D = LineDirection;
 using Ints = std::vector<int>;
@@ -27,7 +28,7 @@ using Ints = std::vector<int>;
 FillLevelModel Level(const std::string& line) {
     auto file = fill::ParseLevelFile(line, "test");
     EXPECT_TRUE(file.errors.empty());
-    return file.levels.at(0);
+    return file.levels.at(0).value();
 }
 
 class FillBoardView : public ::testing::Test {
