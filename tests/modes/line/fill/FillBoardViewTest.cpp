@@ -253,9 +253,13 @@ TEST_F(FillBoardView, TheFirstLevelOfTheFirstStyleGuidesTheFinger) {
     EXPECT_EQ(newbie, (std::vector{NewBieState::Close, NewBieState::Close}));
 }
 
-// The hint is heard while the page shows; a level start and the relay's input while it lives.
+// The hint is heard while the page shows, never restart or undo; a level start and the relay's
+// input while it lives.
 TEST_F(FillBoardView, ThePageGoingTakesTheBoardOffTheBus) {
     Start("2,2,0;0");
+    EXPECT_TRUE(Messenger<>::CheckListener(K::OnUseTipItem));
+    EXPECT_FALSE(Messenger<>::CheckListener(K::ResetSquareBlocks));
+    EXPECT_FALSE(Messenger<>::CheckListener(K::RestoreSquareBlocks));
     page->SetActive(false);
     EXPECT_FALSE(Messenger<>::CheckListener(K::OnUseTipItem));
     EXPECT_TRUE((Messenger<FillLevelModel, int>::CheckListener(K::OnStartNewLevel_Fill)));
