@@ -17,12 +17,13 @@ namespace {
 
 // The last style's shipped levels and a level without a cover that only the budget ends (its
 // start has the colour of 49 of the 99 cells of a checkerboard, the path needs the other one).
-std::vector<FillLevelModel> Levels() {
-    std::vector<FillLevelModel> levels;
+std::vector<fill::FillLevelModel> Levels() {
+    std::vector<fill::FillLevelModel> levels;
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/LevelData/Fill/fill_20.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    levels = fill::ParseLevelFile(text.str(), "fill_20").levels;
+    for (const auto& level : fill::ParseLevelFile(text.str(), "fill_20").levels)
+        if (level) levels.push_back(*level);
     std::string error;
     levels.push_back(fill::ReadLevelLine("9,11,0;1", 0, false, error)->model);
     for (auto& level : levels) level.answer.reset();
@@ -32,7 +33,7 @@ std::vector<FillLevelModel> Levels() {
 constexpr int64_t kStepsPerLevel = 500'000;
 
 // Both searches must give the same answers and use the same steps, or the race means nothing.
-bool SameSearch(const std::vector<FillLevelModel>& levels) {
+bool SameSearch(const std::vector<fill::FillLevelModel>& levels) {
     for (const auto& level : levels) {
         auto fast = fill::Solve(level, kStepsPerLevel);
         auto list = fill::SolveByLists(level, kStepsPerLevel);

@@ -85,8 +85,8 @@ GridSize SizeOf(int style, int index) {
     return kSizes[std::clamp(first + step, 0, kSizeCount - 1)];
 }
 
-std::vector<FillLevelModel> GenerateStyle(int style, int count, engine::Random& random) {
-    std::vector<FillLevelModel> levels;
+std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Random& random) {
+    std::vector<fill::FillLevelModel> levels;
     std::set<std::tuple<int, int, int, std::vector<int>>> seen;
     while (static_cast<int>(levels.size()) < count) {
         const GridSize size = SizeOf(style, static_cast<int>(levels.size()));
@@ -94,7 +94,7 @@ std::vector<FillLevelModel> GenerateStyle(int style, int count, engine::Random& 
         // Larger boards always have a few holes: without any, most are a snake from a corner.
         const int holes = random.Range(cells / 25, cells / 8 + 1);
         GridPath grid = RandomGridPath(size.width, size.height, holes, random);
-        FillLevelModel level;
+        fill::FillLevelModel level;
         level.level = static_cast<int>(levels.size()) + 1;
         level.width = size.width;
         level.height = size.height;

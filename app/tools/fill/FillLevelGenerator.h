@@ -36,7 +36,7 @@ struct GridSize {
 GridSize SizeOf(int style, int index);
 
 // The levels of one style, numbered from 1, no two alike, each with the solver's answer.
-std::vector<FillLevelModel> GenerateStyle(int style, int count, engine::Random& random);
+std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Random& random);
 
 // The command line: [--out DIR] [--seed N]; writes fill_1.txt to fill_<kStyleCount>.txt.
 int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -9,6 +9,7 @@
 
 #include "app/tools/fill/ToolCommandLine.h"
 #include "engine/resources/Resources.h"
+#include "modes/common/LevelText.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +18,7 @@ void OneLineLevelGenerate::LoadLevelText(std::string_view text) {
     model_list.clear();
     m_allRead = true;
     int level = 0;
-    for (auto line : fill::SplitLevelLines(text)) {
+    for (auto line : modes::text::SplitLines(text)) {
         ++level;
         std::string error;
         auto read = fill::ReadLevelLine(line, level, false, error);
@@ -32,7 +33,7 @@ void OneLineLevelGenerate::LoadLevelText(std::string_view text) {
     }
 }
 
-std::optional<std::vector<int>> OneLineLevelGenerate::GenerateAnswer(FillLevelModel& model) {
+std::optional<std::vector<int>> OneLineLevelGenerate::GenerateAnswer(fill::FillLevelModel& model) {
     auto result = fill::Solve(model, tryCount);
     switch (result.outcome) {
         case fill::SolveResult::Outcome::Solved:

@@ -22,14 +22,14 @@ public:
     OneLineLevelGenerate(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
 
     int64_t tryCount = fill::kTryCount;
-    std::vector<FillLevelModel> model_list;
+    std::vector<fill::FillLevelModel> model_list;
 
     // The levels of the text; an answer field is dropped, a line that is no level ends the read.
     void LoadLevelText(std::string_view text);
     // Solves every level of model_list in order and returns the output text.
     std::string Generate();
     // The search for one level: its answer, also set on the record, or nothing.
-    std::optional<std::vector<int>> GenerateAnswer(FillLevelModel& model);
+    std::optional<std::vector<int>> GenerateAnswer(fill::FillLevelModel& model);
 
     // Whether every line was read and every level got an answer by the last runs.
     bool AllRead() const { return m_allRead; }

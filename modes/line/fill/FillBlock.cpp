@@ -1,7 +1,6 @@
 #include "modes/line/fill/FillBlock.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/debug/Debugger.h"
 #include "modes/line/blocks/BlockImageRotation.h"
 #include "modes/line/fill/FillColor.h"
 
@@ -16,19 +15,6 @@ bool IsSide(D d) {
 }
 
 }  // namespace
-
-void FillBlock::OnPointerEnter(engine::PointerEventData&) {
-    ReportPointer(MessageDefines::OnBlockPointEnter);
-}
-
-void FillBlock::OnPointerExit(engine::PointerEventData&) {
-    ReportPointer(MessageDefines::OnBlockPointExit);
-}
-
-void FillBlock::OnPointerDown(engine::PointerEventData&) {
-    tarvolen::Debugger::Log("OnPointerDown");
-    ReportPointer(MessageDefines::OnBlockButtonDown);
-}
 
 float FillBlock::RotationOf(D dir) {
     return R::TowardsSide(dir);

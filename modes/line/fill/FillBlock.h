@@ -1,6 +1,6 @@
 #pragma once
-// One cell of the fill board: reports pointer events on itself and draws the piece of the path
-// that passes through it, or the faint hint piece over it.
+// One cell of the fill board: draws the piece of the path that passes through it, or the faint
+// hint piece over it. Its pointer events are reported by the cell base.
 //
 // The piece images are drawn for one orientation and turned: the half line and the start stub run
 // from the centre to the Down side; a _right straight is the travel Up to Down and a _left one
@@ -50,9 +50,6 @@ public:
         v("terminalLine_end_tip", terminalLine_end_tip);
     }
 
-    void OnPointerEnter(engine::PointerEventData& e) override;
-    void OnPointerExit(engine::PointerEventData& e) override;
-    void OnPointerDown(engine::PointerEventData& e) override;
     // Hides every piece and hint piece; the start marker and the start stub stay as they are.
     void ClearBlock() override;
     // needmask means nothing on this cell.

@@ -1,43 +1,21 @@
 #include "modes/line/fill/FillLevelManger.h"
 
-#include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/UIManager.h"
 #include "modes/line/fill/Messages.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 
-void FillLevelManger::Init() {
-    LoadText(levelFile);
-    LoadFinishedData();
+modes::LevelFile<fill::FillLevelModel> FillLevelManger::ParseLevels(std::string_view text,
+                                                                    const std::string& source) const {
+    // The fill error lines name the level file without its folder, as they always have.
+    std::string_view name = source;
+    if (name.starts_with(FOLDER)) name.remove_prefix(std::string_view(FOLDER).size());
+    return fill::ParseLevelFile(text, name);
 }
 
-void FillLevelManger::LoadText(const std::string& fileName) {
-    totalLevel = 0;
-    const std::string path = FOLDER + fileName;
-    auto text = engine::Resources::LoadText(path);
-    if (!text) {
-        engine::Log::Error("Fill style " + std::to_string(static_cast<int>(style)) + ": the level file \"" +
-                           path + "\" cannot be read; the style has no levels");
-        return;
-    }
-    QueueParse(path, [this, fileName, text = std::move(*text)] {
-        auto file = fill::ParseLevelFile(text, fileName);
-        for (const auto& error : file.errors) engine::Log::Error(error);
-        gameInfo = std::move(file.levels);
-        totalLevel = static_cast<int>(gameInfo.size());
-    });
-}
-
-void FillLevelManger::LoadFinishedData() {
-    LoadFinishedModel();
-}
-
-void FillLevelManger::StartPlayLevel(int index) {
-    BaseLevelIndexManager::StartPlayLevel(index);
+void FillLevelManger::OpenLevel(const fill::FillLevelModel& level) {
     UIManager::Instance()->ShowWindow(UIWindowType::FillBlock_Play_Page);
-    if (index < 1 || index > static_cast<int>(gameInfo.size())) return;
-    Messenger<FillLevelModel, int>::Broadcast<MessageDefines::OnStartNewLevel_Fill>(gameInfo[index - 1], 0);
+    Messenger<fill::FillLevelModel, int>::Broadcast<MessageDefines::OnStartNewLevel_Fill>(level, 0);
 }
 
 void FillLevelManger::SaveFinishedData(int finishLevel, int /*best*/) {

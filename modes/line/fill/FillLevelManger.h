@@ -1,27 +1,26 @@
 #pragma once
-// The level list of one fill style: parses the style's level file from "LevelData/Fill/" on the
-// catalogue's worker, keeps the style's finished levels, starts a level on the fill board
-// (FillBlock_Play_Page and OnStartNewLevel_Fill) and records a solved one. The class name is
-// spelled so.
+// The level list of one fill style, on the kit's level-list base: the style's level file in
+// "LevelData/Fill/" is parsed by the fill rules on the catalogue's worker; a level starts on the
+// fill board (FillBlock_Play_Page, then OnStartNewLevel_Fill); a solved one is recorded. The
+// class name is spelled so.
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "levels/manager/BaseLevelIndexManager.h"
+#include "modes/kit/ModeLevelList.h"
 #include "modes/line/fill/rules/FillLevelModel.h"
 
-class FillLevelManger : public BaseLevelIndexManager {
+class FillLevelManger : public modes::ModeLevelList<fill::FillLevelModel> {
 public:
     static constexpr const char* FOLDER = "LevelData/Fill/";
 
-    std::vector<FillLevelModel> gameInfo;  // level n is gameInfo[n - 1]
+    FillLevelManger() : ModeLevelList(FOLDER, "Fill") {}
 
-    void StartPlayLevel(int index) override;
-    void Init() override;
     // Adds the level (with 0) when it is new; the record is stored and flushed on every call
-    // with a level of 1 or more. `best` is not used.
+    // with a level of 1 or more, also when nothing changed. `best` is not used.
     void SaveFinishedData(int finishLevel, int best) override;
 
-    // Loads the level file and queues its parse on the catalogue's worker.
-    void LoadText(const std::string& fileName);
-    void LoadFinishedData();
+protected:
+    modes::LevelFile<fill::FillLevelModel> ParseLevels(std::string_view text,
+                                                       const std::string& source) const override;
+    void OpenLevel(const fill::FillLevelModel& level) override;
 };

@@ -5,21 +5,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/audio/HandheldVibrateController.h"
-#include "framework/events/MessageSignatures.h"
+#include "framework/audio/AudioType.h"
 #include "framework/events/Messenger.h"
-#include "framework/ui/UIManager.h"
-#include "levels/catalogue/LevelStyleManager.h"
-#include "levels/types/Messages.h"
+#include "framework/events/StopListening.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/fill/FillBlock.h"
-#include "modes/line/fill/Messages.h"
 #include "rewards/ItemManager.h"
-#include "rewards/StopListening.h"
 
 using K = MessageDefines;
 using Self = FillManager;
+
+static_assert(fill::kFillSound == static_cast<int>(AudioType::Fill));
 
 namespace {
 
@@ -34,42 +30,17 @@ void ShowStartStub(BaseBlock* block, bool show) {
 
 }  // namespace
 
-void FillManager::Awake() {
-    Messenger<FillLevelModel, int>::AddListener<K::OnStartNewLevel_Fill>(this, &Self::InitBlock);
-}
-
-void FillManager::OnEnable() {
-    Messenger<>::AddListener<K::OnUseTipItem>(this, &Self::GiveTip);
-}
-
-void FillManager::OnDisable() {
-    rewards::StopListening<K::OnUseTipItem>(this, &Self::GiveTip);
-}
-
 void FillManager::OnDestroy() {
-    // The page is gone: its board hears nothing more, not even a level start.
-    rewards::StopListening<K::OnStartNewLevel_Fill, FillLevelModel, int>(this, &Self::InitBlock);
-    rewards::StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+    StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+    FillBlockManager::OnDestroy();
 }
 
-void FillManager::PlayFill() {
-    if (auto* audio = AudioManager::Instance()) audio->Play(AudioType::Fill);
-}
-
-bool FillManager::CheckNeedNewBieTip() {
-    auto* catalogue = LevelStyleManager::Instance();
-    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
-    const BaseLevelIndexManager* list = catalogue->GetCurrentLevelIndexManager();
-    return list && list->GetCurrentLevel() == 1 && list->style == LevelStyle::Fill_Level_1 &&
-           !list->GetFinishedDict().ContainsKey(1);
-}
-
-void FillManager::InitBlock(const FillLevelModel& levelModel, int /*best*/) {
-    CancelInvoke(FINISH_CALL);
+void FillManager::InitBlock(const fill::FillLevelModel& levelModel, int /*best*/) {
+    CancelFinish();
     blockDictionary.clear();
     targetImage.clear();
     engine::GameObject* self = gameObject();
-    if (!board.Start(levelModel)) {
+    if (!board.Start(levelModel, IsTutorialLevel(LevelStyle::Fill_Level_1))) {
         engine::Log::Error("Fill board: level " + std::to_string(levelModel.level) + " (" +
                            std::to_string(levelModel.width) + " x " + std::to_string(levelModel.height) +
                            ", start " + std::to_string(levelModel.point) +
@@ -127,9 +98,8 @@ void FillManager::InitBlock(const FillLevelModel& levelModel, int /*best*/) {
 
     Messenger<InputState, int>::RemoveAllListener(K::OnPostSquareInput);
     Messenger<InputState, int>::AddListener<K::OnPostSquareInput>(this, &Self::OnPostSquareInput);
-
-    needNewbieTip = CheckNeedNewBieTip();
-    Messenger<NewBieState>::Broadcast<K::NewbieTip>(needNewbieTip ? NewBieState::Play : NewBieState::Close);
+    // The hint hand, as the rules decided it at the start.
+    CarryOut();
 }
 
 void FillManager::Line(int) {
@@ -137,56 +107,34 @@ void FillManager::Line(int) {
 }
 
 void FillManager::OnPostSquareInput(InputState input, int blockID) {
-    if (board.IsFinished()) return;
     switch (input) {
         case InputState::OnInputUP:
-            OnInputUP();
+            board.Lift();
             break;
         case InputState::OnBlockButtonEnter:
-            if (OnBlockButtonEnter(blockID)) {
-                UpdateAllBlock();
-                if (board.IsFinished()) OnGameFinished();
-            }
+            board.Enter(blockID);
             break;
         case InputState::OnBlockButtonDown:
-            OnBlockButtonDown(blockID);
-            UpdateAllBlock();
+            board.TouchDown(blockID);
             break;
         default:
-            break;
+            return;
     }
-}
-
-void FillManager::OnBlockButtonDown(int blockID) {
-    const auto down = board.TouchDown(blockID);
-    if (down == fill::FillBoard::Down::Ignored || down == fill::FillBoard::Down::NoCell) return;
-    Messenger<NewBieState>::Broadcast<K::NewbieTip>(NewBieState::Close);
-    if (down == fill::FillBoard::Down::Started) PlayFill();
-}
-
-bool FillManager::OnBlockButtonEnter(int blockID) {
-    if (!board.Enter(blockID)) return false;
-    PlayFill();
-    return true;
-}
-
-void FillManager::OnInputUP() {
-    if (!needNewbieTip) return;
-    const bool full = static_cast<int>(board.paths().size()) == board.NeedCount();
-    Messenger<NewBieState>::Broadcast<K::NewbieTip>(full ? NewBieState::Close : NewBieState::DelayPlay);
+    CarryOut();
 }
 
 void FillManager::GiveTip() {
     if (!board.GiveTip()) return;
-    forceRedraw = true;
-    UpdateAllBlock();
-    forceRedraw = false;
+    CarryOut();
     // The hint stays shown also when the wallet had nothing to take.
     if (auto* items = ItemManager::Instance()) items->TakeOffItem(1);
 }
 
+void FillManager::CarryOut() {
+    for (const fill::FillEvent& e : board.TakeEvents()) std::visit([this](const auto& x) { Handle(x); }, e);
+}
+
 void FillManager::UpdateAllBlock() {
-    if (!board.IsStart() && !forceRedraw) return;
     for (const auto& [id, cell] : blockDictionary)
         if (BaseBlock* b = cell.Get()) b->ClearBlock();
     const auto& path = board.paths();
@@ -199,15 +147,4 @@ void FillManager::Draw(const std::vector<int>& path, bool tip) {
     const int colour = targetImage[board.StartPoint()];
     for (const fill::Piece& p : board.Pieces(path))
         if (BaseBlock* b = GetBlock(p.cell)) b->SetBlock(p.in, p.out, colour, false, tip);
-}
-
-void FillManager::OnGameFinished() {
-    Messenger<>::Broadcast<K::PlayLihua>();
-    if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
-    Invoke(FINISH_CALL, FINISH_DELAY, [this] { GameFinished(); });
-}
-
-void FillManager::GameFinished() {
-    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
-    Messenger<int>::Broadcast<K::OnFinishLevel>(0);
 }

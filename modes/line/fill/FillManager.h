@@ -1,8 +1,9 @@
 #pragma once
 // The fill board on the page: lays out the level's cells from a pool of cell objects, feeds the
-// touch relay's input to the path rules (fill::FillBoard), redraws the path and the hint after
-// every accepted step, and 0.9 s after the solve opens the settlement and reports the level.
-// The fill mode has no undo and no restart.
+// touch relay's input to the path rules (fill::FillBoard) and carries out what they raise: the
+// sound, the beginner hint hand, the redraw of the path and the hint, and the finish, whose
+// fireworks and vibration come at once and the settlement 0.9 s later. The fill mode hears the
+// page's hint key only: it has no undo and no restart.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,46 +14,39 @@
 
 class FillManager : public engine::Cloneable<FillManager, FillBlockManager> {
 public:
-    static constexpr const char* FINISH_CALL = "GameFinished";
-    static constexpr double FINISH_DELAY = 0.9;
+    static constexpr modes::BoardProtocol PROTOCOL{.hint = true, .finishLead = 0, .finishSettle = 0.9};
+
+    FillManager() : Cloneable(PROTOCOL) {}
 
     template <class V>
     void Fields(V& v) {
         FillBlockManager::Fields(v);
     }
 
-    void InitBlock(const FillLevelModel& levelModel, int best) override;
+    void InitBlock(const fill::FillLevelModel& levelModel, int best) override;
     // This board draws no line by number.
     void Line(int index) override;
     void OnPostSquareInput(InputState input, int blockID);
     void GiveTip();
-    // The timed end of a solve: the settlement, then OnFinishLevel with 0.
-    void GameFinished();
 
     const fill::FillBoard& rules() const { return board; }
     // The pooled cell objects, in the order levels take them.
     const std::vector<engine::Ref<engine::GameObject>>& Pool() const { return blockPoolEnable; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
+    void OnHint() override { GiveTip(); }
+    void OnCelebrate() override { VibrateOnce(); }
+
+    using FillBlockManager::Handle;
+    void Handle(const modes::Redraw&) { UpdateAllBlock(); }
 
 private:
-    // Level 1 of the first fill style, never finished, in normal play.
-    static bool CheckNeedNewBieTip();
-    void OnBlockButtonDown(int blockID);
-    bool OnBlockButtonEnter(int blockID);
-    void OnInputUP();
-    void OnGameFinished();
+    // Carries out the rules' events in the order raised.
+    void CarryOut();
     void UpdateAllBlock();
     void Draw(const std::vector<int>& path, bool tip);
-    static void PlayFill();
 
     fill::FillBoard board;
     std::vector<engine::Ref<engine::GameObject>> blockPoolEnable;
-    bool needNewbieTip = false;
-    // Forces the redraw of a hint, which comes outside a stroke.
-    bool forceRedraw = false;
 };

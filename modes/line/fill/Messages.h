@@ -4,4 +4,4 @@
 #include "modes/line/fill/rules/FillLevelModel.h"
 
 // A level to start on the fill board, and a best value the board ignores.
-GAME_MESSAGE_SIGNATURE(OnStartNewLevel_Fill, void(FillLevelModel, int));
+GAME_MESSAGE_SIGNATURE(OnStartNewLevel_Fill, void(fill::FillLevelModel, int));

@@ -4,14 +4,13 @@
 
 namespace fill {
 
-bool FillBoard::Start(const FillLevelModel& level) {
+bool FillBoard::Start(const FillLevelModel& level, bool needNewbieTip) {
     *this = FillBoard{};
     const bool fits =
         level.width >= 1 && level.height >= 1 && level.width <= kMaxSide && level.height <= kMaxSide;
     const int cells = fits ? level.width * level.height : 0;
     if (!fits || level.point < 0 || level.point >= cells) {
         m_width = 1;
-        m_finished = true;
         return false;
     }
     m_width = level.width;
@@ -24,15 +23,15 @@ bool FillBoard::Start(const FillLevelModel& level) {
                 m_hole[h] = true;
                 ++holes;
             }
-    if (m_hole[level.point]) {
-        m_finished = true;
-        return false;
-    }
+    if (m_hole[level.point]) return false;
+    m_playable = true;
     m_start = m_previous = level.point;
     m_needCount = cells - holes;
     m_answer = level.answer;
     m_pathIndex.assign(cells, -1);
     Push(m_start);
+    m_needNewbieTip = needNewbieTip;
+    m_events.Raise(modes::NewbieTip{needNewbieTip ? NewBieState::Play : NewBieState::Close});
     return true;
 }
 
@@ -52,18 +51,21 @@ void FillBoard::CutAfter(int cell) {
 }
 
 FillBoard::Down FillBoard::TouchDown(int cell) {
-    if (m_finished) return Down::Ignored;
+    if (Deaf()) return Down::Ignored;
     m_isStart = false;
     if (!HasCell(cell)) return Down::NoCell;
+    m_events.Raise(modes::NewbieTip{NewBieState::Close});
     if (!OnPath(cell)) return Down::OffPath;
     m_isStart = true;
     CutAfter(cell);
     m_previous = cell;
+    m_events.Raise(modes::PlaySound{kFillSound});
+    m_events.Raise(modes::Redraw{});
     return Down::Started;
 }
 
 std::optional<PathStep> FillBoard::CheckEnter(int cell) const {
-    if (m_finished || !m_isStart) return std::nullopt;
+    if (Deaf() || !m_isStart) return std::nullopt;
     if (OnPath(cell)) return PathStep{PathStep::Kind::Cut, cell, -1};
     if (!HasCell(cell) || static_cast<int>(m_paths.size()) >= m_needCount) return std::nullopt;
     if (GetDirection(m_previous, cell) != LineDirection::None)
@@ -75,7 +77,10 @@ std::optional<PathStep> FillBoard::CheckEnter(int cell) const {
     return PathStep{PathStep::Kind::Append, cell, corner};
 }
 
-void FillBoard::Apply(const PathStep& step) {
+bool FillBoard::Apply(const PathStep& step) {
+    // Only the step the board itself would take: anything else could put a cell on the path
+    // twice or off the grid.
+    if (CheckEnter(step.cell) != step) return false;
     if (step.kind == PathStep::Kind::Cut) {
         CutAfter(step.cell);
     } else {
@@ -83,18 +88,27 @@ void FillBoard::Apply(const PathStep& step) {
         Push(step.cell);
     }
     m_previous = step.cell;
-    if (static_cast<int>(m_paths.size()) == m_needCount) m_finished = true;
-}
-
-bool FillBoard::Enter(int cell) {
-    auto step = CheckEnter(cell);
-    if (!step) return false;
-    Apply(*step);
+    m_events.Raise(modes::PlaySound{kFillSound});
+    m_events.Raise(modes::Redraw{});
+    if (static_cast<int>(m_paths.size()) == m_needCount) {
+        m_solved = true;
+        m_events.Raise(modes::Won{});
+    }
     return true;
 }
 
+bool FillBoard::Enter(int cell) {
+    const auto step = CheckEnter(cell);
+    return step && Apply(*step);
+}
+
+void FillBoard::Lift() {
+    // A full path is already solved, and a solved board hears nothing.
+    if (!Deaf() && m_needNewbieTip) m_events.Raise(modes::NewbieTip{NewBieState::DelayPlay});
+}
+
 bool FillBoard::GiveTip() {
-    if (m_finished || !m_answer || m_tipedPath.size() >= m_answer->size()) return false;
+    if (Deaf() || !m_answer || m_tipedPath.size() >= m_answer->size()) return false;
     if (m_tipedPath.empty()) m_tipedPath.push_back(m_start);
     CutAfter(m_start);
     // The next step is measured from the end of the path, which is the start again.
@@ -102,6 +116,7 @@ bool FillBoard::GiveTip() {
     const size_t from = m_tipedPath.size();
     const size_t to = std::min(from + kTipNum, m_answer->size());
     for (size_t k = from; k < to; ++k) m_tipedPath.push_back((*m_answer)[k]);
+    m_events.Raise(modes::Redraw{});
     return true;
 }
 

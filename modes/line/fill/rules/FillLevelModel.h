@@ -5,10 +5,10 @@
 #include <vector>
 
 namespace fill {
+
 // Larger grids cannot be shown on the board; the limit also keeps width * height far from
 // overflowing.
 inline constexpr int kMaxSide = 100;
-}  // namespace fill
 
 struct FillLevelModel {
     int level = 0;  // its number in the file, from 1
@@ -21,3 +21,5 @@ struct FillLevelModel {
     int HoleCount() const { return blank ? static_cast<int>(blank->size()) : 0; }
     bool operator==(const FillLevelModel&) const = default;
 };
+
+}  // namespace fill

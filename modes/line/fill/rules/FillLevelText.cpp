@@ -1,57 +1,20 @@
 #include "modes/line/fill/rules/FillLevelText.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
-#include "modes/line/common/LevelLines.h"
+#include "modes/common/LevelText.h"
 
 namespace fill {
-namespace {
 
-using linelevels::IsBlank;
-using linelevels::Split;
-using linelevels::Trim;
-
-// A decimal whole number, spaces around it allowed; nullopt for anything else or out of range.
-std::optional<int> ToInt(std::string_view text) {
-    size_t i = 0, n = text.size();
-    while (i < n && IsBlank(text[i])) ++i;
-    while (n > i && IsBlank(text[n - 1])) --n;
-    const bool negative = i < n && text[i] == '-';
-    if (negative) ++i;
-    if (i == n || n - i > 10) return std::nullopt;
-    int64_t value = 0;
-    for (; i < n; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
-        if (digit > 9) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
-std::string Quoted(std::string_view s) {
-    constexpr size_t kShown = 40;
-    std::string out = "\"" + std::string(s.substr(0, kShown));
-    if (s.size() > kShown) out += "...";
-    return out + "\"";
-}
-
-}  // namespace
-
-std::vector<std::string_view> SplitLevelLines(std::string_view text) {
-    return linelevels::SplitLevelLines(text);
-}
+using modes::text::Quote;
+using modes::text::Split;
+using modes::text::ToInt;
+using modes::text::Trim;
 
 std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, bool readAnswer,
                                            std::string& error) {
     const auto fields = Split(line, ';');
     const auto size = Split(fields[0], ',');
     if (size.size() < 3) {
-        error = "the first field " + Quoted(fields[0]) + " does not hold width, height and hole count";
+        error = "the first field " + Quote(fields[0]) + " does not hold width, height and hole count";
         return std::nullopt;
     }
     if (fields.size() < 2) {
@@ -62,7 +25,7 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
     for (int i = 0; i < 3; ++i) {
         auto n = ToInt(size[i]);
         if (!n) {
-            error = Quoted(size[i]) + " in the first field is not a whole number";
+            error = Quote(size[i]) + " in the first field is not a whole number";
             return std::nullopt;
         }
         numbers[i] = *n;
@@ -85,7 +48,7 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
     }
     auto start = ToInt(fields[1]);
     if (!start) {
-        error = "the start " + Quoted(fields[1]) + " is not a whole number";
+        error = "the start " + Quote(fields[1]) + " is not a whole number";
         return std::nullopt;
     }
     if (*start < 0 || *start >= cells) {
@@ -105,7 +68,7 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
             }
             auto hole = ToInt(fields[at]);
             if (!hole) {
-                error = "the hole " + Quoted(fields[at]) + " is not a whole number";
+                error = "the hole " + Quote(fields[at]) + " is not a whole number";
                 return std::nullopt;
             }
             if (*hole < 0 || *hole >= cells) {
@@ -127,43 +90,36 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
 
     const size_t answerAt = static_cast<size_t>(holes) + 2;
     if (readAnswer && answerAt < fields.size() && !Trim(fields[answerAt]).empty()) {
-        std::string_view rest = fields[answerAt];
+        const auto parts = Split(fields[answerAt], ',');
         std::vector<int> answer;
-        answer.reserve(std::count(rest.begin(), rest.end(), ',') + 1);
-        for (;;) {
-            const size_t at = rest.find(',');
-            const std::string_view part = rest.substr(0, at);
+        answer.reserve(parts.size());
+        for (std::string_view part : parts) {
             auto cell = ToInt(part);
             if (!cell) {
-                error = "the answer cell " + Quoted(part) + " is not a whole number";
+                error = "the answer cell " + Quote(part) + " is not a whole number";
                 return std::nullopt;
             }
             answer.push_back(*cell);
-            if (at == std::string_view::npos) break;
-            rest.remove_prefix(at + 1);
         }
         m.answer = std::move(answer);
     }
     return read;
 }
 
-LevelFile ParseLevelFile(std::string_view text, std::string_view fileName) {
-    LevelFile file;
-    int level = 0;
-    for (auto line : SplitLevelLines(text)) {
-        ++level;
+modes::LevelFile<FillLevelModel> ParseLevelFile(std::string_view text, std::string_view fileName) {
+    modes::LevelFile<FillLevelModel> file;
+    for (auto line : modes::text::SplitLines(text)) {
+        const int level = file.Count() + 1;
         std::string error;
         auto read = ReadLevelLine(line, level, true, error);
         if (!read) {
-            file.errors.push_back(std::string(fileName) + ": level " + std::to_string(level) +
-                                  " is not a fill level (" + error + "); the file is read up to level " +
-                                  std::to_string(level - 1));
-            file.complete = false;
+            file.Stop(std::string(fileName) + ": level " + std::to_string(level) + " is not a fill level (" +
+                      error + "); the file is read up to level " + std::to_string(level - 1));
             break;
         }
         for (int i = 0; i < read->missingHoles; ++i)
             file.errors.push_back(std::string(fileName) + "数据错误！第" + std::to_string(level) + "行");
-        file.levels.push_back(std::move(read->model));
+        file.Add(std::move(read->model));
     }
     return file;
 }

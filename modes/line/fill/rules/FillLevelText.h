@@ -6,15 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "modes/common/LevelFile.h"
 #include "modes/line/fill/rules/FillLevelModel.h"
 
 namespace fill {
-
-// The non-empty lines of a text. Lines end at CR, LF or both, so a file saved on any system
-// reads the same; a line of spaces only counts as empty.
-std::vector<std::string_view> SplitLevelLines(std::string_view text);
 
 // One line read as level `level`.
 struct LevelLineRead {
@@ -25,20 +21,14 @@ struct LevelLineRead {
 // The line as a level, or nullopt with `error` saying why it is not one. The record is checked
 // before it is built: the grid has 1 to kMaxSide columns and rows, the start and every hole
 // lie on it, the start is no hole and no hole is given twice (a repeated hole would make the
-// board need one cell less than it has). Numbers may carry spaces around them. With
+// board need one cell less than it has). Numbers may carry blanks around them. With
 // `readAnswer` false an answer field is skipped unread. An empty answer field means no answer.
 std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, bool readAnswer,
                                            std::string& error);
 
-struct LevelFile {
-    std::vector<FillLevelModel> levels;  // in file order: level n is levels[n - 1]
-    std::vector<std::string> errors;     // one line per missing hole field, one for a bad line
-    bool complete = true;                // false when a line that is no level stopped the read
-};
-
 // A level file: a missing hole field gives `fileName` + "数据错误！第" + level + "行" and the
 // level stays; a line that is no level ends the read, keeping the levels before it.
-LevelFile ParseLevelFile(std::string_view text, std::string_view fileName);
+modes::LevelFile<FillLevelModel> ParseLevelFile(std::string_view text, std::string_view fileName);
 
 // The line of a level: holes in their order, then the answer when there is a non-empty one.
 std::string FormatLevelLine(const FillLevelModel& model);

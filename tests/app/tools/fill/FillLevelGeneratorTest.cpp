@@ -69,7 +69,7 @@ TEST(FillLevelGenerator, AStyleIsDistinctAnsweredLevelsAndTheSameForTheSameSeed)
         ASSERT_TRUE(board.Start(level));
         board.TouchDown(level.point);
         for (size_t i = 1; i < level.answer->size(); ++i) EXPECT_TRUE(board.Enter((*level.answer)[i]));
-        EXPECT_TRUE(board.IsFinished()) << fill::FormatLevelLine(level);
+        EXPECT_TRUE(board.Solved()) << fill::FormatLevelLine(level);
     }
 }
 

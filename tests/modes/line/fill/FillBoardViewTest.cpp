@@ -20,6 +20,7 @@
 
 namespace {
 
+using fill::FillLevelModel;
 using K = MessageDefines;
 using D = LineDirection;
 using Ints = std::vector<int>;
@@ -27,7 +28,7 @@ using Ints = std::vector<int>;
 FillLevelModel Level(const std::string& line) {
     auto file = fill::ParseLevelFile(line, "test");
     EXPECT_TRUE(file.errors.empty());
-    return file.levels.at(0);
+    return file.levels.at(0).value();
 }
 
 class FillBoardView : public ::testing::Test {
@@ -252,9 +253,13 @@ TEST_F(FillBoardView, TheFirstLevelOfTheFirstStyleGuidesTheFinger) {
     EXPECT_EQ(newbie, (std::vector{NewBieState::Close, NewBieState::Close}));
 }
 
-// The hint is heard while the page shows; a level start and the relay's input while it lives.
+// The hint is heard while the page shows, never restart or undo; a level start and the relay's
+// input while it lives.
 TEST_F(FillBoardView, ThePageGoingTakesTheBoardOffTheBus) {
     Start("2,2,0;0");
+    EXPECT_TRUE(Messenger<>::CheckListener(K::OnUseTipItem));
+    EXPECT_FALSE(Messenger<>::CheckListener(K::ResetSquareBlocks));
+    EXPECT_FALSE(Messenger<>::CheckListener(K::RestoreSquareBlocks));
     page->SetActive(false);
     EXPECT_FALSE(Messenger<>::CheckListener(K::OnUseTipItem));
     EXPECT_TRUE((Messenger<FillLevelModel, int>::CheckListener(K::OnStartNewLevel_Fill)));

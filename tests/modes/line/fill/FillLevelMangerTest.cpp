@@ -2,6 +2,8 @@
 // the start of a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/events/Messenger.h"
 #include "modes/line/fill/FillLevelManger.h"
@@ -13,6 +15,7 @@ namespace {
 
 using engine::LogLevel;
 using engine::PlayerPrefs;
+using fill::FillLevelModel;
 using levelstest::CatalogueEnv;
 using Ints = std::vector<int>;
 
@@ -43,11 +46,14 @@ TEST_F(FillLevelList, ParsesEachStyleOnTheWorkerAndCountsItsLevels) {
     auto* two = Manager(101);
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->GetTotalLevelNum(), 2);
-    ASSERT_EQ(two->gameInfo.size(), 2u);
-    EXPECT_EQ(two->gameInfo[1].level, 2);
-    EXPECT_EQ(two->gameInfo[1].point, 12);
-    EXPECT_EQ(two->gameInfo[1].blank, Ints({0, 24}));
-    EXPECT_FALSE(two->gameInfo[1].answer);
+    ASSERT_EQ(two->Levels().Count(), 2);
+    const FillLevelModel* second = two->GetLevel(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->level, 2);
+    EXPECT_EQ(second->point, 12);
+    EXPECT_EQ(second->blank, Ints({0, 24}));
+    EXPECT_FALSE(second->answer);
+    EXPECT_EQ(two->GetLevel(3), nullptr);
     EXPECT_EQ(c.catalogue().GetAllLevelIndexManagerByGameType(GameType::FillGame)->size(), 4u);
     EXPECT_EQ(Manager(104)->GetTotalLevelNum(), 0);
 }
@@ -56,18 +62,24 @@ TEST_F(FillLevelList, AMissingHoleIsLoggedOnceAndABadLineEndsItsFile) {
     Load();
     auto* missing = Manager(102);
     ASSERT_EQ(missing->GetTotalLevelNum(), 2);
-    EXPECT_EQ(missing->gameInfo[0].blank, Ints{0});
-    EXPECT_EQ(missing->gameInfo[1].answer->size(), 16u);
+    EXPECT_EQ(missing->GetLevel(1)->blank, Ints{0});
+    EXPECT_EQ(missing->GetLevel(2)->answer->size(), 16u);
     EXPECT_EQ(c.env.log.Count(LogLevel::Error, "数据错误"), 1u);
+    // The line names the level file alone, without its folder.
+    const auto lines = c.env.log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.text == "missing_hole数据错误！第1行"; }));
     // The levels before the bad line stay; those after it are not read.
     auto* broken = Manager(103);
     EXPECT_EQ(broken->GetTotalLevelNum(), 2);
-    EXPECT_EQ(broken->gameInfo.size(), 2u);
+    EXPECT_EQ(broken->Levels().Count(), 2);
+    EXPECT_FALSE(broken->Levels().complete);
     EXPECT_TRUE(c.env.log.Contains(LogLevel::Error,
                                    "(\"x\" in the first field is not a whole number); the "
                                    "file is read up to level 2"));
 }
 
+// A level outside the file is logged and opens nothing, as in every mode.
 TEST_F(FillLevelList, StartsALevelOnTheFillPageAndNothingOutsideTheFile) {
     Load();
     std::vector<FillLevelModel> sent;
@@ -82,11 +94,15 @@ TEST_F(FillLevelList, StartsALevelOnTheFillPageAndNothingOutsideTheFile) {
         two->StartPlayLevel(index);
         EXPECT_EQ(two->GetCurrentLevel(), index);
         EXPECT_TRUE(sent.empty()) << index;
+        EXPECT_TRUE(c.env.log.Contains(
+            LogLevel::Error, "Fill style 101 has no level " + std::to_string(index) + "; nothing is started"))
+            << index;
     }
-    EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::FillBlock_Play_Page));
+    EXPECT_FALSE(c.env.manager->GetWindowIsOpen(UIWindowType::FillBlock_Play_Page));
     two->StartPlayLevel(2);
+    EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::FillBlock_Play_Page));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], two->gameInfo[1]);
+    EXPECT_EQ(sent[0], *two->GetLevel(2));
     EXPECT_EQ(bests, Ints{0});
 }
 
@@ -130,8 +146,11 @@ TEST(ShippedFillCatalogue, LoadsTwentyStylesOfThirtyLevels) {
         auto* fill = dynamic_cast<FillLevelManger*>(m);
         ASSERT_NE(fill, nullptr);
         EXPECT_EQ(fill->GetTotalLevelNum(), 30) << fill->levelFile;
-        for (const auto& level : fill->gameInfo)
-            EXPECT_TRUE(level.answer) << fill->levelFile << " " << level.level;
+        for (int n = 1; n <= fill->GetTotalLevelNum(); ++n) {
+            const FillLevelModel* level = fill->GetLevel(n);
+            ASSERT_NE(level, nullptr) << fill->levelFile << " " << n;
+            EXPECT_TRUE(level->answer) << fill->levelFile << " " << n;
+        }
     }
     EXPECT_EQ(c.env.log.Count(LogLevel::Error), 0u);
 }

@@ -1,13 +1,19 @@
 // The fill board's path rules, driven as the board component drives them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "modes/line/fill/rules/FillBoard.h"
 
 namespace {
 
 using fill::FillBoard;
+using fill::FillEvent;
+using fill::FillLevelModel;
+using fill::PathStep;
 using Ints = std::vector<int>;
 using D = LineDirection;
+using Events = std::vector<FillEvent>;
 
 FillLevelModel Level(int width, int height, int start, Ints holes = {}, std::optional<Ints> answer = {}) {
     FillLevelModel m;
@@ -117,9 +123,9 @@ TEST(FillBoard, SolvedOnTheStepThatCoversTheLastCellThenDeaf) {
     EXPECT_EQ(board.NeedCount(), 15);
     Drag(board, {1, 2, 3, 7, 6, 5, 4, 8, 9, 10, 11, 15, 14});
     EXPECT_EQ(board.paths().size(), 14u);
-    EXPECT_FALSE(board.IsFinished());
+    EXPECT_FALSE(board.Solved());
     EXPECT_TRUE(board.Enter(13));
-    EXPECT_TRUE(board.IsFinished());
+    EXPECT_TRUE(board.Solved());
     EXPECT_EQ(board.TouchDown(0), FillBoard::Down::Ignored);
     EXPECT_FALSE(board.Enter(8));
     // A hint would take an item for a level already solved.
@@ -164,9 +170,9 @@ TEST(FillBoard, ANewLevelForgetsTheLastOne) {
     FillBoard board;
     ASSERT_TRUE(board.Start(Level(2, 2, 0, {}, Ints{0, 1, 3, 2})));
     Drag(board, {1, 3, 2});
-    ASSERT_TRUE(board.IsFinished());
+    ASSERT_TRUE(board.Solved());
     ASSERT_TRUE(board.Start(Level(3, 3, 4, {0})));
-    EXPECT_FALSE(board.IsFinished());
+    EXPECT_FALSE(board.Solved());
     EXPECT_FALSE(board.IsStart());
     EXPECT_EQ(board.paths(), Ints{4});
     EXPECT_TRUE(board.tipedPath().empty());
@@ -181,7 +187,83 @@ TEST(FillBoard, ALevelNoParseWouldGiveLeavesAnEmptyBoard) {
         EXPECT_FALSE(board.Start(level));
         EXPECT_EQ(board.TouchDown(level.point), FillBoard::Down::Ignored);
         EXPECT_FALSE(board.Enter(0));
+        board.Lift();
+        EXPECT_TRUE(board.TakeEvents().empty());
     }
+}
+
+// What the view carries out, action by action, on the beginner level and on any other.
+TEST(FillBoard, EachActionRaisesTheEventsItsViewCarriesOut) {
+    const FillEvent sound = modes::PlaySound{fill::kFillSound}, redraw = modes::Redraw{}, won = modes::Won{};
+    auto hand = [](NewBieState state) { return FillEvent{modes::NewbieTip{state}}; };
+    for (const bool newbie : {true, false}) {
+        FillBoard board;
+        ASSERT_TRUE(board.Start(Level(3, 2, 0, {}, Ints{0, 3, 4, 1, 2, 5}), newbie));
+        const Events lifted = newbie ? Events{hand(NewBieState::DelayPlay)} : Events{};
+        struct Step {
+            const char* name;
+            std::function<void()> act;
+            Events events;
+        };
+        const Step steps[] = {
+            {"the start", [] {}, {hand(newbie ? NewBieState::Play : NewBieState::Close)}},
+            {"down where there is no cell", [&] { board.TouchDown(7); }, {}},
+            {"down off the path", [&] { board.TouchDown(3); }, {hand(NewBieState::Close)}},
+            {"an enter without a stroke", [&] { board.Enter(1); }, {}},
+            {"the lift", [&] { board.Lift(); }, lifted},
+            {"down on the path", [&] { board.TouchDown(0); }, {hand(NewBieState::Close), sound, redraw}},
+            {"a refused step", [&] { board.Enter(2); }, {}},
+            {"a step", [&] { board.Enter(1); }, {sound, redraw}},
+            {"a cut", [&] { board.Enter(0); }, {sound, redraw}},
+            {"a hint", [&] { board.GiveTip(); }, {redraw}},
+            {"the steps of the solve",
+             [&] {
+                 board.TouchDown(0);
+                 for (int cell : {3, 4, 1, 2, 5}) board.Enter(cell);
+             },
+             {hand(NewBieState::Close), sound, redraw, sound, redraw, sound, redraw, sound, redraw, sound,
+              redraw, sound, redraw, won}},
+            {"anything once solved",
+             [&] {
+                 board.TouchDown(0);
+                 board.Enter(3);
+                 board.Lift();
+                 board.GiveTip();
+             },
+             {}},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            EXPECT_EQ(board.TakeEvents(), step.events) << step.name << (newbie ? ", beginner level" : "");
+        }
+    }
+}
+
+// A step is a value: only the one the board itself gives for its cell is applied.
+TEST(FillBoard, ApplyTakesOnlyTheStepCheckEnterGives) {
+    using K = PathStep::Kind;
+    FillBoard board;
+    ASSERT_TRUE(board.Start(Level(4, 4, 0)));
+    EXPECT_FALSE(board.Apply({K::Append, 1, -1})) << "no stroke";
+    board.TouchDown(0);
+    EXPECT_TRUE(board.Apply({K::Append, 1, -1}));
+    board.TakeEvents();
+    const PathStep refused[] = {
+        {K::Append, 3, -1},   // not next to the end
+        {K::Append, 6, 2},    // a diagonal through the wrong corner
+        {K::Append, 6, -1},   // a diagonal without its corner
+        {K::Cut, 5, -1},      // a cut to a cell off the path
+        {K::Append, 0, -1},   // the start again
+        {K::Append, 16, -1},  // off the grid
+    };
+    for (const PathStep& step : refused) {
+        EXPECT_FALSE(board.Apply(step)) << step.cell << " through " << step.corner;
+        EXPECT_EQ(board.paths(), (Ints{0, 1})) << step.cell << " through " << step.corner;
+    }
+    EXPECT_TRUE(board.TakeEvents().empty());
+    ASSERT_EQ(board.CheckEnter(6), (PathStep{K::Append, 6, 5}));
+    EXPECT_TRUE(board.Apply({K::Append, 6, 5}));
+    EXPECT_EQ(board.paths(), (Ints{0, 1, 5, 6}));
 }
 
 TEST(FillBoard, DirectionsNameTheSideOfTheNewCell) {

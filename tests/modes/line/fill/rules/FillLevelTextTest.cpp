@@ -5,6 +5,7 @@
 
 namespace {
 
+using fill::FillLevelModel;
 using fill::FormatLevelLine;
 using fill::ParseLevelFile;
 using Ints = std::vector<int>;
@@ -14,14 +15,14 @@ TEST(FillLevelFile, SkipsEmptyLinesAndNumbersTheOthers) {
     ASSERT_TRUE(file.complete);
     EXPECT_TRUE(file.errors.empty());
     ASSERT_EQ(file.levels.size(), 2u);
-    const auto& first = file.levels[0];
+    const auto& first = *file.levels[0];
     EXPECT_EQ(first.level, 1);
     EXPECT_EQ(first.width, 4);
     EXPECT_EQ(first.height, 4);
     EXPECT_EQ(first.point, 0);
     EXPECT_FALSE(first.blank);
     EXPECT_FALSE(first.answer);
-    const auto& second = file.levels[1];
+    const auto& second = *file.levels[1];
     EXPECT_EQ(second.level, 2);
     EXPECT_EQ(second.point, 12);
     EXPECT_EQ(second.blank, Ints({0, 24}));
@@ -34,33 +35,35 @@ TEST(FillLevelFile, ReadsTheSameWhateverTheLineEndsAndSpaces) {
         "3,3,1;4;8;4,5,2,1,0,3,6,7\r\n2,2,0;0\r\n",
         "3,3,1;4;8;4,5,2,1,0,3,6,7\r2,2,0;0\r",
         "\r\n  \n 3 , 3,1 ; 4;\t8 ;4, 5,2,1,0,3,6 ,7 \r\n\r\n2,2,0;0 ",
+        "\xEF\xBB\xBF"
+        "3,3,1;4;8;4,5,2,1,0,3,6,7\n2,2,0;0",  // an editor's byte-order mark
     };
     for (const auto& text : texts) {
         auto file = ParseLevelFile(text, "f");
         ASSERT_TRUE(file.complete) << text;
         ASSERT_EQ(file.levels.size(), 2u) << text;
-        EXPECT_EQ(file.levels[0].blank, Ints({8})) << text;
-        EXPECT_EQ(file.levels[0].answer, Ints({4, 5, 2, 1, 0, 3, 6, 7})) << text;
-        EXPECT_EQ(file.levels[1].level, 2) << text;
+        EXPECT_EQ(file.levels[0]->blank, Ints({8})) << text;
+        EXPECT_EQ(file.levels[0]->answer, Ints({4, 5, 2, 1, 0, 3, 6, 7})) << text;
+        EXPECT_EQ(file.levels[1]->level, 2) << text;
     }
 }
 
 TEST(FillLevelFile, AnAnswerRunsFromTheStartAndLaterFieldsAreIgnored) {
     auto file = ParseLevelFile("4,4,0;0;0,1,2,3,7,6,5,4,8,9,10,11,15,14,13,12;whatever", "f");
     ASSERT_EQ(file.levels.size(), 1u);
-    EXPECT_EQ(file.levels[0].answer, Ints({0, 1, 2, 3, 7, 6, 5, 4, 8, 9, 10, 11, 15, 14, 13, 12}));
+    EXPECT_EQ(file.levels[0]->answer, Ints({0, 1, 2, 3, 7, 6, 5, 4, 8, 9, 10, 11, 15, 14, 13, 12}));
     // An empty answer field is no answer.
     auto empty = ParseLevelFile("4,4,0;0;", "f");
     ASSERT_EQ(empty.levels.size(), 1u);
-    EXPECT_FALSE(empty.levels[0].answer);
+    EXPECT_FALSE(empty.levels[0]->answer);
 }
 
 TEST(FillLevelFile, AMissingHoleIsLoggedOnceAndTheLevelKeepsTheOthers) {
     auto file = ParseLevelFile("5,5,2;12;0\n5,5,3;12;0", "fill_7");
     ASSERT_TRUE(file.complete);
     ASSERT_EQ(file.levels.size(), 2u);
-    EXPECT_EQ(file.levels[0].blank, Ints({0}));
-    EXPECT_EQ(file.levels[1].blank, Ints({0}));
+    EXPECT_EQ(file.levels[0]->blank, Ints({0}));
+    EXPECT_EQ(file.levels[1]->blank, Ints({0}));
     EXPECT_EQ(file.errors, (std::vector<std::string>{"fill_7数据错误！第1行", "fill_7数据错误！第2行",
                                                      "fill_7数据错误！第2行"}));
 }
@@ -111,7 +114,7 @@ TEST(FillLevelLine, WritesHolesInOrderAndTheAnswerWhenThereIsOne) {
     for (const char* line : lines) {
         auto file = ParseLevelFile(line, "f");
         ASSERT_EQ(file.levels.size(), 1u) << line;
-        EXPECT_EQ(FormatLevelLine(file.levels[0]), line);
+        EXPECT_EQ(FormatLevelLine(*file.levels[0]), line);
     }
     FillLevelModel emptyAnswer{1, 2, 2, 0, std::nullopt, Ints{}};
     EXPECT_EQ(FormatLevelLine(emptyAnswer), "2,2,0;0");

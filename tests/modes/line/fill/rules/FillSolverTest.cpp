@@ -10,6 +10,7 @@
 
 namespace {
 
+using fill::FillLevelModel;
 using fill::SolveResult;
 using Outcome = SolveResult::Outcome;
 
@@ -27,7 +28,7 @@ bool Replays(const FillLevelModel& level, const std::vector<int>& path) {
     board.TouchDown(level.point);
     for (size_t i = 1; i < path.size(); ++i)
         if (!board.Enter(path[i]) || board.paths().back() != path[i]) return false;
-    return board.IsFinished();
+    return board.Solved();
 }
 
 TEST(FillSolver, FindsTheFirstAnswerInItsDirectionOrder) {

@@ -38,8 +38,10 @@ TEST(ShippedFillLevels, EachStyleHasThirtyLevelsThatItsAnswerSolves) {
         EXPECT_TRUE(file.complete) << package;
         EXPECT_TRUE(file.errors.empty()) << package << ": " << (file.errors.empty() ? "" : file.errors[0]);
         EXPECT_GE(file.levels.size(), 30u) << package;
-        for (const auto& level : file.levels) {
-            const std::string where = package + " level " + std::to_string(level.level);
+        for (size_t n = 0; n < file.levels.size(); ++n) {
+            const std::string where = package + " level " + std::to_string(n + 1);
+            ASSERT_TRUE(file.levels[n]) << where;
+            const fill::FillLevelModel& level = *file.levels[n];
             ASSERT_TRUE(level.answer) << where;
             const auto& answer = *level.answer;
             fill::FillBoard board;
@@ -47,11 +49,11 @@ TEST(ShippedFillLevels, EachStyleHasThirtyLevelsThatItsAnswerSolves) {
             ASSERT_FALSE(answer.empty()) << where;
             EXPECT_EQ(answer[0], level.point) << where;
             EXPECT_EQ(board.TouchDown(level.point), fill::FillBoard::Down::Started) << where;
-            for (size_t i = 1; i < answer.size() && !board.IsFinished(); ++i) {
+            for (size_t i = 1; i < answer.size() && !board.Solved(); ++i) {
                 EXPECT_TRUE(board.Enter(answer[i])) << where << ", step " << i;
                 EXPECT_EQ(board.paths().back(), answer[i]) << where << ", step " << i;
             }
-            EXPECT_TRUE(board.IsFinished()) << where;
+            EXPECT_TRUE(board.Solved()) << where;
             EXPECT_EQ(board.paths(), answer) << where;
         }
     }
