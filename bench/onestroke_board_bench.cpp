@@ -13,19 +13,23 @@
 
 namespace {
 
+using onestroke::OneLineBoard;
+using onestroke::OneLineLevelModel;
+using onestroke::OneLineVec2;
+
 OneLineLevelModel Largest() {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/LevelData/OneLine/oneline_10.txt",
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto levels = onestroke::ParseLevelFile(text.str(), "oneline_10").levels;
-    if (levels.empty()) {
+    const auto file = onestroke::ParseLevelFile(text.str(), "oneline_10");
+    if (!file.Find(1)) {
         std::fprintf(stderr, "oneline_10 holds no level\n");
         std::exit(1);
     }
-    OneLineLevelModel largest = levels.front();
-    for (const auto& level : levels)
-        if (level.LineCount > largest.LineCount) largest = level;
+    OneLineLevelModel largest = *file.Find(1);
+    for (const auto& level : file.levels)
+        if (level && level->LineCount > largest.LineCount) largest = *level;
     return largest;
 }
 
@@ -45,7 +49,7 @@ void BM_OneLineDrag(benchmark::State& state) {
     OneLineBoard board;
     int64_t moves = 0;
     for (auto _ : state) {
-        board.InitBlock(level, false);
+        board.Start(level, false);
         board.OnPostSquareInput(InputState::OnBlockButtonDown, level.bestPath[0]);
         for (const auto& finger : fingers) board.OnPostSquareInput(InputState::OnInputEnter, -1, finger);
         if (!board.IsFinished()) {

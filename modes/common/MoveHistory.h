@@ -26,6 +26,9 @@ public:
         return last;
     }
     const Step* Last() const { return m_steps.empty() ? nullptr : &m_steps.back(); }
+    // The steps kept, oldest first: for a mode whose drawing is its list of steps.
+    auto begin() const { return m_steps.begin(); }
+    auto end() const { return m_steps.end(); }
     void Clear() { m_steps.clear(); }
     bool Empty() const { return m_steps.empty(); }
     size_t Size() const { return m_steps.size(); }

@@ -40,7 +40,8 @@ TEST(OneLinePage, TheTutorialLevelIsDrawnToTheSettlement) {
 
     const std::string board = c.env.PathOf(UIWindowType::OneLine_Page, "OneLineBoard");
     auto point = [&](int i) { return c.env.ui.CenterOf(board + "/Points/" + std::to_string(i)); };
-    const OneLineLevelModel& level = list->gameInfo[0];
+    ASSERT_NE(list->GetLevel(1), nullptr);
+    const onestroke::OneLineLevelModel& level = *list->GetLevel(1);
     // The hand shows the first step.
     auto* hand = c.env.ui.Get<Animator>(c.env.PathOf(UIWindowType::OneLine_Page, "Guide"));
     EXPECT_TRUE(hand->isActiveAndEnabled());

@@ -32,7 +32,8 @@ TEST(OneLineSession, HomeToTheSettlementOfTheFirstLevel) {
     // The stroke: a drag over the first segment, then a tap on each further point.
     const std::string board = c.env.PathOf(UIWindowType::OneLine_Page, "OneLineBoard");
     auto point = [&](int i) { return driver.CenterOf(board + "/Points/" + std::to_string(i)); };
-    const auto& path = list->gameInfo[0].bestPath;
+    ASSERT_NE(list->GetLevel(1), nullptr);
+    const auto& path = list->GetLevel(1)->bestPath;
     const Vector2 a = point(path[0]), b = point(path[1]);
     driver.Drag({a, Vector2::Lerp(a, b, 0.5f), b + (b - a) * 0.1f});
     for (size_t i = 2; i < path.size(); ++i) {

@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
             for (const auto& level : levels[p]) text += onestrokegen::LevelLine(level) + "\n";
             // What is written must read back through the game's own parser.
             const auto back = onestroke::ParseLevelFile(text, packs[p].name);
-            if (back.error || back.levels.size() != levels[p].size()) {
-                std::cerr << "onestroke_levelgen: " << back.error.value_or("levels lost on reading back")
+            if (!back.complete || back.levels.size() != levels[p].size()) {
+                std::cerr << "onestroke_levelgen: "
+                          << (back.errors.empty() ? "levels lost on reading back" : back.errors.front())
                           << "\n";
                 return 1;
             }
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             std::cout << path.string() << ": " << levels[p].size() << " levels, "
-                      << back.levels.front().LineCount << " to " << back.levels.back().LineCount
+                      << back.levels.front()->LineCount << " to " << back.levels.back()->LineCount
                       << " segments\n";
         }
     } catch (const std::exception& e) {

@@ -4,4 +4,4 @@
 #include "modes/line/onestroke/rules/OneLineLevelModel.h"
 
 // A level to start on the one-stroke board, and a value the board ignores.
-GAME_MESSAGE_SIGNATURE(OnStarOneLine, void(OneLineLevelModel, int));
+GAME_MESSAGE_SIGNATURE(OnStarOneLine, void(onestroke::OneLineLevelModel, int));

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "framework/debug/Debugger.h"
-#include "framework/events/MessageSignatures.h"
-#include "framework/events/Messenger.h"
 
 using engine::Image;
 
@@ -16,19 +13,6 @@ void Show(engine::Component* c, bool shown) {
 }
 
 }  // namespace
-
-void OneLineBlock::OnPointerEnter(engine::PointerEventData&) {
-    Messenger<int>::Broadcast<MessageDefines::OnBlockPointEnter>(id);
-}
-
-void OneLineBlock::OnPointerExit(engine::PointerEventData&) {
-    Messenger<int>::Broadcast<MessageDefines::OnBlockPointExit>(id);
-}
-
-void OneLineBlock::OnPointerDown(engine::PointerEventData&) {
-    tarvolen::Debugger::Log("OnPointerDown");
-    Messenger<int>::Broadcast<MessageDefines::OnBlockButtonDown>(id);
-}
 
 void OneLineBlock::StopNumbers() {
     if (m_cycling.Valid()) StopCoroutine(m_cycling);

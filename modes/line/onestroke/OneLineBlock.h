@@ -1,7 +1,7 @@
 #pragma once
-// One point of the one-stroke figure: reports pointer events on itself, shows the visited and
-// unvisited looks, the current-point and finish effects and the hint numbers, which a point the
-// solution passes several times shows in turn, one a second.
+// One point of the one-stroke figure: shows the visited and unvisited looks, the current-point and
+// finish effects and the hint numbers, which a point the solution passes several times shows in
+// turn, one a second. Its base reports pointer events on it.
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -33,9 +33,6 @@ public:
         v("eff", eff);
     }
 
-    void OnPointerEnter(engine::PointerEventData& e) override;
-    void OnPointerExit(engine::PointerEventData& e) override;
-    void OnPointerDown(engine::PointerEventData& e) override;
     void ClearBlock() override;
     // The one-stroke board draws no piece of line on a point.
     void SetBlock(LineDirection inLine, LineDirection outLine, int imgIndex, bool needMask,

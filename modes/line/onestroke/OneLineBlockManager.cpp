@@ -1,6 +1,7 @@
 #include "modes/line/onestroke/OneLineBlockManager.h"
 
 #include <string>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,27 +9,23 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/audio/HandheldVibrateController.h"
+#include "framework/audio/AudioType.h"
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
-#include "framework/ui/UIManager.h"
-#include "levels/catalogue/LevelStyleManager.h"
+#include "framework/events/StopListening.h"
 #include "modes/line/blocks/Messages.h"
-#include "modes/line/onestroke/Messages.h"
 #include "modes/line/onestroke/OneLineBlockInput.h"
-#include "modes/line/pairs/Messages.h"
 #include "rewards/ItemManager.h"
-#include "rewards/StopListening.h"
 
 using K = MessageDefines;
 using Self = OneLineBlockManager;
 using engine::GameObject;
 using engine::Vector3;
+using onestroke::OneLineVec2;
 
 // The rules name sounds by the game's numbers.
-static_assert(static_cast<int>(OneLineSound::Line1) == static_cast<int>(AudioType::Line1));
-static_assert(static_cast<int>(OneLineSound::Line8) == static_cast<int>(AudioType::Line8));
+static_assert(static_cast<int>(onestroke::OneLineSound::Line1) == static_cast<int>(AudioType::Line1));
+static_assert(static_cast<int>(onestroke::OneLineSound::Line8) == static_cast<int>(AudioType::Line8));
 
 namespace {
 
@@ -42,26 +39,9 @@ engine::RectTransform* RectOf(GameObject* go) {
 
 }  // namespace
 
-void OneLineBlockManager::Awake() {
-    Messenger<OneLineLevelModel, int>::AddListener<K::OnStarOneLine>(this, &Self::InitBlock);
-}
-
-void OneLineBlockManager::OnEnable() {
-    Messenger<>::AddListener<K::OnUseTipItem>(this, &Self::GiveTip);
-    Messenger<>::AddListener<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
-    Messenger<>::AddListener<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
-}
-
-void OneLineBlockManager::OnDisable() {
-    rewards::StopListening<K::OnUseTipItem>(this, &Self::GiveTip);
-    rewards::StopListening<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
-    rewards::StopListening<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
-}
-
 void OneLineBlockManager::OnDestroy() {
-    rewards::StopListening<K::OnStarOneLine, OneLineLevelModel, int>(this, &Self::InitBlock);
-    if (m_listening)
-        rewards::StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+    if (m_listening) StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+    Cloneable::OnDestroy();
 }
 
 engine::Color OneLineBlockManager::StrokeColor() const {
@@ -73,14 +53,6 @@ engine::Color OneLineBlockManager::UndrawnColor() const {
     return colors.empty() ? engine::Color::White() : colors.back();
 }
 
-bool OneLineBlockManager::TutorialRuns() {
-    auto* catalogue = LevelStyleManager::Instance();
-    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
-    const BaseLevelIndexManager* list = catalogue->GetCurrentLevelIndexManager();
-    return list && list->style == LevelStyle::Oneline_Level_1 && list->GetCurrentLevel() == 1 &&
-           !list->GetFinishedDict().ContainsKey(1);
-}
-
 void OneLineBlockManager::Grow(std::vector<engine::Ref<GameObject>>& pool, GameObject* original,
                                GameObject* parent, size_t size) {
     while (pool.size() < size && original) pool.emplace_back(GameObject::Instantiate(original, parent));
@@ -88,18 +60,15 @@ void OneLineBlockManager::Grow(std::vector<engine::Ref<GameObject>>& pool, GameO
         if (go) go->SetActive(false);
 }
 
-void OneLineBlockManager::InitBlock(const OneLineLevelModel& model, int /*best*/) {
-    // A solve still pending from the last level is dropped with it.
-    CancelInvoke(FINISH_CALL);
-    CancelInvoke(SETTLE_CALL);
+void OneLineBlockManager::InitBlock(const onestroke::OneLineLevelModel& model, int /*best*/) {
     colorIndex =
         colors.size() > 1 ? engine::Random::Shared().Range(0, static_cast<int>(colors.size()) - 1) : 0;
     if (auto* relay = GetComponent<OneLineBlockInput>()) relay->SetColor(StrokeColor());
 
-    if (!OneLineBoard::IsPlayable(model))
+    if (!onestroke::OneLineBoard::IsPlayable(model))
         engine::Log::Error("One-stroke board: level " + std::to_string(model.level) +
                            " does not hold a stroke that can be drawn; the board stays empty");
-    board.InitBlock(model, TutorialRuns());
+    board.Start(model, IsTutorialLevel(LevelStyle::Oneline_Level_1));
     const auto& points = board.Positions();
     const auto& lines = board.LineInfo();
 
@@ -202,16 +171,6 @@ void OneLineBlockManager::RestoreBlcoks() {
     Apply();
 }
 
-void OneLineBlockManager::OnGameFinished() {
-    Messenger<>::Broadcast<K::PlayLihua>();
-    Invoke(SETTLE_CALL, SETTLE_DELAY, [this] { GameFinished(); });
-}
-
-void OneLineBlockManager::GameFinished() {
-    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
-    Messenger<int>::Broadcast<K::OnFinishLevel>(0);
-}
-
 void OneLineBlockManager::Redraw() {
     m_drawnRevision = board.Revision();
     const auto& points = board.Positions();
@@ -259,7 +218,7 @@ void OneLineBlockManager::Redraw() {
             if (!visited[p]) m_shownEffects[p] = 0;  // ReSet hides the effect
         }
         const int effect = !drawn                                          ? 0
-                           : board.IsFinished()                            ? 2
+                           : board.Solved()                                ? 2
                            : board.CurrClickPoint() == static_cast<int>(p) ? 1
                                                                            : 0;
         if (effect == m_shownEffects[p]) continue;
@@ -283,24 +242,16 @@ void OneLineBlockManager::Redraw() {
 }
 
 void OneLineBlockManager::Apply() {
-    using namespace onelineboard;
     if (board.Revision() != m_drawnRevision) Redraw();
-    for (const OneLineBoardEvent& event : board.TakeEvents()) {
-        if (std::holds_alternative<Vibrate>(event)) {
-            if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
-        } else if (const auto* e = std::get_if<PlaySound>(&event)) {
-            if (auto* audio = AudioManager::Instance()) audio->Play(static_cast<AudioType>(e->sound));
-        } else if (const auto* e = std::get_if<UndoAvailable>(&event)) {
-            Messenger<bool>::Broadcast<K::SwitchRestoreSquareBlocksButton>(e->available);
-        } else if (const auto* e = std::get_if<NewbieTip>(&event)) {
-            Messenger<NewBieState>::Broadcast<K::NewbieTip>(e->state);
-        } else if (const auto* e = std::get_if<ShowNumber>(&event)) {
-            if (e->point >= 0 && e->point < static_cast<int>(block_list.size()))
-                if (OneLineBlock* view = block_list[e->point].Get()) view->showText(e->number);
-        } else if (std::holds_alternative<TakeOffItem>(event)) {
-            if (auto* items = ItemManager::Instance()) items->TakeOffItem(1);
-        } else if (std::holds_alternative<Finishing>(event)) {
-            Invoke(FINISH_CALL, FINISH_DELAY, [this] { OnGameFinished(); });
-        }
-    }
+    for (const onestroke::OneLineBoardEvent& event : board.TakeEvents())
+        std::visit([this](const auto& e) { Handle(e); }, event);
+}
+
+void OneLineBlockManager::Handle(const onestroke::ShowNumber& e) {
+    if (e.point >= 0 && e.point < static_cast<int>(block_list.size()))
+        if (OneLineBlock* view = block_list[e.point].Get()) view->showText(e.number);
+}
+
+void OneLineBlockManager::Handle(const onestroke::TakeOffItem&) {
+    if (auto* items = ItemManager::Instance()) items->TakeOffItem(1);
 }

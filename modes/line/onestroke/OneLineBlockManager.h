@@ -1,24 +1,35 @@
 #pragma once
 // The one-stroke board on its page: builds the level's points, lines and arrows from pooled
 // templates, feeds the touch relay's input (with the finger in board coordinates) to the rules
-// (OneLineBoard), redraws points and lines from their state and carries out what they raise;
-// 0.5 s after the last segment the fireworks, 0.9 s later the settlement and OnFinishLevel.
+// (onestroke::OneLineBoard), redraws points and lines from their state and carries out what they
+// raise; 0.5 s after the last segment the fireworks, 0.9 s later the settlement and OnFinishLevel
+// with 0. The page's keys and the finish are the board base's.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "modes/kit/ModeBoard.h"
 #include "modes/line/common/InputState.h"
+#include "modes/line/onestroke/Messages.h"
 #include "modes/line/onestroke/OneLineBlock.h"
 #include "modes/line/onestroke/OneLine_line.h"
 #include "modes/line/onestroke/rules/OneLineBoard.h"
 
-class OneLineBlockManager : public engine::Cloneable<OneLineBlockManager> {
+class OneLineBlockManager
+    : public engine::Cloneable<OneLineBlockManager, modes::ModeBoard<MessageDefines::OnStarOneLine,
+                                                                     onestroke::OneLineLevelModel, int>> {
 public:
-    static constexpr const char* FINISH_CALL = "OnGameFinished";
-    static constexpr const char* SETTLE_CALL = "GameFinished";
-    static constexpr double FINISH_DELAY = 0.5;
-    static constexpr double SETTLE_DELAY = 0.9;
+    static constexpr double FINISH_DELAY = 0.5;  // from the last segment to the fireworks
+    static constexpr double SETTLE_DELAY = 0.9;  // from the fireworks to the settlement
+
+    OneLineBlockManager()
+        : Cloneable(modes::BoardProtocol{.restart = true,
+                                         .undo = true,
+                                         .hint = true,
+                                         .finishLead = FINISH_DELAY,
+                                         .finishSettle = SETTLE_DELAY}) {}
 
     std::vector<engine::Color> colors;  // stroke colours; the last is that of undrawn lines
     engine::Ref<OneLineBlock> block;    // the point template
@@ -46,35 +57,39 @@ public:
         v("arrow", arrow);
     }
 
-    void InitBlock(const OneLineLevelModel& model, int best);
+    void InitBlock(const onestroke::OneLineLevelModel& model, int best);
     void OnPostSquareInput(InputState input, int blockID);
     void GiveTip();
     void ResetBlocks();
     void RestoreBlcoks();
-    void OnGameFinished();
-    void GameFinished();
 
-    const OneLineBoard& rules() const { return board; }
+    const onestroke::OneLineBoard& rules() const { return board; }
     engine::Color StrokeColor() const;
     engine::Color UndrawnColor() const;
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void StartLevel(const onestroke::OneLineLevelModel& model, const int& best) override {
+        InitBlock(model, best);
+    }
+    void OnRestart() override { ResetBlocks(); }
+    void OnUndo() override { RestoreBlcoks(); }
+    void OnHint() override { GiveTip(); }
     void OnDestroy() override;
 
 private:
-    // The first level of the first style, unfinished, in normal play.
-    static bool TutorialRuns();
     // The finger in the board's own coordinates; nothing without a touch or a mapping.
-    std::optional<OneLineVec2> Finger() const;
+    std::optional<onestroke::OneLineVec2> Finger() const;
     void Grow(std::vector<engine::Ref<engine::GameObject>>& pool, engine::GameObject* original,
               engine::GameObject* parent, size_t size);
     void Redraw();
+    // Redraws what changed, then carries out the rules' events in order.
     void Apply();
 
-    OneLineBoard board;
+    using BoardBase::Handle;
+    void Handle(const onestroke::ShowNumber& e);
+    void Handle(const onestroke::TakeOffItem& e);
+
+    onestroke::OneLineBoard board;
     int m_drawnRevision = -1;
     std::vector<int> m_shownCounts;   // by traversal: the passes its view shows
     std::vector<int> m_shownEffects;  // by point: 0 none, 1 current point, 2 finish

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace onelineboard;
-using namespace onestroke;
+namespace onestroke {
 
 bool OneLineBoard::IsPlayable(const OneLineLevelModel& m) {
     const auto lines = static_cast<size_t>(m.LineCount);
@@ -24,18 +23,18 @@ bool OneLineBoard::IsPlayable(const OneLineLevelModel& m) {
     return true;
 }
 
-void OneLineBoard::InitBlock(const OneLineLevelModel& model, bool tutorial) {
+void OneLineBoard::Start(const OneLineLevelModel& model, bool tutorial) {
     const bool playable = IsPlayable(model);
     m_position = playable ? model.position : std::vector<OneLineVec2>{};
     m_lineInfo = playable ? model.DrawLine : std::vector<OneLineSegment>{};
     m_type = playable ? model.lineType : std::vector<int>{};
     m_bestPath = playable ? model.bestPath : std::vector<int>{};
     m_needLineCount = static_cast<int>(m_lineInfo.size());
+    m_history = modes::MoveHistory<DrawnStep>(static_cast<size_t>(m_needLineCount));
     m_tutorial = tutorial;
     m_tipIndex = 0;
     m_currClickPoint = -1;
     m_previewPoint = -1;
-    m_pathLine.clear();
     // An unplayable record leaves nothing to draw; input is ignored as after a solve.
     m_isFinished = !playable;
 
@@ -61,7 +60,7 @@ void OneLineBoard::InitBlock(const OneLineLevelModel& model, bool tutorial) {
         ++m_left[m_firstOf[j]];
     }
     ++m_revision;
-    Raise(UndoAvailable{false});
+    m_events.Raise(modes::UndoAvailable{false});
     PlayOneLineGuidance(CheckOneLineDrawGuidanceIndex());
 }
 
@@ -69,6 +68,39 @@ bool OneLineBoard::Joins(int t, int from, int to) const {
     const auto [a, b] = m_lineInfo[t];
     if (TypeOf(t) == kOneWayLine) return a == from && b == to;
     return (a == from && b == to) || (a == to && b == from);
+}
+
+bool OneLineBoard::CanApply(StrokeMove move) const {
+    return !m_isFinished && m_currClickPoint >= 0 && move.line >= 0 && move.line < m_needLineCount &&
+           Undrawn(move.line) && Joins(move.line, m_currClickPoint, move.to) && IsCanClickPoint(move.to);
+}
+
+bool OneLineBoard::Apply(StrokeMove move) {
+    if (!CanApply(move)) return false;
+    const int k = m_firstOf[move.line];
+    m_history.Push({k, m_currClickPoint});
+    --m_left[k];
+    m_currClickPoint = move.to;
+    ++m_revision;
+    m_events.Raise(modes::UndoAvailable{true});
+    return true;
+}
+
+bool OneLineBoard::Undo() {
+    if (m_history.Empty()) return false;
+    if (m_history.Size() == 1) {
+        ReSet();
+        return true;
+    }
+    const DrawnStep last = *m_history.Pop();
+    m_currClickPoint = last.from;
+    ++m_left[last.line];
+    ++m_revision;
+    return true;
+}
+
+bool OneLineBoard::Solved() const {
+    return m_needLineCount > 0 && Drawn() == m_needLineCount;
 }
 
 bool OneLineBoard::IsCanClickPoint(int point) const {
@@ -87,13 +119,12 @@ bool OneLineBoard::CheckPointToLine(int p, int q) const {
 }
 
 int OneLineBoard::CheckOneLineDrawGuidanceIndex() const {
-    const int drawn = static_cast<int>(m_pathLine.size());
-    return m_tutorial && drawn < 5 ? drawn : -1;
+    return m_tutorial && Drawn() < 5 ? Drawn() : -1;
 }
 
 bool OneLineBoard::bIsPathOk() const {
-    if (CheckOneLineDrawGuidanceIndex() == -1 || m_pathLine.empty()) return true;
-    return m_pathLine.back() == static_cast<int>(m_pathLine.size()) - 1;
+    if (CheckOneLineDrawGuidanceIndex() == -1 || m_history.Empty()) return true;
+    return m_history.Last()->line == Drawn() - 1;
 }
 
 bool OneLineBoard::CheckGuidanceFirstPointClick(int point) const {
@@ -148,21 +179,16 @@ bool OneLineBoard::OnBlockButtonEnter(int p) {
     if (!IsCanClickPoint(p)) return false;
     m_previewPoint = p;
     ++m_revision;
-    const int c = m_currClickPoint;
     for (int t = 0; t < m_needLineCount; ++t)
-        if (Undrawn(t) && Joins(t, c, p)) {
-            DrawSegment(t);
-            m_currClickPoint = p;
-            return true;
-        }
+        if (Undrawn(t) && Joins(t, m_currClickPoint, p)) return Apply({t, p});
     return false;
 }
 
 bool OneLineBoard::OnInputEnter(std::optional<OneLineVec2> finger) {
     if (!finger) return false;
-    int c = m_currClickPoint;
     int reached = -1;
     for (int t = 0; t < m_needLineCount; ++t) {
+        const int c = m_currClickPoint;
         if (c < 0 || !Undrawn(t)) continue;
         const auto [a, b] = m_lineInfo[t];
         int n = -1;
@@ -180,13 +206,11 @@ bool OneLineBoard::OnInputEnter(std::optional<OneLineVec2> finger) {
         if (v < s) continue;
         const float cosine = std::clamp((vx * sx + vy * sy) / (v * s), -1.0f, 1.0f);
         if (std::acos(cosine) * 57.29578f >= kDragAngle) continue;
-        DrawSegment(t);
-        c = n;
-        reached = n;
+        // The pass goes on from the point reached, so one move can draw several segments.
+        if (Apply({t, n})) reached = n;
     }
     if (reached == -1) return false;
     m_previewPoint = IsCanClickPoint(reached) ? reached : -1;
-    m_currClickPoint = reached;
     ++m_revision;
     if (bIsPathOk()) PlayAudio();
     return true;
@@ -194,77 +218,55 @@ bool OneLineBoard::OnInputEnter(std::optional<OneLineVec2> finger) {
 
 void OneLineBoard::OnInputUP() {
     m_previewPoint = -1;
-    if (m_pathLine.empty()) m_currClickPoint = -1;
+    if (m_history.Empty()) m_currClickPoint = -1;
     ++m_revision;
-}
-
-void OneLineBoard::DrawSegment(int t) {
-    const int k = m_firstOf[t];
-    m_pathLine.push_back(k);
-    --m_left[k];
-    ++m_revision;
-    Raise(UndoAvailable{true});
 }
 
 void OneLineBoard::PlayAudio() {
-    Raise(Vibrate{});
-    const int n = static_cast<int>(m_pathLine.size());
+    m_events.Raise(modes::Vibrate{});
+    const int n = Drawn();
     if (n == 0) return;
     const int line1 = static_cast<int>(OneLineSound::Line1), line8 = static_cast<int>(OneLineSound::Line8);
-    Raise(PlaySound{static_cast<OneLineSound>(std::min(line1 + n - 1, line8))});
+    m_events.Raise(modes::PlaySound{std::min(line1 + n - 1, line8)});
 }
 
 void OneLineBoard::CheckFinished() {
     const int step = CheckOneLineDrawGuidanceIndex();
-    if (step != -1 && !m_pathLine.empty() && m_pathLine.back() != static_cast<int>(m_pathLine.size()) - 1) {
+    if (step != -1 && !m_history.Empty() && m_history.Last()->line != Drawn() - 1) {
         // The tutorial's segments must follow the solution order.
         ResetBlocks();
         OnInputUP();
         return;
     }
-    if (static_cast<int>(m_pathLine.size()) == m_needLineCount) {
+    if (Drawn() == m_needLineCount) {
         m_previewPoint = -1;
         // Finished now, not when the solve is reported: nothing may redraw or solve the level
         // again in the time before the settlement.
         m_isFinished = true;
         ++m_revision;
-        Raise(Finishing{});
+        m_events.Raise(modes::Won{});
     }
     PlayOneLineGuidance(CheckOneLineDrawGuidanceIndex());
 }
 
 void OneLineBoard::ReSet() {
     m_currClickPoint = -1;
-    m_pathLine.clear();
+    m_history.Clear();
     std::fill(m_left.begin(), m_left.end(), 0);
     for (int t = 0; t < m_needLineCount; ++t) ++m_left[m_firstOf[t]];
     ++m_revision;
-    Raise(UndoAvailable{false});
+    m_events.Raise(modes::UndoAvailable{false});
 }
 
 void OneLineBoard::ResetBlocks() {
     if (m_isFinished) return;
-    if (!m_pathLine.empty()) ReSet();
+    if (!m_history.Empty()) ReSet();
     PlayOneLineGuidance(CheckOneLineDrawGuidanceIndex());
 }
 
 void OneLineBoard::RestoreBlcoks() {
     if (m_isFinished) return;
-    const size_t n = m_pathLine.size();
-    if (n == 1) {
-        m_currClickPoint = -1;
-        ReSet();
-    } else if (n > 1) {
-        const int k = m_pathLine.back();
-        const auto [a, b] = m_lineInfo[k];
-        if (a == m_currClickPoint)
-            m_currClickPoint = b;
-        else if (b == m_currClickPoint)
-            m_currClickPoint = a;
-        ++m_left[k];
-        m_pathLine.pop_back();
-        ++m_revision;
-    }
+    Undo();
     PlayOneLineGuidance(CheckOneLineDrawGuidanceIndex());
 }
 
@@ -273,15 +275,24 @@ void OneLineBoard::GiveTip() {
     const int size = static_cast<int>(m_bestPath.size());
     if (m_tipIndex >= size) return;
     ReSet();
-    for (int i = m_tipIndex; i < m_tipIndex + 3 && i < size; ++i) Raise(ShowNumber{m_bestPath[i], i + 1});
+    for (int i = m_tipIndex; i < m_tipIndex + 3 && i < size; ++i)
+        m_events.Raise(ShowNumber{m_bestPath[i], i + 1});
     m_tipIndex = std::min(m_tipIndex + 3, size);
-    Raise(TakeOffItem{});
+    m_events.Raise(TakeOffItem{});
     PlayOneLineGuidance(CheckOneLineDrawGuidanceIndex());
 }
 
 void OneLineBoard::PlayOneLineGuidance(int n) {
     const auto tip1 = static_cast<int>(NewBieState::TIP_1);
-    Raise(NewbieTip{n >= 0 && n <= 4 ? static_cast<NewBieState>(tip1 + n) : NewBieState::Close});
+    m_events.Raise(
+        modes::NewbieTip{n >= 0 && n <= 4 ? static_cast<NewBieState>(tip1 + n) : NewBieState::Close});
+}
+
+std::vector<int> OneLineBoard::PathLine() const {
+    std::vector<int> lines;
+    lines.reserve(m_history.Size());
+    for (const DrawnStep& step : m_history) lines.push_back(step.line);
+    return lines;
 }
 
 std::vector<OneLineSegment> OneLineBoard::PathPoint() const {
@@ -297,12 +308,15 @@ std::vector<OneLineSegment> OneLineBoard::PathPoint() const {
 
 std::vector<int> OneLineBoard::DrawnCounts() const {
     std::vector<int> counts(m_needLineCount, 0);
-    for (int k : m_pathLine) ++counts[m_viewOf[k]];
+    for (const DrawnStep& step : m_history) ++counts[m_viewOf[step.line]];
     return counts;
 }
 
 std::vector<bool> OneLineBoard::VisitedPoints() const {
     std::vector<bool> visited(m_position.size(), false);
-    for (int k : m_pathLine) visited[m_lineInfo[k].a] = visited[m_lineInfo[k].b] = true;
+    for (const DrawnStep& step : m_history)
+        visited[m_lineInfo[step.line].a] = visited[m_lineInfo[step.line].b] = true;
     return visited;
 }
+
+}  // namespace onestroke

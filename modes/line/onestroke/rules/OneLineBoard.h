@@ -5,13 +5,15 @@
 // component feeds it the relay's input with the finger in board coordinates, redraws points and
 // lines from its state and carries out the events it raises.
 #include <optional>
-#include <utility>
 #include <variant>
 #include <vector>
 
+#include "modes/common/BoardEvents.h"
+#include "modes/common/MoveHistory.h"
 #include "modes/line/common/InputState.h"
 #include "modes/line/onestroke/rules/OneLineLevelModel.h"
-#include "modes/line/pairs/rules/NewBieState.h"
+
+namespace onestroke {
 
 // The sounds of a drawn segment, numbered as the game's sound list numbers them: Line1 to Line8
 // by the count of drawn segments.
@@ -20,45 +22,28 @@ enum class OneLineSound : int {
     Line8 = 21,
 };
 
-namespace onelineboard {
-struct Vibrate {
-    bool operator==(const Vibrate&) const = default;
-};
-struct PlaySound {
-    OneLineSound sound;
-    bool operator==(const PlaySound&) const = default;
-};
-// SwitchRestoreSquareBlocksButton.
-struct UndoAvailable {
-    bool available;
-    bool operator==(const UndoAvailable&) const = default;
-};
-// NewbieTip.
-struct NewbieTip {
-    NewBieState state;
-    bool operator==(const NewbieTip&) const = default;
-};
 // A hint number on a point; it stays until the next level start.
 struct ShowNumber {
-    int point;
-    int number;
+    int point = 0;
+    int number = 0;
     bool operator==(const ShowNumber&) const = default;
 };
 // A hint was given: take one hint item (the hint stays when there is none).
 struct TakeOffItem {
     bool operator==(const TakeOffItem&) const = default;
 };
-// The last segment is drawn: every point plays its finish effect, and the board reports the
-// solve 0.5 s later. The board counts as finished from now on.
-struct Finishing {
-    bool operator==(const Finishing&) const = default;
-};
-}  // namespace onelineboard
 
-using OneLineBoardEvent =
-    std::variant<onelineboard::Vibrate, onelineboard::PlaySound, onelineboard::UndoAvailable,
-                 onelineboard::NewbieTip, onelineboard::ShowNumber, onelineboard::TakeOffItem,
-                 onelineboard::Finishing>;
+// What the board raises for its view, in order. modes::Won comes with the last segment: every
+// point shows its finish effect, and the board counts as finished from then on.
+using OneLineBoardEvent = std::variant<modes::Vibrate, modes::PlaySound, modes::UndoAvailable,
+                                       modes::NewbieTip, modes::Won, ShowNumber, TakeOffItem>;
+
+// One segment of the stroke: the traversal drawn and the point the stroke reaches along it.
+struct StrokeMove {
+    int line = -1;
+    int to = -1;
+    bool operator==(const StrokeMove&) const = default;
+};
 
 class OneLineBoard {
 public:
@@ -70,7 +55,18 @@ public:
 
     // Starts a level (a record that is not playable gives an empty board that ignores input).
     // `tutorial`: the first level of the first style, in normal play and not yet solved.
-    void InitBlock(const OneLineLevelModel& model, bool tutorial);
+    void Start(const OneLineLevelModel& model, bool tutorial);
+
+    // The move is allowed: the board is not finished, the stroke stands at a point, the traversal
+    // is undrawn and joins that point to `to` (a one-way line only forward), and `to` is usable.
+    bool CanApply(StrokeMove move) const;
+    // Draws the segment when allowed; false, and nothing changed, otherwise. The finish test is
+    // CheckFinished's.
+    bool Apply(StrokeMove move);
+    // Takes back the last segment; false when nothing is drawn.
+    bool Undo();
+    // Every traversal of a playable level is drawn.
+    bool Solved() const;
 
     // The relay's input; `finger` is the finger in board coordinates for OnInputEnter, nullopt
     // when it could not be mapped. Everything is ignored once the board is finished.
@@ -102,6 +98,7 @@ public:
     bool CheckGuidanceFirstPointClick(int point) const;
 
     // ---- state ----
+    // Solved, or nothing to play: input is ignored until the next start.
     bool IsFinished() const { return m_isFinished; }
     int CurrClickPoint() const { return m_currClickPoint; }
     // The point the drag preview starts from; -1 when it is hidden.
@@ -111,7 +108,7 @@ public:
     const std::vector<int>& BestPath() const { return m_bestPath; }
     const std::vector<OneLineVec2>& Positions() const { return m_position; }
     // The drawn segments in order, each as the first traversal with its pair.
-    const std::vector<int>& PathLine() const { return m_pathLine; }
+    std::vector<int> PathLine() const;
     // The pairs of the traversals not drawn yet, in traversal order.
     std::vector<OneLineSegment> PathPoint() const;
     const std::vector<OneLineSegment>& LineInfo() const { return m_lineInfo; }
@@ -127,16 +124,21 @@ public:
     int Revision() const { return m_revision; }
 
     // The events raised since the last call, in order.
-    std::vector<OneLineBoardEvent> TakeEvents() { return std::exchange(m_events, {}); }
+    std::vector<OneLineBoardEvent> TakeEvents() { return m_events.Take(); }
 
 private:
+    // A drawn segment: the first traversal with its pair, and the point the stroke left.
+    struct DrawnStep {
+        int line = 0;
+        int from = -1;
+    };
+
+    int Drawn() const { return static_cast<int>(m_history.Size()); }
     bool Joins(int t, int from, int to) const;
     bool Undrawn(int t) const { return m_left[m_firstOf[t]] > 0; }
-    void DrawSegment(int t);
     void PlayAudio();
     void ReSet();
     void PlayOneLineGuidance(int n);
-    void Raise(OneLineBoardEvent event) { m_events.push_back(std::move(event)); }
 
     std::vector<OneLineVec2> m_position;
     std::vector<OneLineSegment> m_lineInfo;
@@ -144,8 +146,10 @@ private:
     std::vector<int> m_viewOf;  // by traversal
     std::vector<int> m_bestPath;
     std::vector<int> m_firstOf;  // by traversal: the first traversal with the same pair
-    std::vector<int> m_pathLine;
-    std::vector<int> m_left;  // by first traversal of a pair: how many with that pair are undrawn
+    std::vector<int> m_left;     // by first traversal of a pair: how many with that pair are undrawn
+    // The drawing itself, oldest segment first; it holds every traversal, so undo reaches back to
+    // an empty board.
+    modes::MoveHistory<DrawnStep> m_history{0};
     int m_currClickPoint = -1;
     int m_previewPoint = -1;
     int m_needLineCount = 0;
@@ -153,5 +157,7 @@ private:
     int m_revision = 0;
     bool m_isFinished = false;
     bool m_tutorial = false;
-    std::vector<OneLineBoardEvent> m_events;
+    modes::EventQueue<OneLineBoardEvent> m_events;
 };
+
+}  // namespace onestroke

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace onestroke {
+
 // File coordinates times this are board coordinates.
 inline constexpr float kDataScale = 2.78f;
 
@@ -13,7 +14,6 @@ enum LineType : int {
     kDoubleLine = 1,  // drawn twice; its two segments both carry the type
     kOneWayLine = 2,  // drawn only from the segment's start to its end
 };
-}  // namespace onestroke
 
 struct OneLineVec2 {
     float x = 0;
@@ -39,3 +39,5 @@ struct OneLineLevelModel {
 
     bool operator==(const OneLineLevelModel&) const = default;
 };
+
+}  // namespace onestroke

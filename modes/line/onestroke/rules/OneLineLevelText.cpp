@@ -2,14 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
-#include "modes/line/common/LevelLines.h"
+#include "modes/common/LevelText.h"
 
 namespace onestroke {
 namespace {
 
-using linelevels::Split;
-using linelevels::Trim;
+using modes::text::Quote;
+using modes::text::Split;
+using modes::text::Trim;
 
 // from_chars reads the same whatever the locale; "inf" and "nan" are no coordinates.
 std::optional<float> ToFloat(std::string_view text) {
@@ -21,21 +23,6 @@ std::optional<float> ToFloat(std::string_view text) {
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-std::optional<int> ToInt(std::string_view text) {
-    text = Trim(text);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::string Quoted(std::string_view s) {
-    constexpr size_t kShown = 40;
-    std::string out = "\"" + std::string(s.substr(0, kShown));
-    if (s.size() > kShown) out += "...";
-    return out + "\"";
 }
 
 }  // namespace
@@ -52,7 +39,7 @@ std::optional<OneLineLevelModel> ReadLevelLine(std::string_view line, int level,
         const auto numbers = Split(texts[j], ',');
         const size_t needed = j == 0 ? 2 : 3;
         if (numbers.size() < needed) {
-            error = "item " + std::to_string(j + 1) + " " + Quoted(texts[j]) +
+            error = "item " + std::to_string(j + 1) + " " + Quote(texts[j]) +
                     (j == 0 ? " does not hold x and y" : " does not hold x, y and the line's type");
             return std::nullopt;
         }
@@ -61,15 +48,15 @@ std::optional<OneLineLevelModel> ReadLevelLine(std::string_view line, int level,
             auto v = ToFloat(numbers[k]);
             // Scaled here, so a coordinate too large for the board fails now, not on the screen.
             if (!v || !std::isfinite(*v * kDataScale)) {
-                error = Quoted(numbers[k]) + " in item " + std::to_string(j + 1) + " is not a coordinate";
+                error = Quote(numbers[k]) + " in item " + std::to_string(j + 1) + " is not a coordinate";
                 return std::nullopt;
             }
             (k == 0 ? item.at.x : item.at.y) = *v * kDataScale;
         }
         if (j > 0) {
-            auto type = ToInt(numbers[2]);
+            auto type = modes::text::ToInt(numbers[2]);
             if (!type || *type < kOrdinaryLine || *type > kOneWayLine) {
-                error = "the line type " + Quoted(numbers[2]) + " in item " + std::to_string(j + 1) +
+                error = "the line type " + Quote(numbers[2]) + " in item " + std::to_string(j + 1) +
                         " is not 0, 1 or 2";
                 return std::nullopt;
             }
@@ -104,20 +91,19 @@ std::optional<OneLineLevelModel> ReadLevelLine(std::string_view line, int level,
     return m;
 }
 
-LevelFile ParseLevelFile(std::string_view text, std::string_view fileName) {
-    LevelFile file;
-    int level = 0;
-    for (auto line : linelevels::SplitLevelLines(text)) {
-        ++level;
+modes::LevelFile<OneLineLevelModel> ParseLevelFile(std::string_view text, std::string_view source) {
+    modes::LevelFile<OneLineLevelModel> file;
+    for (auto line : modes::text::SplitLines(text)) {
+        const int level = file.Count() + 1;
         std::string error;
         auto read = ReadLevelLine(line, level, error);
         if (!read) {
-            file.error = std::string(fileName) + ": level " + std::to_string(level) +
-                         " is not a one-stroke level (" + error + "); the file is read up to level " +
-                         std::to_string(level - 1);
+            file.Stop(std::string(source) + ": level " + std::to_string(level) +
+                      " is not a one-stroke level (" + error + "); the file is read up to level " +
+                      std::to_string(level - 1));
             break;
         }
-        file.levels.push_back(std::move(*read));
+        file.Add(std::move(*read));
     }
     return file;
 }

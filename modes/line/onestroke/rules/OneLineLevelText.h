@@ -3,13 +3,12 @@
 // of the line that leads to it:
 //   x,y;x,y,type;x,y,type...
 // e.g. "0,0;100,0,1;0,0,1;0,100,0" (a double line to the right, then a line down from the start).
-// Every non-empty line of a file is one level (lines end at CR, LF or both), numbered from 1 over
-// the non-empty lines.
+// Every non-empty line of a file is one level, numbered from 1 over the non-empty lines.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "modes/common/LevelFile.h"
 #include "modes/line/onestroke/rules/OneLineLevelModel.h"
 
 namespace onestroke {
@@ -21,12 +20,8 @@ namespace onestroke {
 // one segment and none ends where it starts (such a line has no length to draw or to drag along).
 std::optional<OneLineLevelModel> ReadLevelLine(std::string_view line, int level, std::string& error);
 
-struct LevelFile {
-    std::vector<OneLineLevelModel> levels;  // in file order: level n is levels[n - 1]
-    std::optional<std::string> error;       // why the read stopped, when a line was no level
-};
-
-// A level file; a line that is no level ends the read, keeping the levels before it.
-LevelFile ParseLevelFile(std::string_view text, std::string_view fileName);
+// A level file; a line that is no level ends the read, keeping the levels before it. `source`
+// names the file in the error line.
+modes::LevelFile<OneLineLevelModel> ParseLevelFile(std::string_view text, std::string_view source);
 
 }  // namespace onestroke

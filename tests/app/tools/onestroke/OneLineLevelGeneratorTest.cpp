@@ -51,8 +51,8 @@ TEST(OneLineLevelGenerator, MakesStrokesOfRisingLengthOverNeighbouringPoints) {
             std::string error;
             auto level = onestroke::ReadLevelLine(onestrokegen::LevelLine(stroke), 1, error);
             ASSERT_TRUE(level) << error;
-            OneLineBoard board;
-            board.InitBlock(*level, false);
+            onestroke::OneLineBoard board;
+            board.Start(*level, false);
             for (int point : level->bestPath) board.OnPostSquareInput(InputState::OnBlockButtonDown, point);
             EXPECT_TRUE(board.IsFinished());
         }

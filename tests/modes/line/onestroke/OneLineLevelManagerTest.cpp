@@ -14,6 +14,8 @@ namespace {
 using engine::LogLevel;
 using engine::PlayerPrefs;
 using levelstest::CatalogueEnv;
+using onestroke::OneLineLevelModel;
+using onestroke::OneLineVec2;
 using Ints = std::vector<int>;
 
 std::string FixtureRoot() {
@@ -44,13 +46,14 @@ TEST_F(OneLineLevelList, ParsesEachStyleOnTheWorkerAndABadLineEndsItsFile) {
     auto* two = Manager(301);
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->GetTotalLevelNum(), 2);  // the empty lines are not levels
-    ASSERT_EQ(two->gameInfo.size(), 2u);
-    EXPECT_EQ(two->gameInfo[0].bestPath, Ints({0, 1, 2, 0}));
-    EXPECT_EQ(two->gameInfo[1].lineType, Ints({1, 1, 0}));
-    EXPECT_EQ(two->gameInfo[1].position[2], (OneLineVec2{0, 100 * OneLineLevelManager::DATA_SCALE}));
+    ASSERT_EQ(two->Levels().Count(), 2);
+    EXPECT_EQ(two->GetLevel(1)->bestPath, Ints({0, 1, 2, 0}));
+    EXPECT_EQ(two->GetLevel(2)->lineType, Ints({1, 1, 0}));
+    EXPECT_EQ(two->GetLevel(2)->position[2], (OneLineVec2{0, 100 * OneLineLevelManager::DATA_SCALE}));
     auto* broken = Manager(302);
     EXPECT_EQ(broken->GetTotalLevelNum(), 2);
-    EXPECT_EQ(broken->gameInfo[1].PointCount, 2);
+    EXPECT_EQ(broken->GetLevel(2)->PointCount, 2);
+    EXPECT_EQ(broken->GetLevel(3), nullptr);
     EXPECT_EQ(Manager(303)->GetTotalLevelNum(), 0);
     EXPECT_EQ(c.catalogue().GetAllLevelIndexManagerByGameType(GameType::OneLineGame)->size(), 3u);
 }
@@ -70,12 +73,15 @@ TEST_F(OneLineLevelList, StartsALevelOnTheOneStrokePageAndNothingOutsideTheFile)
     for (int index : {0, 3, -1}) {
         two->StartPlayLevel(index);
         EXPECT_EQ(two->GetCurrentLevel(), index);
+        EXPECT_TRUE(c.env.log.Contains(LogLevel::Error, "One-stroke style 301 has no level " +
+                                                            std::to_string(index) + "; nothing is started"));
     }
     EXPECT_TRUE(order.empty()) << "the undo button is not touched either";
-    EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::OneLine_Page));
+    EXPECT_FALSE(c.env.manager->GetWindowIsOpen(UIWindowType::OneLine_Page));
     two->StartPlayLevel(2);
+    EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::OneLine_Page));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], two->gameInfo[1]);
+    EXPECT_EQ(sent[0], *two->GetLevel(2));
     EXPECT_EQ(order, std::vector<std::string>({"undo off", "start 0"}));
 }
 

@@ -23,6 +23,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
+using onestroke::OneLineLevelModel;
 using K = MessageDefines;
 
 engine::RectTransform* Rect(const engine::Ref<engine::Image>& image) {
@@ -202,7 +203,7 @@ TEST_F(OneLineViews, AFingerDrawsTheFigureAndTheSolveIsReportedOnceAfterItsDelay
     EXPECT_EQ(Point(0)->eff->gameObject()->activeSelf(), true);
 
     EXPECT_EQ(fireworks, 0);
-    EXPECT_TRUE(board->IsInvoking(OneLineBlockManager::FINISH_CALL));
+    EXPECT_TRUE(board->IsInvoking(OneLineBlockManager::LEAD_CALL));
 
     // Redrawing in the time before the settlement changes nothing.
     Messenger<>::Broadcast<K::RestoreSquareBlocks>();

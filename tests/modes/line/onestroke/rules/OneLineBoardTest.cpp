@@ -7,7 +7,12 @@
 
 namespace {
 
-using namespace onelineboard;
+using namespace onestroke;
+using modes::NewbieTip;
+using modes::PlaySound;
+using modes::UndoAvailable;
+using modes::Vibrate;
+using modes::Won;
 using Ints = std::vector<int>;
 
 // A level from points in board coordinates and the solution through them.
@@ -30,7 +35,7 @@ OneLineLevelModel Triangle() {
 
 struct TestBoard {
     explicit TestBoard(const OneLineLevelModel& level, bool tutorial = false) {
-        board.InitBlock(level, tutorial);
+        board.Start(level, tutorial);
         board.TakeEvents();
     }
     void Tap(int point) { board.OnPostSquareInput(InputState::OnBlockButtonDown, point); }
@@ -58,11 +63,59 @@ TEST(OneLineBoard, ATriangleDrawnOutOfSolutionOrderStillWins) {
     EXPECT_EQ(t.Drawn(), 1);
     t.Tap(2);
     EXPECT_EQ(t.board.PathLine(), Ints({0, 2}));
-    EXPECT_TRUE(t.Taken<Finishing>().empty());
+    EXPECT_TRUE(t.Taken<Won>().empty());
+    EXPECT_FALSE(t.board.Solved());
     t.Tap(1);
     EXPECT_EQ(t.board.PathLine(), Ints({0, 2, 1}));
     EXPECT_TRUE(t.board.IsFinished());
-    EXPECT_EQ(t.Taken<Finishing>().size(), 1u);
+    EXPECT_TRUE(t.board.Solved());
+    EXPECT_EQ(t.Taken<Won>().size(), 1u);
+}
+
+// A segment is a move, checked against the stroke's point, the undrawn lines and their direction
+// before anything changes.
+TEST(OneLineBoard, AMoveIsCheckedBeforeItIsApplied) {
+    // 0 -> 1 ordinary, 1 -> 2 one-way, 2 -> 0 ordinary.
+    const auto level = Level({{0, 0}, {100, 0}, {100, 100}}, {0, 1, 2, 0}, {0, 2, 0});
+    const struct {
+        const char* name;
+        Ints taps;  // before the move
+        StrokeMove move;
+        bool applies;
+    } cases[] = {
+        {"along an undrawn line", {0}, {0, 1}, true},
+        {"an ordinary line backwards", {1}, {0, 0}, true},
+        {"a one-way line forward", {1}, {1, 2}, true},
+        {"no stroke begun", {}, {0, 1}, false},
+        {"from another point than the stroke's", {2}, {0, 1}, false},
+        {"to a point the line does not reach", {0}, {0, 2}, false},
+        {"a line already drawn", {0, 1}, {0, 0}, false},
+        {"a one-way line backwards", {2}, {1, 1}, false},
+        {"no such line", {0}, {3, 1}, false},
+        {"a line before the first", {0}, {-1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBoard t(level);
+        for (int p : c.taps) t.Tap(p);
+        t.board.TakeEvents();
+        const Ints path = t.board.PathLine();
+        const int point = t.board.CurrClickPoint(), revision = t.board.Revision();
+        EXPECT_EQ(t.board.CanApply(c.move), c.applies);
+        EXPECT_EQ(t.board.Apply(c.move), c.applies);
+        if (c.applies) {
+            EXPECT_EQ(t.Drawn(), static_cast<int>(path.size()) + 1);
+            EXPECT_EQ(t.board.CurrClickPoint(), c.move.to);
+            EXPECT_EQ(t.Taken<UndoAvailable>(), std::vector<UndoAvailable>{{true}});
+            EXPECT_TRUE(t.board.Undo());
+            EXPECT_EQ(t.Drawn(), 0);
+        } else {
+            EXPECT_EQ(t.board.PathLine(), path);
+            EXPECT_EQ(t.board.CurrClickPoint(), point);
+            EXPECT_EQ(t.board.Revision(), revision);
+            EXPECT_TRUE(t.board.TakeEvents().empty());
+        }
+    }
 }
 
 TEST(OneLineBoard, AOneWayLineIsDrawnForwardOnlyButItsEndMayBeginTheStroke) {
@@ -129,7 +182,7 @@ TEST(OneLineBoard, OneMoveDrawsEverySegmentItPassesInListOrder) {
     EXPECT_EQ(t.board.PathLine(), Ints({0, 1}));
     EXPECT_TRUE(t.board.IsFinished());
     // One sound for the move, by the count after it.
-    EXPECT_EQ(t.Taken<PlaySound>(), std::vector<PlaySound>{{static_cast<OneLineSound>(15)}});
+    EXPECT_EQ(t.Taken<PlaySound>(), std::vector<PlaySound>{{15}});
     t.Move(300, 0);  // a finger mapped nowhere or after the solve changes nothing
     t.board.OnPostSquareInput(InputState::OnInputEnter, -1, std::nullopt);
     EXPECT_EQ(t.Drawn(), 2);
@@ -161,6 +214,7 @@ TEST(OneLineBoard, ADoubleLineNeedsTwoPassesAndUndoReturnsToTheOnceDrawnLook) {
     EXPECT_EQ(t.Taken<UndoAvailable>(), std::vector<UndoAvailable>{{false}});
     t.board.RestoreBlcoks();  // nothing drawn: nothing to undo
     EXPECT_EQ(t.Drawn(), 0);
+    EXPECT_FALSE(t.board.Undo());
 }
 
 TEST(OneLineBoard, UndoMovesTheStrokeBackAndAPointStaysVisitedWhileALineTouchesIt) {
@@ -193,7 +247,7 @@ TEST(OneLineBoard, TheSoundFollowsTheCountOfDrawnSegments) {
     std::vector<int> sounds;
     for (int i = 1; i < 10; ++i) {
         t.Tap(i);
-        for (auto s : t.Taken<PlaySound>()) sounds.push_back(static_cast<int>(s.sound));
+        for (auto s : t.Taken<PlaySound>()) sounds.push_back(s.sound);
     }
     EXPECT_EQ(sounds, Ints({14, 15, 16, 17, 18, 19, 20, 21, 21}));  // Line3 third, Line8 from the eighth
 }
@@ -236,7 +290,7 @@ TEST(OneLineBoard, TheFinishIsScheduledOnceAndAfterItEveryInputIsIgnored) {
     TestBoard t(Triangle());
     for (int p : {0, 1, 2, 0}) t.Tap(p);
     ASSERT_TRUE(t.board.IsFinished());
-    EXPECT_EQ(t.Taken<Finishing>().size(), 1u);
+    EXPECT_EQ(t.Taken<Won>().size(), 1u);
     EXPECT_EQ(t.board.PreviewPoint(), -1);
     t.board.RestoreBlcoks();
     t.Tap(2);
@@ -246,7 +300,7 @@ TEST(OneLineBoard, TheFinishIsScheduledOnceAndAfterItEveryInputIsIgnored) {
     EXPECT_TRUE(t.board.TakeEvents().empty());
     EXPECT_EQ(t.Drawn(), 3);
     // A new level starts afresh.
-    t.board.InitBlock(Triangle(), false);
+    t.board.Start(Triangle(), false);
     EXPECT_FALSE(t.board.IsFinished());
     EXPECT_EQ(t.Drawn(), 0);
 }
@@ -255,7 +309,7 @@ TEST(OneLineBoard, TheTutorialTakesTheFirstTouchOnPointZeroAndTheSolutionOrderOn
     // A square with its diagonal: 0 1 2 3 0 2, six segments.
     const auto square = Level({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {0, 1, 2, 3, 0, 2}, {0, 0, 0, 0, 0});
     OneLineBoard board;
-    board.InitBlock(square, true);
+    board.Start(square, true);
     EXPECT_EQ(board.TakeEvents(),
               std::vector<OneLineBoardEvent>({UndoAvailable{false}, NewbieTip{NewBieState::TIP_1}}));
     TestBoard t(square, true);
@@ -296,6 +350,7 @@ TEST(OneLineBoard, AnUnplayableRecordGivesABoardThatIgnoresInput) {
         t.Tap(1);
         EXPECT_EQ(t.Drawn(), 0);
         EXPECT_TRUE(t.board.IsFinished());
+        EXPECT_FALSE(t.board.Solved());
     }
     EXPECT_TRUE(OneLineBoard::IsPlayable(Triangle()));
 }

@@ -7,6 +7,8 @@
 namespace {
 
 using onestroke::kDataScale;
+using onestroke::OneLineSegment;
+using onestroke::OneLineVec2;
 using Ints = std::vector<int>;
 using Points = std::vector<OneLineVec2>;
 using Segments = std::vector<OneLineSegment>;
@@ -74,6 +76,7 @@ TEST(OneLineLevelLine, RefusesALineThatIsNoLevel) {
     } cases[] = {
         {"0;100,0,0", "item 1 \"0\" does not hold x and y"},
         {"0,0;100,0", "item 2 \"100,0\" does not hold x, y and the line's type"},
+        {"0,0;  100,0\t", "item 2 \"100,0\" does not hold x, y and the line's type"},  // quoted trimmed
         {"0,0;100,0,0;", "item 3 \"\" does not hold x, y and the line's type"},
         {"0,0;1e2,0,0", "\"1e2\" in item 2 is not a coordinate"},
         {"0,0;100,x,0", "\"x\" in item 2 is not a coordinate"},
@@ -94,18 +97,20 @@ TEST(OneLineLevelLine, RefusesALineThatIsNoLevel) {
 }
 
 TEST(OneLineLevelFile, SkipsEmptyLinesAndStopsAtALineThatIsNoLevel) {
-    auto two = onestroke::ParseLevelFile("\n0,0;1,0,0\r\n\r\n  \n0,0;0,1,2;1,1,0\n\n", "two");
-    EXPECT_FALSE(two.error);
-    ASSERT_EQ(two.levels.size(), 2u);
-    EXPECT_EQ(two.levels[1].level, 2);
-    EXPECT_EQ(two.levels[1].lineType, Ints({2, 0}));
+    // A byte-order mark before the first line is no part of it.
+    auto two = onestroke::ParseLevelFile("\xEF\xBB\xBF\n0,0;1,0,0\r\n\r\n  \n0,0;0,1,2;1,1,0\n\n", "two");
+    EXPECT_TRUE(two.complete);
+    EXPECT_TRUE(two.errors.empty());
+    ASSERT_EQ(two.Count(), 2);
+    EXPECT_EQ(two.Find(2)->level, 2);
+    EXPECT_EQ(two.Find(2)->lineType, Ints({2, 0}));
 
     auto broken = onestroke::ParseLevelFile("0,0;1,0,0\n\n0,0;1,0,1;0,0,1\n0,0;1,0\n0,0;1,1,0\n", "broken");
-    EXPECT_EQ(broken.levels.size(), 2u);
-    ASSERT_TRUE(broken.error);
-    EXPECT_EQ(*broken.error,
-              "broken: level 3 is not a one-stroke level (item 2 \"1,0\" does not hold x, y and the line's "
-              "type); the file is read up to level 2");
+    EXPECT_EQ(broken.Count(), 2);
+    EXPECT_FALSE(broken.complete);
+    EXPECT_EQ(broken.errors, std::vector<std::string>{
+                                 "broken: level 3 is not a one-stroke level (item 2 \"1,0\" does not hold x, "
+                                 "y and the line's type); the file is read up to level 2"});
 }
 
 }  // namespace

@@ -44,23 +44,25 @@ TEST(ShippedOneLineLevels, EachStyleHasThirtyRisingLevelsThatTheirStrokeSolves) 
         const std::string package = e.at("levelPackage").get<std::string>();
         auto file =
             onestroke::ParseLevelFile(ReadShippedAsset("LevelData/OneLine/" + package + ".txt"), package);
-        EXPECT_FALSE(file.error) << file.error.value_or("");
-        EXPECT_GE(file.levels.size(), 30u) << package;
+        EXPECT_TRUE(file.complete) << testing::PrintToString(file.errors);
+        EXPECT_GE(file.Count(), 30) << package;
         int previous = 0;
-        for (const auto& level : file.levels) {
-            const std::string where = package + " level " + std::to_string(level.level);
-            EXPECT_GE(level.LineCount, previous) << where << ": sizes rise";
-            previous = level.LineCount;
-            OneLineBoard board;
-            board.InitBlock(level, first && level.level == 1);
+        for (int n = 1; n <= file.Count(); ++n) {
+            const std::string where = package + " level " + std::to_string(n);
+            const onestroke::OneLineLevelModel* level = file.Find(n);
+            ASSERT_NE(level, nullptr) << where;
+            EXPECT_GE(level->LineCount, previous) << where << ": sizes rise";
+            previous = level->LineCount;
+            onestroke::OneLineBoard board;
+            board.Start(*level, first && n == 1);
             ASSERT_FALSE(board.IsFinished()) << where;
-            board.OnPostSquareInput(InputState::OnBlockButtonDown, level.bestPath[0]);
-            for (size_t i = 1; i < level.bestPath.size(); ++i) {
+            board.OnPostSquareInput(InputState::OnBlockButtonDown, level->bestPath[0]);
+            for (size_t i = 1; i < level->bestPath.size(); ++i) {
                 ASSERT_FALSE(board.IsFinished()) << where << ", step " << i;
-                board.OnPostSquareInput(InputState::OnBlockButtonDown, level.bestPath[i]);
+                board.OnPostSquareInput(InputState::OnBlockButtonDown, level->bestPath[i]);
                 EXPECT_EQ(static_cast<size_t>(board.PathLine().size()), i) << where << ", step " << i;
             }
-            EXPECT_TRUE(board.IsFinished()) << where;
+            EXPECT_TRUE(board.Solved()) << where;
         }
         first = false;
     }
