@@ -147,7 +147,7 @@ public:
 
 private:
     void Paint(int index);
-    // The level is over (won or skipped): input stays shut.
+    // The level is over (won or skipped): input stays shut; the finish sound, then Won.
     void Finish();
 
     HitLineLevelModel m_model;
