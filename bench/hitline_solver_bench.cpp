@@ -17,7 +17,8 @@ std::vector<HitLineLevelModel> Levels() {
     std::stringstream text;
     text << in.rdbuf();
     std::vector<HitLineLevelModel> levels;
-    for (auto& [n, level] : hitline::ParseLevelFile(text.str(), "hitline_10").levels) levels.push_back(level);
+    for (auto& level : hitline::ParseLevelFile(text.str(), "hitline_10").levels)
+        if (level) levels.push_back(*level);
     return levels;
 }
 

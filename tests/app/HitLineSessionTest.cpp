@@ -51,7 +51,8 @@ TEST(HitLineSession, HomeToTheSettlementOfTheFirstLevelBySwipes) {
     EXPECT_GT(uipicture::Draw("hitline_session_start").DistinctColours(), 8u);
 
     // The swipes of a win the search finds, each a finger drawn 150 units from the board's centre.
-    const auto solved = hitline::Solve(list->levelModels.at(1));
+    ASSERT_NE(list->GetLevel(1), nullptr);
+    const auto solved = hitline::Solve(*list->GetLevel(1));
     ASSERT_EQ(solved.outcome, hitline::SolveResult::Outcome::Solved);
     const Vector2 from = driver.CenterOf(boardPath);
     for (size_t i = 0; i < solved.swipes.size(); ++i) {
@@ -67,7 +68,7 @@ TEST(HitLineSession, HomeToTheSettlementOfTheFirstLevelBySwipes) {
         }
     }
     EXPECT_FALSE(board->needNewbieTip()) << "a right swipe closed the hint";
-    EXPECT_TRUE(board->rules()->IsWon());
+    EXPECT_TRUE(board->rules()->Solved());
     EXPECT_EQ(device->vibrations.size(), solved.swipes.size()) << "one at the end of each slide";
     driver.Seconds(1);
     ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::Settlement_Page));

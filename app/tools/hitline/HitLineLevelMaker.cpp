@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/tools/hitline/HitLineToolFiles.h"
+#include "modes/common/LevelText.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
 
 namespace hitlinetools {
@@ -15,7 +16,7 @@ MakerInput LoadLevelData(std::string_view text) {
     std::optional<HitLineLevelModel> open;
     int counter = 0, rowsLeft = 0;
     auto fault = [&] { input.errors.push_back("数据错误：" + std::to_string(counter) + "关"); };
-    for (std::string_view line : hitline::SplitLines(text)) {
+    for (std::string_view line : modes::text::SplitLines(text)) {
         std::string error;
         if (!open) {
             ++counter;

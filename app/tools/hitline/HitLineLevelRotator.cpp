@@ -4,6 +4,7 @@
 
 #include "app/tools/hitline/HitLineToolFiles.h"
 #include "engine/core/Random.h"
+#include "modes/common/LevelText.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
 
 namespace hitlinetools {
@@ -80,7 +81,7 @@ std::vector<int> ShuffleOrder(int n, uint32_t seed) {
 RotateResult RotateLevelText(std::string_view input, TextRotate rotate, uint32_t seed) {
     RotateResult result;
     std::vector<std::string> blocks;
-    const auto lines = hitline::SplitLines(input);
+    const auto lines = modes::text::SplitLines(input);
     int number = 0;
     for (size_t at = 0; at < lines.size();) {
         ++number;

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/audio/AudioManager.h"
-#include "framework/audio/HandheldVibrateController.h"
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
-#include "framework/ui/UIManager.h"
-#include "levels/catalogue/LevelStyleManager.h"
-#include "levels/types/Messages.h"
-#include "modes/line/hitline/BusListening.h"
-#include "modes/line/hitline/Messages.h"
+#include "framework/events/StopListening.h"
 
 using K = MessageDefines;
 using Self = HitLineController;
@@ -31,15 +27,15 @@ float Distance(engine::Vector2 a, engine::Vector2 b) {
 }  // namespace
 
 void HitLineController::OnEnable() {
-    Messenger<HitLineLevelModel>::AddListener<K::StartHitLineGame>(this, &Self::InitGame);
+    BoardBase::OnEnable();
     Messenger<HitLineInputStatus>::AddListener<K::OnHitLineInput>(this, &Self::OnHitLineInput);
     Messenger<>::AddListener<K::OnADSkip>(this, &Self::SkipCurrentLevel);
 }
 
 void HitLineController::OnDisable() {
-    hitline::StopListening<K::StartHitLineGame, HitLineLevelModel>(this, &Self::InitGame);
-    hitline::StopListening<K::OnHitLineInput, HitLineInputStatus>(this, &Self::OnHitLineInput);
-    hitline::StopListening<K::OnADSkip>(this, &Self::SkipCurrentLevel);
+    StopListening<K::OnHitLineInput, HitLineInputStatus>(this, &Self::OnHitLineInput);
+    StopListening<K::OnADSkip>(this, &Self::SkipCurrentLevel);
+    BoardBase::OnDisable();
 }
 
 HitLineBlock* HitLineController::GetBlock(int index) const {
@@ -47,22 +43,25 @@ HitLineBlock* HitLineController::GetBlock(int index) const {
     return found == blockdict.end() ? nullptr : found->second.Get();
 }
 
-void HitLineController::InitGame(HitLineLevelModel level) {
-    CancelInvoke(FINISH_CALL);
-    board.emplace(level);
+void HitLineController::InitGame(const HitLineLevelModel& level) {
+    board.emplace(level, IsTutorialLevel(LevelStyle::Rolling_Level_1));
     blockdict.clear();
-    HitLinePaint* paint = linePaint.Get();
-    if (paint) {
+    if (HitLinePaint* paint = linePaint.Get()) {
         paint->StopBrush();
         paint->Clear();
     }
     m_colorIndex = engine::Random::Shared().Range(0, 4);
+    LayOut(level);
+    CarryEvents();
+}
 
+bool HitLineController::LayOut(const HitLineLevelModel& level) {
+    HitLinePaint* paint = linePaint.Get();
     HitLineBlock* templateCell = blockTemplate.Get();
     engine::RectTransform* content = playContent.Get();
     if (!templateCell || !content) {
         engine::Log::Error("Hit-line board: no cell template or content to lay the level out in");
-        return;
+        return false;
     }
     const engine::Vector2 cell = engine::RectTransform::Of(templateCell)->size();
     const int W = level.width, H = level.height;
@@ -113,27 +112,44 @@ void HitLineController::InitGame(HitLineLevelModel level) {
         paint->SetPaintColor(m_colorIndex);
         paint->OnInit();
     }
-    m_needNewbieTip = CheckNeedNewbieTip();
-    Messenger<NewBieState>::Broadcast<K::NewbieTip>(m_needNewbieTip ? NewBieState::Play : NewBieState::Close);
+    return true;
 }
 
-bool HitLineController::CheckNeedNewbieTip() {
-    auto* catalogue = LevelStyleManager::Instance();
-    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
-    const BaseLevelIndexManager* list = catalogue->GetCurrentLevelIndexManager();
-    return list && list->GetCurrentLevel() == 1 && list->style == LevelStyle::Rolling_Level_1 &&
-           !list->GetFinishedDict().ContainsKey(1);
+void HitLineController::CarryEvents() {
+    if (!board) return;
+    for (const auto& e : board->TakeEvents()) std::visit([this](const auto& x) { Handle(x); }, e);
 }
 
 void HitLineController::OnHitLineInput(HitLineInputStatus dir) {
-    if (!board || !board->canInput()) return;
-    if (auto* audio = AudioManager::Instance()) audio->Play(AudioType::Fill);
-    if (auto* paint = linePaint.Get()) paint->SetBrushRotation(hitline::RotationOf(dir));
-    HitLine(dir);
-    if (dir == HitLineInputStatus::RIGHT && m_needNewbieTip) {
-        Messenger<NewBieState>::Broadcast<K::NewbieTip>(NewBieState::Close);
-        m_needNewbieTip = false;
-    }
+    if (!board) return;
+    board->Apply(dir);
+    CarryEvents();
+}
+
+void HitLineController::Handle(const hitline::BrushTurned& e) {
+    if (auto* paint = linePaint.Get()) paint->SetBrushRotation(hitline::RotationOf(e.dir));
+}
+
+void HitLineController::Handle(const hitline::SlideStarted& e) {
+    HitLine(e.slide);
+}
+
+void HitLineController::Handle(const hitline::RowsFilled& e) {
+    BrushFillAll(e.runs);
+}
+
+void HitLineController::Handle(const modes::Won& e) {
+    // The brush stops drawing above the board before the fireworks.
+    if (auto* paint = linePaint.Get()) paint->OnFinished();
+    BoardBase::Handle(e);
+}
+
+void HitLineController::OnCelebrate() {
+    Messenger<bool>::Broadcast<K::SwitchADSkipButton>(false);
+}
+
+void HitLineController::OnSettle() {
+    Messenger<bool>::Broadcast<K::SwitchADSkipButton>(true);
 }
 
 engine::SpritePtr HitLineController::GetLineSprite(int start, HitLineInputStatus dir) const {
@@ -151,9 +167,7 @@ engine::SpritePtr HitLineController::GetLineSprite(int start, HitLineInputStatus
     return twoCornerLine;
 }
 
-void HitLineController::HitLine(HitLineInputStatus dir) {
-    if (!board->PlanSlide(dir)) return;
-    const hitline::Slide slide = board->BeginSlide(dir);
+void HitLineController::HitLine(const hitline::Slide& slide) {
     HitLinePaint* paint = linePaint.Get();
     HitLineBlock* end = GetBlock(slide.to);
     if (!paint || !end) {
@@ -162,7 +176,7 @@ void HitLineController::HitLine(HitLineInputStatus dir) {
     }
     if (slide.newSegment) {
         paint->AddLine(slide.lineIndex);
-        paint->SetLine(slide.lineIndex, GetLineSprite(slide.from, dir), hitline::RotationOf(dir));
+        paint->SetLine(slide.lineIndex, GetLineSprite(slide.from, slide.dir), hitline::RotationOf(slide.dir));
     }
     engine::Ref<HitLineController> self(this);
     paint->DoMoveBrush(
@@ -199,19 +213,15 @@ void HitLineController::OnBrushUpdate(const hitline::Slide& slide) {
 }
 
 void HitLineController::OnBrushEnd() {
-    // A skip finished the level while the brush slid: its end opens nothing and wins nothing.
-    if (!board || !board->isInited()) return;
-    const bool won = board->EndSlide();
-    if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
-    if (won) OnGameFinished();
+    // After a skip finished the level while the brush slid, its end opens nothing and wins nothing.
+    if (!board) return;
+    board->EndSlide();
+    CarryEvents();
 }
 
 void HitLineController::SkipCurrentLevel() {
-    if (!board) return;
-    auto runs = board->Skip();
-    if (!runs) return;
-    BrushFillAll(*runs);
-    OnGameFinished();
+    if (!board || !board->Skip()) return;
+    CarryEvents();
 }
 
 void HitLineController::BrushFillAll(const std::vector<hitline::Run>& runs) {
@@ -228,18 +238,4 @@ void HitLineController::BrushFillAll(const std::vector<hitline::Run>& runs) {
         paint->UpdateLine(index, Mid(first->LocalPosition(), last->LocalPosition()),
                           {first->GetSideLength(), Distance(first->leftPos(), last->rightPos())});
     }
-}
-
-void HitLineController::OnGameFinished() {
-    if (auto* audio = AudioManager::Instance()) audio->Play(AudioType::FinishLine);
-    if (auto* paint = linePaint.Get()) paint->OnFinished();
-    Messenger<>::Broadcast<K::PlayLihua>();
-    Messenger<bool>::Broadcast<K::SwitchADSkipButton>(false);
-    Invoke(FINISH_CALL, FINISH_DELAY, [this] { GameFinished(); });
-}
-
-void HitLineController::GameFinished() {
-    Messenger<bool>::Broadcast<K::SwitchADSkipButton>(true);
-    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
-    Messenger<int>::Broadcast<K::OnFinishLevel>(0);
 }

@@ -3,7 +3,7 @@
 #include "engine/ui/Input.h"
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
-#include "modes/line/hitline/BusListening.h"
+#include "framework/events/StopListening.h"
 #include "modes/line/hitline/Messages.h"
 
 using K = MessageDefines;
@@ -15,7 +15,7 @@ void HitLineInput::OnEnable() {
 }
 
 void HitLineInput::OnDisable() {
-    hitline::StopListening<K::OnChangePlayWindowCoverState, bool>(this, &Self::OnChangePlayWindowCoverState);
+    StopListening<K::OnChangePlayWindowCoverState, bool>(this, &Self::OnChangePlayWindowCoverState);
 }
 
 void HitLineInput::Update() {

@@ -1,26 +1,21 @@
 #pragma once
-// The level list of one hit-line style: parses the style's file from "LevelData/HitLine/" on
-// the catalogue's worker, keeps the style's finished levels (the mode keeps no score) and
-// starts a level on HitLine_Page.
-#include <map>
+// The level list of one hit-line style, on the kit's level-list base: the style's file in
+// "LevelData/HitLine/" is read by the rules' parser; a level starts on HitLine_Page. The mode
+// keeps no score: a level is stored once, on its first solve, with 0.
 #include <string>
+#include <string_view>
 
-#include "levels/manager/BaseLevelIndexManager.h"
+#include "modes/kit/ModeLevelList.h"
 #include "modes/line/hitline/rules/HitLineLevelModel.h"
 
-class HitLineLevelManager : public BaseLevelIndexManager {
+class HitLineLevelManager : public modes::ModeLevelList<HitLineLevelModel> {
 public:
     static constexpr const char* FOLDER = "LevelData/HitLine/";
 
-    std::map<int, HitLineLevelModel> levelModels;  // by level number
+    HitLineLevelManager() : ModeLevelList(FOLDER, "Hit-line") {}
 
-    void StartPlayLevel(int index) override;
-    void Init() override;
-    // Adds a level not yet finished with the value 0 and stores the record; a repeat or a
-    // level below 1 changes and stores nothing. `best` is not used.
-    void SaveFinishedData(int finishedLevel, int best) override;
-
-    // Loads the level file and queues its parse on the catalogue's worker.
-    void LoadLevelData(const std::string& file);
-    void LoadFinishedData();
+protected:
+    modes::LevelFile<HitLineLevelModel> ParseLevels(std::string_view text,
+                                                    const std::string& source) const override;
+    void OpenLevel(const HitLineLevelModel& level) override;
 };

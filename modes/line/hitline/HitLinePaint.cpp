@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/ui/UIManager.h"
-#include "modes/line/hitline/BusListening.h"
 
 using K = MessageDefines;
 using Self = HitLinePaint;
@@ -33,7 +33,7 @@ void HitLinePaint::OnEnable() {
 }
 
 void HitLinePaint::OnDisable() {
-    hitline::StopListening<K::OnChangePlayWindowCoverState, bool>(this, &Self::OnPlayWindowStateChange);
+    StopListening<K::OnChangePlayWindowCoverState, bool>(this, &Self::OnPlayWindowStateChange);
 }
 
 void HitLinePaint::OnDestroy() {

@@ -4,6 +4,7 @@
 #include "analytics/EventLogger.h"
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
@@ -19,8 +20,7 @@ void WatchADSkipController::OnEnable() {
 
 void WatchADSkipController::OnDisable() {
     if (auto* b = adButton.Get()) b->onClick().RemoveListener(this, &Self::OnClickADSkipButton);
-    if (Messenger<bool>::CheckListener(K::SwitchADSkipButton))
-        Messenger<bool>::RemoveListener<K::SwitchADSkipButton>(this, &Self::SwitchADButton);
+    StopListening<K::SwitchADSkipButton, bool>(this, &Self::SwitchADButton);
 }
 
 void WatchADSkipController::SwitchADButton(bool isOpen) {

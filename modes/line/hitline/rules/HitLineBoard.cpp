@@ -166,79 +166,97 @@ std::vector<Run> RowRuns(const HitLineLevelModel& level) {
     return runs;
 }
 
-HitLineBoard::HitLineBoard(const HitLineLevelModel& level)
-    : model_(level), painted_(level.blocks.size(), 0), brushLocal_(level.start) {
-    for (int i = 0; i < static_cast<int>(model_.blocks.size()); ++i)
-        if (model_.blocks[static_cast<size_t>(i)] > 0) paintblocks_.push_back(i);
+HitLineBoard::HitLineBoard(const HitLineLevelModel& level, bool newbieTip)
+    : m_model(level),
+      m_painted(level.blocks.size(), 0),
+      m_brushLocal(level.start),
+      m_needNewbieTip(newbieTip) {
+    for (int i = 0; i < static_cast<int>(m_model.blocks.size()); ++i)
+        if (m_model.blocks[static_cast<size_t>(i)] > 0) m_paintblocks.push_back(i);
+    m_events.Raise(modes::NewbieTip{newbieTip ? NewBieState::Play : NewBieState::Close});
 }
 
 bool HitLineBoard::IsPaintable(int index) const {
-    return index >= 0 && index < static_cast<int>(model_.blocks.size()) &&
-           model_.blocks[static_cast<size_t>(index)] > 0;
+    return index >= 0 && index < static_cast<int>(m_model.blocks.size()) &&
+           m_model.blocks[static_cast<size_t>(index)] > 0;
 }
 
 bool HitLineBoard::IsBox(int index) const {
-    return index >= 0 && index < static_cast<int>(model_.blocks.size()) &&
-           model_.blocks[static_cast<size_t>(index)] == kBox;
+    return index >= 0 && index < static_cast<int>(m_model.blocks.size()) &&
+           m_model.blocks[static_cast<size_t>(index)] == kBox;
 }
 
 std::optional<Slide> HitLineBoard::PlanSlide(HitLineInputStatus dir) const {
-    if (!canInput_ || !isInited_) return std::nullopt;
-    const SlideEnd end = SlideFrom(model_, brushLocal_, dir);
-    if (end.to == brushLocal_) return std::nullopt;
-    Slide slide{dir, brushLocal_, end.to, end.cells, true, lineIndex_};
-    if (auto drawn = paintedLineDict_.find(brushLocal_); drawn != paintedLineDict_.end())
+    if (!m_canInput || !m_isInited) return std::nullopt;
+    const SlideEnd end = SlideFrom(m_model, m_brushLocal, dir);
+    if (end.to == m_brushLocal) return std::nullopt;
+    Slide slide{dir, m_brushLocal, end.to, end.cells, true, m_lineIndex};
+    if (auto drawn = m_paintedLineDict.find(m_brushLocal); drawn != m_paintedLineDict.end())
         slide.newSegment =
             std::find(drawn->second.begin(), drawn->second.end(), end.to) == drawn->second.end();
     if (slide.newSegment) ++slide.lineIndex;
     return slide;
 }
 
-Slide HitLineBoard::BeginSlide(HitLineInputStatus dir) {
-    auto slide = PlanSlide(dir);
-    if (!slide) return Slide{dir, brushLocal_, brushLocal_, 0, false, lineIndex_};
-    const int step = StepOf(dir, model_.width);
-    for (int i = slide->from + step;; i += step) {
-        Paint(i);
-        if (i == slide->to) break;
+bool HitLineBoard::Apply(HitLineInputStatus swipe) {
+    if (!m_canInput || !m_isInited) return false;
+    m_events.Raise(modes::PlaySound{static_cast<int>(HitLineSound::Fill)});
+    m_events.Raise(BrushTurned{swipe});
+    const std::optional<Slide> slide = PlanSlide(swipe);
+    if (slide) {
+        const int step = StepOf(swipe, m_model.width);
+        for (int i = slide->from + step;; i += step) {
+            Paint(i);
+            if (i == slide->to) break;
+        }
+        m_lineIndex = slide->lineIndex;
+        m_canInput = false;
+        Paint(slide->from);
+        m_sliding = slide;
+        m_events.Raise(SlideStarted{*slide});
     }
-    lineIndex_ = slide->lineIndex;
-    canInput_ = false;
-    Paint(slide->from);
-    sliding_ = slide;
-    return *slide;
+    // The hint points right: a right swipe closes it, even one that cannot move the brush.
+    if (swipe == HitLineInputStatus::RIGHT && m_needNewbieTip) {
+        m_needNewbieTip = false;
+        m_events.Raise(modes::NewbieTip{NewBieState::Close});
+    }
+    return slide.has_value();
 }
 
 bool HitLineBoard::EndSlide() {
-    if (!sliding_ || !isInited_) return false;
-    auto& ends = paintedLineDict_[sliding_->from];
-    if (std::find(ends.begin(), ends.end(), sliding_->to) == ends.end()) ends.push_back(sliding_->to);
-    brushLocal_ = sliding_->to;
-    sliding_.reset();
-    canInput_ = true;
-    if (!IsWon()) return false;
+    if (!m_sliding || !m_isInited) return false;
+    auto& ends = m_paintedLineDict[m_sliding->from];
+    if (std::find(ends.begin(), ends.end(), m_sliding->to) == ends.end()) ends.push_back(m_sliding->to);
+    m_brushLocal = m_sliding->to;
+    m_sliding.reset();
+    m_canInput = true;
+    m_events.Raise(modes::Vibrate{});
+    if (!Solved()) return false;
     Finish();
     return true;
 }
 
-std::optional<std::vector<Run>> HitLineBoard::Skip() {
-    if (!isInited_) return std::nullopt;
-    auto runs = RowRuns(model_);
-    lineIndex_ = static_cast<int>(runs.size());
+bool HitLineBoard::Skip() {
+    if (!m_isInited) return false;
+    auto runs = RowRuns(m_model);
+    m_lineIndex = static_cast<int>(runs.size());
+    m_events.Raise(RowsFilled{std::move(runs)});
     Finish();
-    return runs;
+    return true;
 }
 
 void HitLineBoard::Finish() {
-    isInited_ = false;
-    canInput_ = false;
-    sliding_.reset();
+    m_isInited = false;
+    m_canInput = false;
+    m_sliding.reset();
+    m_events.Raise(modes::PlaySound{static_cast<int>(HitLineSound::FinishLine)});
+    m_events.Raise(modes::Won{});
 }
 
 void HitLineBoard::Paint(int index) {
-    if (!IsPaintable(index) || painted_[static_cast<size_t>(index)]) return;
-    painted_[static_cast<size_t>(index)] = 1;
-    paintedblocks_.push_back(index);
+    if (!IsPaintable(index) || m_painted[static_cast<size_t>(index)]) return;
+    m_painted[static_cast<size_t>(index)] = 1;
+    m_paintedblocks.push_back(index);
 }
 
 }  // namespace hitline

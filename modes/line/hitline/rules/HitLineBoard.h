@@ -3,11 +3,14 @@
 // or the grid's edge stops it, painting every cell it crosses; each slide from a cell to a cell
 // draws one segment, once; the level is won when every paintable cell is painted, tested when a
 // slide ends. A skip paints nothing itself but fills the board's rows with runs and finishes.
+// The board raises what the view shows and plays as events (HitLineEvent).
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <variant>
 #include <vector>
 
+#include "modes/common/BoardEvents.h"
 #include "modes/line/hitline/rules/HitLineLevelModel.h"
 
 enum class HitLineInputStatus : int32_t { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3 };
@@ -80,52 +83,85 @@ struct Run {
     bool operator==(const Run&) const = default;
 };
 
+// The game's sound numbers the board plays.
+enum class HitLineSound : int { FinishLine = 2, Fill = 22 };
+
+// The board's own events, beside the shared ones.
+// The brush turns to a swipe's direction, whether or not it can move.
+struct BrushTurned {
+    HitLineInputStatus dir = HitLineInputStatus::UP;
+    bool operator==(const BrushTurned&) const = default;
+};
+// A slide has begun: the view draws its segment when new and moves the brush, then ends it.
+struct SlideStarted {
+    Slide slide;
+    bool operator==(const SlideStarted&) const = default;
+};
+// The skip's fill: the rows' runs, drawn as segments 1 to n.
+struct RowsFilled {
+    std::vector<Run> runs;
+    bool operator==(const RowsFilled&) const = default;
+};
+
+using HitLineEvent = std::variant<modes::PlaySound, modes::Vibrate, modes::NewbieTip, modes::Won, BrushTurned,
+                                  SlideStarted, RowsFilled>;
+
 class HitLineBoard {
 public:
-    // Lays out a level. The parser only passes levels whose start is a paintable cell.
-    explicit HitLineBoard(const HitLineLevelModel& level);
+    // Lays out a level; `newbieTip`: the level shows the beginner hint until the first right
+    // swipe. Raises the hint's state. The parser only passes levels whose start is a paintable
+    // cell.
+    explicit HitLineBoard(const HitLineLevelModel& level, bool newbieTip = false);
 
-    const HitLineLevelModel& model() const { return model_; }
+    const HitLineLevelModel& model() const { return m_model; }
     bool IsPaintable(int index) const;
     bool IsBox(int index) const;
-    const std::vector<int>& paintblocks() const { return paintblocks_; }
-    const std::vector<int>& paintedblocks() const { return paintedblocks_; }
-    int brushLocal() const { return brushLocal_; }
-    int lineIndex() const { return lineIndex_; }
-    bool canInput() const { return canInput_; }
-    bool isInited() const { return isInited_; }
-    bool IsWon() const { return paintedblocks_.size() == paintblocks_.size(); }
+    const std::vector<int>& paintblocks() const { return m_paintblocks; }
+    const std::vector<int>& paintedblocks() const { return m_paintedblocks; }
+    int brushLocal() const { return m_brushLocal; }
+    int lineIndex() const { return m_lineIndex; }
+    bool canInput() const { return m_canInput; }
+    bool isInited() const { return m_isInited; }
+    bool needNewbieTip() const { return m_needNewbieTip; }
+    // Every paintable cell is painted.
+    bool Solved() const { return m_paintedblocks.size() == m_paintblocks.size(); }
 
     // The slide a swipe would make now: nullopt while input is shut, or when the brush cannot
     // move that way.
     std::optional<Slide> PlanSlide(HitLineInputStatus dir) const;
-    // Starts a planned slide: paints the crossed cells and the cell left, numbers a new
-    // segment and shuts input until EndSlide. The slide must come from PlanSlide on this state.
-    Slide BeginSlide(HitLineInputStatus dir);
-    // The slide's end: the brush stands on its end and input opens again. True when this won
-    // the level (the board is finished then). After a finish (a skip while sliding) it changes
-    // nothing and reports no win, so a level cannot finish twice.
+    // A swipe. While input is open it plays the swipe sound and turns the brush; when the brush
+    // can move it starts the slide (paints the crossed cells and the cell left, numbers a new
+    // segment, shuts input until EndSlide); a right swipe closes the beginner hint. True when a
+    // slide started; a swipe while input is shut changes and raises nothing.
+    bool Apply(HitLineInputStatus swipe);
+    // The slide's end: the brush stands on its end, input opens again, a vibration. True when
+    // this won the level (the board is finished then). After a finish (a skip while sliding) it
+    // changes nothing and reports no win, so a level cannot finish twice.
     bool EndSlide();
+    // The skip: while the level runs, fills the rows' runs of paintable cells in scan order (the
+    // segment count restarts from there) and finishes the level; false once finished.
+    bool Skip();
 
-    // The skip: while the level runs, the rows' runs of paintable cells in scan order; the
-    // segment count restarts at 0 and the board is finished. nullopt once finished.
-    std::optional<std::vector<Run>> Skip();
-    // The level is over (won or skipped): input stays shut.
-    void Finish();
+    // The events since the last take, in the order raised.
+    std::vector<HitLineEvent> TakeEvents() { return m_events.Take(); }
 
 private:
     void Paint(int index);
+    // The level is over (won or skipped): input stays shut; the finish sound, then Won.
+    void Finish();
 
-    HitLineLevelModel model_;
-    std::vector<int> paintblocks_;
-    std::vector<char> painted_;  // by index
-    std::vector<int> paintedblocks_;
-    std::map<int, std::vector<int>> paintedLineDict_;
-    int brushLocal_ = -1;
-    int lineIndex_ = 0;
-    bool canInput_ = true;
-    bool isInited_ = true;
-    std::optional<Slide> sliding_;
+    HitLineLevelModel m_model;
+    std::vector<int> m_paintblocks;
+    std::vector<char> m_painted;  // by index
+    std::vector<int> m_paintedblocks;
+    std::map<int, std::vector<int>> m_paintedLineDict;
+    int m_brushLocal = -1;
+    int m_lineIndex = 0;
+    bool m_canInput = true;
+    bool m_isInited = true;
+    bool m_needNewbieTip = false;
+    std::optional<Slide> m_sliding;
+    modes::EventQueue<HitLineEvent> m_events;
 };
 
 // The rows' runs of paintable cells, rows 1 to height-2 and columns 1 to width-2, left to right.

@@ -5,10 +5,10 @@
 namespace hitline {
 
 std::optional<HitLineInputStatus> HitLineSwipe::Moved(Point p) {
-    endPos_ = p;
-    const float dx = endPos_.x - startPos_.x, dy = endPos_.y - startPos_.y;
+    m_endPos = p;
+    const float dx = m_endPos.x - m_startPos.x, dy = m_endPos.y - m_startPos.y;
     if (std::sqrt(dx * dx + dy * dy) <= DETECTION_DISTANCE) return std::nullopt;
-    startPos_ = endPos_ = p;
+    m_startPos = m_endPos = p;
     if (std::fabs(dy) > std::fabs(dx)) return dy > 0 ? HitLineInputStatus::UP : HitLineInputStatus::DOWN;
     return dx > 0 ? HitLineInputStatus::RIGHT : HitLineInputStatus::LEFT;
 }

@@ -17,14 +17,14 @@ class HitLineSwipe {
 public:
     static constexpr float DETECTION_DISTANCE = 100.f;
 
-    void Began(Point p) { startPos_ = endPos_ = p; }
+    void Began(Point p) { m_startPos = m_endPos = p; }
     // A swipe when the travel since the start is longer than the distance. An equal diagonal
     // counts as horizontal.
     std::optional<HitLineInputStatus> Moved(Point p);
 
 private:
-    Point startPos_;
-    Point endPos_;
+    Point m_startPos;
+    Point m_endPos;
 };
 
 }  // namespace hitline

@@ -88,7 +88,7 @@ TEST(HitLineLevelRotator, WritesTurnedLevelsShuffledWithTrailingCommas) {
     // Both readers take the output's rows (the copied start is the maker's to fix).
     auto file = hitline::ParseLevelFile(*plain.text, "rotated");
     EXPECT_TRUE(file.complete);
-    EXPECT_EQ(file.headers, 6);
+    EXPECT_EQ(file.Count(), 6);
     const auto remade = LoadLevelData(*plain.text);
     EXPECT_TRUE(remade.errors.empty());
     EXPECT_EQ(remade.levels.size(), 6u);

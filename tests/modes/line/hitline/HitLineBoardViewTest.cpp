@@ -27,7 +27,8 @@ using D = HitLineInputStatus;
 HitLineLevelModel Ring() {
     return hitline::ParseLevelFile("5,5,16\n0,0,0,0,0\n0,18,16,20,0\n0,2,-1,4,0\n0,10,8,12,0\n0,0,0,0,0\n",
                                    "t")
-        .levels.at(1);
+        .levels.at(0)
+        .value();
 }
 
 class HitLineBoardView : public ::testing::Test {
@@ -257,6 +258,8 @@ TEST_F(HitLineBoardView, InAnotherModeTheSkipLogsNothingYetStillSkips) {
 TEST_F(HitLineBoardView, TheFirstLevelOfTheFirstStyleShowsTheHintUntilARightSwipe) {
     ASSERT_EQ(catalogue.LoadAndWait(), 1);
     EXPECT_TRUE(env.log.Contains(engine::LogLevel::Error, "LevelData/HitLine/broken: level 2"));
+    EXPECT_TRUE(
+        env.log.Contains(engine::LogLevel::Error, "LevelData/HitLine/cut_short: level 2 is left out"));
     auto* catalogueManager = LevelStyleManager::Instance();
     catalogueManager->playType = PlayType::Normal;
     catalogueManager->currentLevelStyle = LevelStyle::Rolling_Level_1;

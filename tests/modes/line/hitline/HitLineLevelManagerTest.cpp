@@ -29,6 +29,9 @@ protected:
             c.env.log.Contains(LogLevel::Error,
                                "LevelData/HitLine/broken: level 2: the header \"3;3;4\" does not hold "
                                "width, height and start; the file is read up to level 1"));
+        EXPECT_TRUE(c.env.log.Contains(
+            LogLevel::Error,
+            "LevelData/HitLine/cut_short: level 2 is left out: the file ends after 1 of its 3 rows"));
     }
     CatalogueEnv c{std::string(GAME_SOURCE_DIR) + "/tests/fixtures/modes/line/hitline"};
 };
@@ -38,15 +41,18 @@ TEST_F(HitLineLevelList, ParsesEachStyleOnTheWorkerInHeaderOrder) {
     auto* three = Manager(201);
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->GetTotalLevelNum(), 3);
-    ASSERT_EQ(three->levelModels.size(), 3u);
     // The fourth header field says 5, 5 and 1; the order says 1, 2 and 3.
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(three->levelModels.at(n).level, n);
-    EXPECT_EQ(three->levelModels.at(2).blocks, (std::vector<int>{0, 0, 0, 0, 0, 18, 28, 0, 0, 0, 0, 0}));
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_NE(three->GetLevel(n), nullptr) << n;
+        EXPECT_EQ(three->GetLevel(n)->level, n);
+    }
+    EXPECT_EQ(three->GetLevel(2)->blocks, (std::vector<int>{0, 0, 0, 0, 0, 18, 28, 0, 0, 0, 0, 0}));
     // A bad header keeps the levels before it; rows missing at the end count but store nothing.
     EXPECT_EQ(Manager(202)->GetTotalLevelNum(), 1);
-    EXPECT_EQ(Manager(202)->levelModels.size(), 1u);
+    EXPECT_NE(Manager(202)->GetLevel(1), nullptr);
     EXPECT_EQ(Manager(203)->GetTotalLevelNum(), 2);
-    EXPECT_EQ(Manager(203)->levelModels.size(), 1u);
+    EXPECT_NE(Manager(203)->GetLevel(1), nullptr);
+    EXPECT_EQ(Manager(203)->GetLevel(2), nullptr);
 }
 
 TEST_F(HitLineLevelList, StartsALevelAfterItsPageOpensAndNothingWithoutARecord) {
@@ -101,7 +107,8 @@ TEST(ShippedHitLineCatalogue, LoadsTenStylesOfThirtyLevels) {
         auto* hitline = dynamic_cast<HitLineLevelManager*>(m);
         ASSERT_NE(hitline, nullptr);
         EXPECT_EQ(hitline->GetTotalLevelNum(), 30) << hitline->levelFile;
-        EXPECT_EQ(hitline->levelModels.size(), 30u) << hitline->levelFile;
+        for (int n = 1; n <= 30; ++n)
+            EXPECT_NE(hitline->GetLevel(n), nullptr) << hitline->levelFile << " " << n;
     }
     EXPECT_EQ(c.env.log.Count(LogLevel::Error), 0u);
 }

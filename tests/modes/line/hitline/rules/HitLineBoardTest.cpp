@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "modes/line/hitline/rules/HitLineBoard.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
@@ -17,7 +18,7 @@ using Ints = std::vector<int>;
 HitLineLevelModel Level(const std::string& text) {
     auto file = hitline::ParseLevelFile(text, "test");
     EXPECT_TRUE(file.errors.empty()) << file.errors.front();
-    return file.levels.at(1);
+    return file.levels.at(0).value();
 }
 
 // A ring of eight cells round a box, the brush at the bottom left (16):
@@ -30,14 +31,19 @@ const std::string kRing = "5,5,16\n0,0,0,0,0\n0,1,1,1,0\n0,1,-1,1,0\n0,1,1,1,0\n
 
 // Plays the swipes, each slide run to its end; the painted cells sorted.
 Ints Play(HitLineBoard& board, std::initializer_list<D> swipes) {
-    for (D d : swipes) {
-        if (!board.PlanSlide(d)) continue;
-        board.BeginSlide(d);
-        board.EndSlide();
-    }
+    for (D d : swipes)
+        if (board.Apply(d)) board.EndSlide();
     Ints painted = board.paintedblocks();
     std::sort(painted.begin(), painted.end());
     return painted;
+}
+
+using Event = hitline::HitLineEvent;
+using Events = std::vector<Event>;
+using hitline::HitLineSound;
+
+Event Sound(HitLineSound sound) {
+    return modes::PlaySound{static_cast<int>(sound)};
 }
 
 TEST(HitLineBoard, SwipeScriptsPaintCountSegmentsAndWin) {
@@ -72,34 +78,109 @@ TEST(HitLineBoard, SwipeScriptsPaintCountSegmentsAndWin) {
         EXPECT_EQ(Play(board, c.swipes), c.painted) << c.what;
         EXPECT_EQ(board.lineIndex(), c.segments) << c.what;
         EXPECT_EQ(board.brushLocal(), c.brush) << c.what;
-        EXPECT_EQ(board.IsWon(), c.won) << c.what;
+        EXPECT_EQ(board.Solved(), c.won) << c.what;
         EXPECT_EQ(board.isInited(), !c.won) << c.what;
         EXPECT_EQ(board.canInput(), !c.won) << c.what;
     }
 }
 
-TEST(HitLineBoard, ASlideIsPlannedAsAValueAndShutsInputUntilItEnds) {
+TEST(HitLineBoard, ASlideIsCheckedAsAValueAndShutsInputUntilItEnds) {
     HitLineBoard board(Level(kRing));
     auto plan = board.PlanSlide(D::UP);
     ASSERT_TRUE(plan);
     EXPECT_EQ(*plan, (hitline::Slide{D::UP, 16, 6, 2, true, 1}));
     EXPECT_TRUE(board.paintedblocks().empty()) << "planning changes nothing";
-    EXPECT_EQ(board.BeginSlide(D::UP), *plan);
+    board.TakeEvents();
+    EXPECT_TRUE(board.Apply(D::UP));
+    EXPECT_EQ(board.TakeEvents().back(), Event(hitline::SlideStarted{*plan}))
+        << "the slide applied is the one planned";
     EXPECT_FALSE(board.canInput());
     EXPECT_FALSE(board.PlanSlide(D::RIGHT)) << "a swipe during a slide is dropped";
+    EXPECT_FALSE(board.Apply(D::RIGHT));
+    EXPECT_TRUE(board.TakeEvents().empty()) << "not even its sound";
     EXPECT_EQ(board.brushLocal(), 16);
     // The win is tested at the end of a slide only: the last slide paints all, then ends.
     board.EndSlide();
-    board.BeginSlide(D::RIGHT);
-    board.EndSlide();
-    board.BeginSlide(D::DOWN);
-    board.EndSlide();
-    board.BeginSlide(D::LEFT);
-    EXPECT_EQ(board.paintedblocks().size(), board.paintblocks().size());
+    for (D d : {D::RIGHT, D::DOWN}) {
+        board.Apply(d);
+        board.EndSlide();
+    }
+    board.Apply(D::LEFT);
+    EXPECT_TRUE(board.Solved());
     EXPECT_TRUE(board.isInited());
     EXPECT_TRUE(board.EndSlide());
     EXPECT_FALSE(board.isInited());
     EXPECT_FALSE(board.EndSlide()) << "a finished level does not finish again";
+    EXPECT_FALSE(board.Apply(D::UP)) << "nor takes a swipe";
+}
+
+// What the view is told, step by step, on a level that shows the beginner hint: every swipe while
+// input is open plays its sound and turns the brush; a slide is started, then ended with a
+// vibration; the first right swipe closes the hint; the last slide's end wins.
+TEST(HitLineBoard, RaisesWhatTheViewShowsInOrder) {
+    const auto apply = [](D d) { return [d](HitLineBoard& b) { b.Apply(d); }; };
+    const auto end = [](HitLineBoard& b) { b.EndSlide(); };
+    const Event fill = Sound(HitLineSound::Fill);
+    using hitline::BrushTurned;
+    using hitline::Slide;
+    using hitline::SlideStarted;
+    const struct {
+        const char* what;
+        std::function<void(HitLineBoard&)> act;
+        Events events;
+    } steps[] = {
+        {"into the frame", apply(D::LEFT), {fill, BrushTurned{D::LEFT}}},
+        {"up the left side",
+         apply(D::UP),
+         {fill, BrushTurned{D::UP}, SlideStarted{Slide{D::UP, 16, 6, 2, true, 1}}}},
+        {"during the slide", apply(D::RIGHT), {}},
+        {"the slide's end", end, {modes::Vibrate{}}},
+        {"the first right swipe",
+         apply(D::RIGHT),
+         {fill, BrushTurned{D::RIGHT}, SlideStarted{Slide{D::RIGHT, 6, 8, 2, true, 2}},
+          modes::NewbieTip{NewBieState::Close}}},
+        {"", end, {modes::Vibrate{}}},
+        {"down the right side",
+         apply(D::DOWN),
+         {fill, BrushTurned{D::DOWN}, SlideStarted{Slide{D::DOWN, 8, 18, 2, true, 3}}}},
+        {"", end, {modes::Vibrate{}}},
+        {"back to the start",
+         apply(D::LEFT),
+         {fill, BrushTurned{D::LEFT}, SlideStarted{Slide{D::LEFT, 18, 16, 2, true, 4}}}},
+        {"the winning end", end, {modes::Vibrate{}, Sound(HitLineSound::FinishLine), modes::Won{}}},
+        {"a swipe after the win", apply(D::UP), {}},
+    };
+    HitLineBoard board(Level(kRing), true);
+    EXPECT_EQ(board.TakeEvents(), Events{modes::NewbieTip{NewBieState::Play}});
+    for (const auto& step : steps) {
+        step.act(board);
+        EXPECT_EQ(board.TakeEvents(), step.events) << step.what;
+    }
+}
+
+TEST(HitLineBoard, TheHintClosesOnTheFirstRightSwipeEvenOneThatCannotMove) {
+    const std::string lone = "3,3,4\n0,0,0\n0,30,0\n0,0,0\n";
+    const Events swipeRight = {Sound(HitLineSound::Fill), hitline::BrushTurned{D::RIGHT}};
+    Events closing = swipeRight;
+    closing.push_back(modes::NewbieTip{NewBieState::Close});
+    const struct {
+        const char* what;
+        bool tip;
+        Events start, first, second;
+    } cases[] = {
+        {"shown", true, {modes::NewbieTip{NewBieState::Play}}, closing, swipeRight},
+        {"not shown", false, {modes::NewbieTip{NewBieState::Close}}, swipeRight, swipeRight},
+    };
+    for (const auto& c : cases) {
+        HitLineBoard board(Level(lone), c.tip);
+        EXPECT_EQ(board.needNewbieTip(), c.tip) << c.what;
+        EXPECT_EQ(board.TakeEvents(), c.start) << c.what;
+        EXPECT_FALSE(board.Apply(D::RIGHT)) << c.what;
+        EXPECT_EQ(board.TakeEvents(), c.first) << c.what;
+        EXPECT_FALSE(board.needNewbieTip()) << c.what;
+        board.Apply(D::RIGHT);
+        EXPECT_EQ(board.TakeEvents(), c.second) << c.what;
+    }
 }
 
 TEST(HitLineBoard, SlidesTakeTheirTimeUpToACap) {
@@ -111,33 +192,38 @@ TEST(HitLineBoard, SlidesTakeTheirTimeUpToACap) {
 TEST(HitLineBoard, TheSkipFillsTheRowRunsAndFinishes) {
     HitLineBoard board(Level(kRing));
     Play(board, {D::UP, D::RIGHT, D::DOWN});
-    auto runs = board.Skip();
-    ASSERT_TRUE(runs);
-    EXPECT_EQ(*runs, (std::vector<hitline::Run>{{6, 8}, {11, 11}, {13, 13}, {16, 18}}));
+    board.TakeEvents();
+    ASSERT_TRUE(board.Skip());
+    EXPECT_EQ(board.TakeEvents(), (Events{hitline::RowsFilled{{{6, 8}, {11, 11}, {13, 13}, {16, 18}}},
+                                          Sound(HitLineSound::FinishLine), modes::Won{}}));
     EXPECT_EQ(board.lineIndex(), 4);
     EXPECT_EQ(board.paintedblocks().size(), 7u) << "the fill paints no cell";
     EXPECT_FALSE(board.isInited());
     EXPECT_FALSE(board.canInput());
     EXPECT_FALSE(board.Skip()) << "a skip after the finish is ignored";
+    EXPECT_TRUE(board.TakeEvents().empty());
 }
 
 TEST(HitLineBoard, ASkipDuringASlideKeepsItsEndFromReopeningInput) {
     HitLineBoard board(Level(kRing));
     Play(board, {D::UP, D::RIGHT, D::DOWN});
-    board.BeginSlide(D::LEFT);  // this slide would win
+    ASSERT_TRUE(board.Apply(D::LEFT));  // this slide would win
     ASSERT_TRUE(board.Skip());
+    board.TakeEvents();
     EXPECT_FALSE(board.EndSlide());
+    EXPECT_TRUE(board.TakeEvents().empty()) << "no vibration, no second win";
     EXPECT_FALSE(board.canInput());
     EXPECT_FALSE(board.PlanSlide(D::UP));
 }
 
 TEST(HitLineBoard, AStartThatIsTheOnlyCellCanOnlyBeSkipped) {
     HitLineBoard board(Level("3,3,4\n0,0,0\n0,30,0\n0,0,0\n"));
-    for (D d : {D::UP, D::DOWN, D::LEFT, D::RIGHT}) EXPECT_FALSE(board.PlanSlide(d));
-    EXPECT_FALSE(board.IsWon());
-    auto runs = board.Skip();
-    ASSERT_TRUE(runs);
-    EXPECT_EQ(*runs, (std::vector<hitline::Run>{{4, 4}}));
+    for (D d : {D::UP, D::DOWN, D::LEFT, D::RIGHT}) EXPECT_FALSE(board.Apply(d));
+    EXPECT_TRUE(board.canInput());
+    EXPECT_FALSE(board.Solved());
+    board.TakeEvents();
+    ASSERT_TRUE(board.Skip());
+    EXPECT_EQ(board.TakeEvents().front(), Event(hitline::RowsFilled{{{4, 4}}}));
 }
 
 TEST(HitLineBoard, AGridWithoutItsFrameDoesNotWrapRound) {

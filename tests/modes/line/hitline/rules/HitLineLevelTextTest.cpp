@@ -14,8 +14,9 @@ TEST(HitLineLevelText, ReadsTheExampleLevel) {
     auto file = ParseLevelFile("5,4,11,1\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0\n", "f");
     ASSERT_TRUE(file.complete);
     EXPECT_TRUE(file.errors.empty());
-    ASSERT_EQ(file.levels.size(), 1u);
-    const auto& m = file.levels.at(1);
+    ASSERT_EQ(file.Count(), 1);
+    ASSERT_NE(file.Find(1), nullptr);
+    const auto& m = *file.Find(1);
     EXPECT_EQ(m.level, 1);
     EXPECT_EQ(m.width, 5);
     EXPECT_EQ(m.height, 4);
@@ -44,10 +45,10 @@ TEST(HitLineLevelText, QuirksOfRealFilesReadTheSame) {
         auto file = ParseLevelFile(c.text, "f");
         EXPECT_TRUE(file.complete) << c.what;
         EXPECT_TRUE(file.errors.empty()) << c.what << ": " << (file.errors.empty() ? "" : file.errors[0]);
-        ASSERT_EQ(file.levels.count(1), 1u) << c.what;
-        EXPECT_EQ(file.levels.at(1).blocks, kExampleBlocks) << c.what;
-        EXPECT_EQ(file.levels.at(1).start, 11) << c.what;
-        EXPECT_EQ(file.headers, 1) << c.what;
+        ASSERT_NE(file.Find(1), nullptr) << c.what;
+        EXPECT_EQ(file.Find(1)->blocks, kExampleBlocks) << c.what;
+        EXPECT_EQ(file.Find(1)->start, 11) << c.what;
+        EXPECT_EQ(file.Count(), 1) << c.what;
     }
 }
 
@@ -55,10 +56,12 @@ TEST(HitLineLevelText, TheOrderOfTheHeadersNumbersTheLevels) {
     const std::string text =
         "3,3,4,7\n0,0,0\n0,1,0\n0,0,0\n\n3,3,4,7\n0,0,0\n0,2,0\n0,0,0\n3,3,4,1\n0,0,0\n0,4,0\n0,0,0\n";
     auto file = ParseLevelFile(text, "f");
-    ASSERT_EQ(file.levels.size(), 3u);
-    EXPECT_EQ(file.headers, 3);
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(file.levels.at(n).level, n);
-    EXPECT_EQ(file.levels.at(3).blocks[4], 4);
+    ASSERT_EQ(file.Count(), 3);
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_NE(file.Find(n), nullptr) << n;
+        EXPECT_EQ(file.Find(n)->level, n);
+    }
+    EXPECT_EQ(file.Find(3)->blocks[4], 4);
 }
 
 TEST(HitLineLevelText, FaultsStopTheReadOrLeaveOneLevelOut) {
@@ -68,37 +71,49 @@ TEST(HitLineLevelText, FaultsStopTheReadOrLeaveOneLevelOut) {
         std::string text;
         bool complete;
         Ints stored;
-        int headers;
+        int counted;  // what the level list counts: a fault's level is not, a refused level is
         const char* error;
     } cases[] = {
         {"a short header",
          good + "3,3\n",
          false,
          {1},
-         2,
+         1,
          "f: level 2: the header \"3,3\" does not hold width, height and start; the file is read up to level "
          "1"},
-        {"a header that is no number", good + "3,x,4\n", false, {1}, 2, "\"x\" is not a whole number"},
+        {"a header that is no number", good + "3,x,4\n", false, {1}, 1, "\"x\" is not a whole number"},
+        {"a sign without its digits", good + "3,+ 3,4\n", false, {1}, 1, "the header field \"+ 3\" is not"},
+        {"two signs",
+         good + "3,3,4\n0,0,0\n0,+-1,0\n0,0,0\n",
+         false,
+         {1},
+         1,
+         "\"+-1\" is not a whole number"},
         {"a row value that is no number",
          good + "3,3,4\n0,0,0\n0,1;0\n0,0,0\n" + good,
          false,
          {1},
-         2,
+         1,
          "f: level 2: \"1;0\" is not a whole number"},
         {"a row that is short",
          good + "3,3,4\n0,0,0\n0,1\n0,0,0\n",
          false,
          {1},
-         2,
+         1,
          "holds 2 of its 3 values"},
         {"an empty field in a row",
          good + "3,3,4\n0,0,0\n0,,1\n0,0,0\n",
          false,
          {1},
-         2,
+         1,
          "\"\" is not a whole number"},
-        {"a grid of no size", good + "0,3,4\n", false, {1}, 2, "a grid of 0 x 3 cells"},
-        {"rows missing at the end", good + "3,3,4\n0,0,0\n", true, {1}, 2, nullptr},
+        {"a grid of no size", good + "0,3,4\n", false, {1}, 1, "a grid of 0 x 3 cells"},
+        {"rows missing at the end",
+         good + "3,3,4\n0,0,0\n",
+         true,
+         {1},
+         2,
+         "f: level 2 is left out: the file ends after 1 of its 3 rows"},
         {"a start off the grid",
          "3,3,9\n0,0,0\n0,1,0\n0,0,0\n" + good,
          true,
@@ -116,9 +131,13 @@ TEST(HitLineLevelText, FaultsStopTheReadOrLeaveOneLevelOut) {
         auto file = ParseLevelFile(c.text, "f");
         EXPECT_EQ(file.complete, c.complete) << c.what;
         Ints stored;
-        for (const auto& [n, level] : file.levels) stored.push_back(n);
+        for (int n = 1; n <= file.Count(); ++n)
+            if (const auto* level = file.Find(n)) {
+                EXPECT_EQ(level->level, n) << c.what;
+                stored.push_back(n);
+            }
         EXPECT_EQ(stored, c.stored) << c.what;
-        EXPECT_EQ(file.headers, c.headers) << c.what;
+        EXPECT_EQ(file.Count(), c.counted) << c.what;
         if (c.error) {
             ASSERT_EQ(file.errors.size(), 1u) << c.what;
             EXPECT_NE(file.errors[0].find(c.error), std::string::npos) << c.what << ": " << file.errors[0];
@@ -130,7 +149,8 @@ TEST(HitLineLevelText, FaultsStopTheReadOrLeaveOneLevelOut) {
 
 TEST(HitLineLevelText, AFormattedLevelReadsBack) {
     auto file = ParseLevelFile("5,4,11,1\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0\n", "f");
-    const auto text = hitline::FormatLevel(file.levels.at(1));
+    ASSERT_NE(file.Find(1), nullptr);
+    const auto text = hitline::FormatLevel(*file.Find(1));
     EXPECT_EQ(text, "5,4,11,1\n0,0,0,0,0\n0,18,16,20,0\n0,10,8,12,0\n0,0,0,0,0\n");
 }
 

@@ -12,7 +12,7 @@ using hitline::SolveResult;
 using O = SolveResult::Outcome;
 
 HitLineLevelModel Level(const std::string& text) {
-    return hitline::ParseLevelFile(text, "test").levels.at(1);
+    return hitline::ParseLevelFile(text, "test").levels.at(0).value();
 }
 
 // Replays swipes through the board's rules; true when the last one wins.
@@ -20,8 +20,7 @@ bool Replays(const HitLineLevelModel& level, const std::vector<HitLineInputStatu
     hitline::HitLineBoard board(level);
     bool won = false;
     for (auto d : swipes) {
-        if (!board.PlanSlide(d)) return false;
-        board.BeginSlide(d);
+        if (!board.Apply(d)) return false;
         won = board.EndSlide();
     }
     return won;

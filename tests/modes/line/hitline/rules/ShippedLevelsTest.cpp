@@ -40,14 +40,16 @@ TEST(ShippedHitLineLevels, EachStyleHasThirtyLevelsOfRisingSizeThatTheSearchWins
             hitline::ParseLevelFile(ReadShippedAsset("LevelData/HitLine/" + package + ".txt"), package);
         EXPECT_TRUE(file.complete) << package;
         EXPECT_TRUE(file.errors.empty()) << package << ": " << (file.errors.empty() ? "" : file.errors[0]);
-        EXPECT_GE(file.levels.size(), 30u) << package;
-        EXPECT_EQ(file.headers, static_cast<int>(file.levels.size())) << package;
-        const int firstArea = file.levels.begin()->second.width * file.levels.begin()->second.height;
+        ASSERT_GE(file.Count(), 30) << package;
+        ASSERT_NE(file.Find(1), nullptr) << package;
+        const int firstArea = file.Find(1)->width * file.Find(1)->height;
         EXPECT_GE(firstArea, lastFirstArea) << package << " starts smaller than the style before";
         lastFirstArea = firstArea;
         int lastArea = 0;
-        for (const auto& [n, level] : file.levels) {
+        for (int n = 1; n <= file.Count(); ++n) {
             const std::string where = package + " level " + std::to_string(n);
+            ASSERT_NE(file.Find(n), nullptr) << where;
+            const HitLineLevelModel& level = *file.Find(n);
             // The frame the slides and the skip count on.
             for (int i = 0; i < level.width * level.height; ++i) {
                 const int r = i / level.width, c = i % level.width;
@@ -60,8 +62,7 @@ TEST(ShippedHitLineLevels, EachStyleHasThirtyLevelsOfRisingSizeThatTheSearchWins
             hitline::HitLineBoard board(level);
             bool won = false;
             for (auto d : solved.swipes) {
-                ASSERT_TRUE(board.PlanSlide(d)) << where;
-                board.BeginSlide(d);
+                ASSERT_TRUE(board.Apply(d)) << where;
                 won = board.EndSlide();
             }
             EXPECT_TRUE(won) << where;
