@@ -18,9 +18,14 @@
 namespace {
 
 using K = MessageDefines;
+using pairs::SquareLevelModel;
+using pairs::SquareLevelScoreData;
 
 SquareLevelModel Level(const std::string& line) {
-    return std::get<SquareLevelModel>(ParseSquareLevelLine(line, 1));
+    std::string why;
+    auto level = pairs::ParseSquareLevelLine(line, 1, why);
+    EXPECT_TRUE(level) << why;
+    return level.value_or(SquareLevelModel{});
 }
 
 class PairsBoardView : public ::testing::Test {
