@@ -236,11 +236,48 @@ TEST(SquareBoardRules, InputIsIgnoredOnceWon) {
     TestBoard board(kTwoPairs);
     board.Drag({0, 1, 2});
     board.Drag({10, 11, 12});
+    ASSERT_TRUE(board.Solved());
     const auto paths = board.State().paths;
     board.Drag({0, 1});
     board.Drag({12, 11});
     EXPECT_EQ(board.State().paths, paths);
     EXPECT_EQ(board.Score().moves, 2);
+    board.TakeEvents();
+    for (InputState input :
+         {InputState::OnBlockButtonDown, InputState::OnBlockButtonEnter, InputState::OnInputUP})
+        EXPECT_FALSE(board.Apply({input, 0})) << static_cast<int>(input);
+    EXPECT_TRUE(board.TakeEvents().empty());
+}
+
+TEST(SquareBoardRules, AMoveIsTakenOrRefusedWhole) {
+    using I = InputState;
+    struct Case {
+        const char* name;
+        SquareMove move;
+        bool taken;
+    };
+    // The stroke from 10 has reached 11; 12 is a free cell, 13 and 16 are holes, 6 is the
+    // terminal of another pair.
+    const Case cases[] = {{"DownOnATerminal", {I::OnBlockButtonDown, 0}, true},
+                          {"DownOnAFreeCell", {I::OnBlockButtonDown, 12}, true},
+                          {"DownOnAHole", {I::OnBlockButtonDown, 13}, false},
+                          {"DownOffTheGrid", {I::OnBlockButtonDown, 99}, false},
+                          {"EnterANeighbour", {I::OnBlockButtonEnter, 12}, true},
+                          {"EnterAHole", {I::OnBlockButtonEnter, 16}, false},
+                          {"EnterTwoCellsOn", {I::OnBlockButtonEnter, 1}, false},
+                          {"EnterAnotherTerminal", {I::OnBlockButtonEnter, 6}, false},
+                          {"Exit", {I::OnBlockButtonExit, 11}, false},
+                          {"Up", {I::OnInputUP, -1}, true}};
+    for (const Case& c : cases) {
+        TestBoard board("5,0,0,3;0,1,2;10,11,12,17;6,7,8");
+        board.Drag({10, 11}, false);
+        const auto before = board.State().paths;
+        EXPECT_EQ(board.Apply(c.move), c.taken) << c.name;
+        if (c.taken) continue;
+        EXPECT_EQ(board.State().paths, before) << c.name;
+        EXPECT_EQ(board.State().previousBlock, 11) << c.name;
+        EXPECT_EQ(board.State().currentTargetBlock, 10) << c.name;
+    }
 }
 
 TEST(SquareBoardRules, TheWinRaisesItsEventsInOrder) {
