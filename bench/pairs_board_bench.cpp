@@ -30,17 +30,20 @@
 
 namespace {
 
+using pairs::SquareBoard;
+using pairs::SquareLevelModel;
+
 // The last level of the last style: the largest grid, with the most pairs.
 SquareLevelModel LargestShippedLevel() {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/LevelData/Line/line_10.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto file = ParseSquareLevelFile(text.str(), "line_10");
+    auto file = pairs::ParseSquareLevelFile(text.str(), "line_10");
     SquareLevelModel largest;
     for (auto& level : file.levels)
-        if (level.side > largest.side ||
-            (level.side == largest.side && level.data.size() >= largest.data.size()))
-            largest = level;
+        if (level && (level->side > largest.side ||
+                      (level->side == largest.side && level->data.size() >= largest.data.size())))
+            largest = *level;
     return largest;
 }
 
@@ -55,24 +58,23 @@ void BM_PairsDragStep(benchmark::State& state) {
     for (size_t i = 1; i < level.data.size(); ++i)
         if (level.data[i].size() > level.data[longest].size()) longest = i;
     SquareBoard board;
-    board.InitBlock(level, 0, false);
+    board.Start(level, 0, false);
     for (size_t i = 0; i < level.data.size(); ++i) {
         if (i == longest) continue;
         const auto& line = level.data[i];
-        board.OnPostSquareInput(InputState::OnBlockButtonDown, line.front());
-        for (size_t j = 1; j < line.size(); ++j)
-            board.OnPostSquareInput(InputState::OnBlockButtonEnter, line[j]);
-        board.OnPostSquareInput(InputState::OnInputUP, -1);
+        board.Apply({InputState::OnBlockButtonDown, line.front()});
+        for (size_t j = 1; j < line.size(); ++j) board.Apply({InputState::OnBlockButtonEnter, line[j]});
+        board.Apply({InputState::OnInputUP, -1});
     }
     const auto& line = level.data[longest];
-    board.OnPostSquareInput(InputState::OnBlockButtonDown, line.front());
+    board.Apply({InputState::OnBlockButtonDown, line.front()});
     // Forward to the cell before the partner, then back to the terminal.
     std::vector<int> walk(line.begin() + 1, line.end() - 1);
     walk.insert(walk.end(), line.rbegin() + 2, line.rend());
     size_t at = 0;
     size_t pieces = 0;
     for (auto _ : state) {
-        board.OnPostSquareInput(InputState::OnBlockButtonEnter, walk[at]);
+        board.Apply({InputState::OnBlockButtonEnter, walk[at]});
         pieces += board.Pieces().size();
         benchmark::DoNotOptimize(board.TakeEvents());
         at = (at + 1) % walk.size();

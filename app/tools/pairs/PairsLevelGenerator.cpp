@@ -9,6 +9,12 @@
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
 namespace pairsgen {
+
+using pairs::CheckSquareLevel;
+using pairs::kSquareColourCount;
+using pairs::kSquareMaxSide;
+using pairs::SquareLevelModel;
+
 namespace {
 
 using Path = std::deque<int>;

@@ -23,16 +23,16 @@ struct Pack {
 int SideOf(const Pack& pack, int index, int count);
 
 // One level of side x side with `pairs` pairs.
-SquareLevelModel MakeLevel(engine::Random& random, int side, int pairs);
+pairs::SquareLevelModel MakeLevel(engine::Random& random, int side, int pairs);
 
 // The same level whatever its orientation and the order and direction of its lines.
-std::string CanonicalKey(const SquareLevelModel& level);
+std::string CanonicalKey(const pairs::SquareLevelModel& level);
 
 // `count` levels for each pack, none equal to another of any pack up to turning and mirroring.
-std::vector<std::vector<SquareLevelModel>> MakePacks(const std::vector<Pack>& packs, int count,
-                                                     uint32_t seed);
+std::vector<std::vector<pairs::SquareLevelModel>> MakePacks(const std::vector<Pack>& packs, int count,
+                                                            uint32_t seed);
 
 // The level as a line of its file.
-std::string LevelLine(const SquareLevelModel& level);
+std::string LevelLine(const pairs::SquareLevelModel& level);
 
 }  // namespace pairsgen

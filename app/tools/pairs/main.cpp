@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         pairsgen::Pack pack{m[1], std::stoi(m[2]), std::stoi(m[3])};
-        if (pack.sideFrom < 5 || pack.sideTo < pack.sideFrom || pack.sideTo > kSquareMaxSide) {
-            std::cerr << "pairs_levelgen: --pack " << s << ": sides must rise within 5 to " << kSquareMaxSide
-                      << "\n";
+        if (pack.sideFrom < 5 || pack.sideTo < pack.sideFrom || pack.sideTo > pairs::kSquareMaxSide) {
+            std::cerr << "pairs_levelgen: --pack " << s << ": sides must rise within 5 to "
+                      << pairs::kSquareMaxSide << "\n";
             return 2;
         }
         packs.push_back(pack);

@@ -6,6 +6,6 @@
 #include "modes/line/pairs/rules/SquareLevelScoreData.h"
 
 // A level to build the pairs board from, with the level's stored best (0 when unfinished).
-GAME_MESSAGE_SIGNATURE(OnStartNewLevel, void(SquareLevelModel, int));
+GAME_MESSAGE_SIGNATURE(OnStartNewLevel, void(pairs::SquareLevelModel, int));
 // The board's score record after every change (NewbieTip is declared with the level vocabulary).
-GAME_MESSAGE_SIGNATURE(OnScoreChange, void(SquareLevelScoreData));
+GAME_MESSAGE_SIGNATURE(OnScoreChange, void(pairs::SquareLevelScoreData));

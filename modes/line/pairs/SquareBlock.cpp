@@ -20,18 +20,6 @@ bool IsSide(D d) {
 
 }  // namespace
 
-void SquareBlock::OnPointerEnter(engine::PointerEventData&) {
-    ReportPointer(MessageDefines::OnBlockPointEnter);
-}
-
-void SquareBlock::OnPointerExit(engine::PointerEventData&) {
-    ReportPointer(MessageDefines::OnBlockPointExit);
-}
-
-void SquareBlock::OnPointerDown(engine::PointerEventData&) {
-    ReportPointer(MessageDefines::OnBlockButtonDown);
-}
-
 float SquareBlock::RotationOf(D dir) {
     return R::TowardsSide(dir);
 }

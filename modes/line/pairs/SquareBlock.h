@@ -1,5 +1,5 @@
 #pragma once
-// One cell of the pairs board: reports pointer events on itself and draws the piece of line that
+// One cell of the pairs board (its base reports pointer events on it): draws the piece of line that
 // passes through it (half line, straight, bend or terminal end) in the pair's colour, with the
 // filled mask of a joined pair and the hint light of a tipped one.
 //
@@ -55,9 +55,6 @@ public:
         v("input", input);
     }
 
-    void OnPointerEnter(engine::PointerEventData& e) override;
-    void OnPointerExit(engine::PointerEventData& e) override;
-    void OnPointerDown(engine::PointerEventData& e) override;
     void ClearBlock() override;
     void SetBlock(LineDirection inLine, LineDirection outLine, int imageIndex, bool needmask,
                   bool needTipLight) override;

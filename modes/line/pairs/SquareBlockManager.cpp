@@ -4,21 +4,23 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/audio/HandheldVibrateController.h"
 #include "framework/debug/Debugger.h"
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
-#include "framework/ui/UIManager.h"
+#include "framework/events/StopListening.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/pairs/Messages.h"
 #include "rewards/ItemManager.h"
-#include "rewards/StopListening.h"
 
 using K = MessageDefines;
 using Self = SquareBlockManager;
+using pairs::SquareBoard;
+using pairs::SquareLevelModel;
+using pairs::SquareSound;
 
 // The rules name sounds by the game's numbers.
 static_assert(static_cast<int>(SquareSound::FinishLine) == static_cast<int>(AudioType::FinishLine));
@@ -40,44 +42,19 @@ engine::Vector2 SizeOf(engine::GameObject* go) {
 
 }  // namespace
 
-void SquareBlockManager::Awake() {
-    Messenger<SquareLevelModel, int>::AddListener<K::OnStartNewLevel>(this, &Self::InitBlock);
-}
-
-void SquareBlockManager::OnEnable() {
-    Messenger<>::AddListener<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
-    Messenger<>::AddListener<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
-    Messenger<>::AddListener<K::OnUseTipItem>(this, &Self::GiveTip);
-}
-
-void SquareBlockManager::OnDisable() {
-    rewards::StopListening<K::ResetSquareBlocks>(this, &Self::ResetBlocks);
-    rewards::StopListening<K::RestoreSquareBlocks>(this, &Self::RestoreBlcoks);
-    rewards::StopListening<K::OnUseTipItem>(this, &Self::GiveTip);
-}
-
 void SquareBlockManager::OnDestroy() {
-    // The page is gone: its board hears nothing more, not even a level start.
-    rewards::StopListening<K::OnStartNewLevel, SquareLevelModel, int>(this, &Self::InitBlock);
-    rewards::StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
-}
-
-bool SquareBlockManager::CheckNeedNewBieTip() {
-    auto* catalogue = LevelStyleManager::Instance();
-    if (!catalogue || catalogue->playType != PlayType::Normal) return false;
-    const BaseLevelIndexManager* list = catalogue->GetLevelIndexManager(catalogue->currentLevelStyle);
-    return list && list->GetCurrentLevel() == 1 && list->style == LevelStyle::Line_Style_1 &&
-           !list->GetFinishedDict().ContainsKey(1);
+    StopListening<K::OnPostSquareInput, InputState, int>(this, &Self::OnPostSquareInput);
+    BaseBlockManager::OnDestroy();
 }
 
 void SquareBlockManager::InitBlock(const SquareLevelModel& levelModel, int best) {
-    CancelInvoke(FINISH_CALL);
     std::optional<int> shownBest;  // other roads keep the previous level's
     if (auto* catalogue = LevelStyleManager::Instance()) {
         if (catalogue->playType == PlayType::Normal) shownBest = best;
         if (catalogue->playType == PlayType::Activity) shownBest = 0;
     }
-    board.InitBlock(levelModel, shownBest, CheckNeedNewBieTip());
+    // The beginner hint: level 1 of the first pairs style, never finished, in normal play.
+    board.Start(levelModel, shownBest, IsTutorialLevel(LevelStyle::Line_Style_1));
 
     engine::GameObject* self = gameObject();
     blockDictionary.clear();
@@ -127,7 +104,7 @@ void SquareBlockManager::Line(int) {
 }
 
 void SquareBlockManager::OnPostSquareInput(InputState input, int blockID) {
-    board.OnPostSquareInput(input, blockID);
+    board.Apply({input, blockID});
     Apply();
 }
 
@@ -149,46 +126,33 @@ void SquareBlockManager::GiveTip() {
     Apply();
 }
 
-void SquareBlockManager::GameFinished() {
+std::optional<int> SquareBlockManager::FinishValue() {
     const auto value = board.GameFinished();
-    if (!value) return;
-    tarvolen::Debugger::Log("恭喜通关！！！！");
-    UIManager::Instance()->ShowWindow(UIWindowType::Settlement_Page);
-    Messenger<int>::Broadcast<K::OnFinishLevel>(*value);
+    if (value) tarvolen::Debugger::Log("恭喜通关！！！！");
+    return value;
 }
 
 void SquareBlockManager::UpdateAllBlock() {
     for (const auto& [id, cell] : blockDictionary)
         if (BaseBlock* block = cell.Get()) block->ClearBlock();
-    for (const SquarePiece& p : board.Pieces())
+    for (const pairs::SquarePiece& p : board.Pieces())
         if (BaseBlock* block = GetBlock(p.id))
             block->SetBlock(p.inLine, p.outLine, p.imageIndex, p.needMask, p.needTipLight);
 }
 
 void SquareBlockManager::Apply() {
-    using namespace squareboard;
-    for (const SquareBoardEvent& event : board.TakeEvents()) {
-        if (const auto* e = std::get_if<CellEffect>(&event)) {
-            if (BaseBlock* block = GetBlock(e->id)) block->HandleBlock(std::string(e->handler));
-        } else if (const auto* e = std::get_if<PlaySound>(&event)) {
-            if (auto* audio = AudioManager::Instance()) audio->Play(static_cast<AudioType>(e->sound));
-        } else if (std::holds_alternative<Vibrate>(event)) {
-            if (auto* vibrate = HandheldVibrateController::Instance()) vibrate->Vibrate();
-        } else if (const auto* e = std::get_if<InputColor>(&event)) {
-            Messenger<int>::Broadcast<K::ChangeInputImageColor>(e->colorIndex);
-        } else if (const auto* e = std::get_if<ScoreChanged>(&event)) {
-            Messenger<SquareLevelScoreData>::Broadcast<K::OnScoreChange>(e->data);
-        } else if (const auto* e = std::get_if<UndoAvailable>(&event)) {
-            Messenger<bool>::Broadcast<K::SwitchRestoreSquareBlocksButton>(e->available);
-        } else if (const auto* e = std::get_if<NewbieTip>(&event)) {
-            Messenger<NewBieState>::Broadcast<K::NewbieTip>(e->state);
-        } else if (std::holds_alternative<Redraw>(event)) {
-            UpdateAllBlock();
-        } else if (std::holds_alternative<Won>(event)) {
-            Messenger<>::Broadcast<K::PlayLihua>();
-            Invoke(FINISH_CALL, FINISH_DELAY, [this] { GameFinished(); });
-        } else if (std::holds_alternative<FinishCancelled>(event)) {
-            CancelInvoke(FINISH_CALL);
-        }
-    }
+    for (const pairs::SquareBoardEvent& event : board.TakeEvents())
+        std::visit([this](const auto& e) { Handle(e); }, event);
+}
+
+void SquareBlockManager::Handle(const pairs::CellEffect& e) {
+    if (BaseBlock* block = GetBlock(e.id)) block->HandleBlock(std::string(e.handler));
+}
+
+void SquareBlockManager::Handle(const pairs::InputColor& e) {
+    Messenger<int>::Broadcast<K::ChangeInputImageColor>(e.colorIndex);
+}
+
+void SquareBlockManager::Handle(const pairs::ScoreChanged& e) {
+    Messenger<pairs::SquareLevelScoreData>::Broadcast<K::OnScoreChange>(e.data);
 }

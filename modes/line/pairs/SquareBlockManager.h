@@ -1,7 +1,9 @@
 #pragma once
 // The pairs board on the page: builds the grid of cells for a level, feeds the touch relay's
-// input to the board rules (SquareBoard) and turns what they raise into cell effects, sounds,
-// bus messages and redraws; 0.9 s after a win it opens the settlement and reports the level.
+// input to the board rules (pairs::SquareBoard) as moves and carries out what they raise: cell
+// effects, sounds, bus messages and redraws. It hears restart, undo and the tip; 0.9 s after a
+// win it opens the settlement and reports the level (the kit's finish, its settle call named
+// "GameFinished").
 #include "engine/core/Object.h"
 #include "modes/line/blocks/SquareBlockInput.h"
 #include "modes/line/common/InputState.h"
@@ -10,15 +12,17 @@
 
 class SquareBlockManager : public engine::Cloneable<SquareBlockManager, BaseBlockManager> {
 public:
-    static constexpr const char* FINISH_CALL = "GameFinished";
-    static constexpr double FINISH_DELAY = 0.9;
+    static constexpr modes::BoardProtocol PROTOCOL{
+        .restart = true, .undo = true, .hint = true, .finishLead = 0, .finishSettle = 0.9};
+
+    SquareBlockManager() : Cloneable(PROTOCOL) {}
 
     template <class V>
     void Fields(V& v) {
         BaseBlockManager::Fields(v);
     }
 
-    void InitBlock(const SquareLevelModel& levelModel, int best) override;
+    void InitBlock(const pairs::SquareLevelModel& levelModel, int best) override;
     // This board draws no line by number.
     void Line(int index) override;
     void OnPostSquareInput(InputState input, int blockID);
@@ -26,23 +30,28 @@ public:
     void RestoreBlcoks();
     void GiveTip();
     // The timed end of a win: the settlement, then OnFinishLevel with the level's value.
-    void GameFinished();
+    void GameFinished() { FinishLevel(); }
 
-    const SquareBoard& rules() const { return board; }
+    const pairs::SquareBoard& rules() const { return board; }
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
+    void OnRestart() override { ResetBlocks(); }
+    void OnUndo() override { RestoreBlcoks(); }
+    void OnHint() override { GiveTip(); }
+    // The rules' value of a win not taken back, logged once.
+    std::optional<int> FinishValue() override;
 
 private:
-    // Whether the level being started gets the beginner hint: level 1 of the first pairs style,
-    // never finished, in normal play.
-    static bool CheckNeedNewBieTip();
     void UpdateAllBlock();
     // Carries out what the rules raised, in order.
     void Apply();
 
-    SquareBoard board;
+    using BaseBlockManager::Handle;
+    void Handle(const modes::Redraw&) { UpdateAllBlock(); }
+    void Handle(const pairs::CellEffect& e);
+    void Handle(const pairs::InputColor& e);
+    void Handle(const pairs::ScoreChanged& e);
+
+    pairs::SquareBoard board;
 };

@@ -1,25 +1,25 @@
 #pragma once
-// The level list of one pairs style: parses the style's level file from "LevelData/Line/" on the
-// catalogue's worker, keeps the fewest moves each level was solved in, and starts a level on the
-// pairs board (SquareBlock_Play_Page and OnStartNewLevel with the level's best).
-#include <map>
+// The level list of one pairs style, on the kit's level list: the style's level file from
+// "LevelData/Line/", the fewest moves each level was solved in, and a level started on the pairs
+// board (SquareBlock_Play_Page, SwitchRestoreSquareBlocksButton off, then OnStartNewLevel with the
+// level's best).
 #include <string>
+#include <string_view>
 
-#include "levels/manager/BaseLevelIndexManager.h"
+#include "modes/kit/ModeLevelList.h"
 #include "modes/line/pairs/rules/SquareLevelModel.h"
 
-class SquareLevelManager : public BaseLevelIndexManager {
+class SquareLevelManager : public modes::ModeLevelList<pairs::SquareLevelModel> {
 public:
     static constexpr const char* FOLDER = "LevelData/Line/";
 
-    std::map<int, SquareLevelModel> levelModels;  // by level number, 1 to totalLevel
+    SquareLevelManager() : ModeLevelList(FOLDER, "Pairs") {}
 
-    void StartPlayLevel(int index) override;
-    void Init() override;
     // Keeps the smallest positive best reported for a level; a level or best below 1 is ignored.
     void SaveFinishedData(int finishedLevel, int best) override;
 
-    // Loads the level file and queues its parse on the catalogue's worker.
-    void LoadLevelData(const std::string& filePath);
-    void LoadFinishedData();
+protected:
+    modes::LevelFile<pairs::SquareLevelModel> ParseLevels(std::string_view text,
+                                                          const std::string& source) const override;
+    void OpenLevel(const pairs::SquareLevelModel& level) override;
 };

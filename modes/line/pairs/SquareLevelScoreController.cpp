@@ -3,22 +3,22 @@
 #include <string>
 
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "modes/line/pairs/Messages.h"
-#include "rewards/StopListening.h"
 
 using K = MessageDefines;
 
 void SquareLevelScoreController::OnEnable() {
-    Messenger<SquareLevelScoreData>::AddListener<K::OnScoreChange>(
+    Messenger<pairs::SquareLevelScoreData>::AddListener<K::OnScoreChange>(
         this, &SquareLevelScoreController::OnScoreChange);
 }
 
 void SquareLevelScoreController::OnDisable() {
-    rewards::StopListening<K::OnScoreChange, SquareLevelScoreData>(
-        this, &SquareLevelScoreController::OnScoreChange);
+    StopListening<K::OnScoreChange, pairs::SquareLevelScoreData>(this,
+                                                                 &SquareLevelScoreController::OnScoreChange);
 }
 
-void SquareLevelScoreController::OnScoreChange(SquareLevelScoreData data) {
+void SquareLevelScoreController::OnScoreChange(pairs::SquareLevelScoreData data) {
     auto set = [](engine::Text* label, const std::string& text) {
         if (label) label->SetText(text);
     };

@@ -21,7 +21,7 @@ public:
         v("Paint", Paint);
     }
 
-    void OnScoreChange(SquareLevelScoreData data);
+    void OnScoreChange(pairs::SquareLevelScoreData data);
 
 protected:
     void OnEnable() override;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+namespace pairs {
 
-using namespace squareboard;
+namespace {
 
 bool Contains(const std::vector<int>& line, int id) {
     return std::find(line.begin(), line.end(), id) != line.end();
@@ -87,7 +87,7 @@ int SquareBoard::GetVaildCornerID(int id, LineDirection dir) const {
 
 // ---- level start ----
 
-void SquareBoard::InitBlock(const SquareLevelModel& levelModel, std::optional<int> best, bool newbie) {
+void SquareBoard::Start(const SquareLevelModel& levelModel, std::optional<int> best, bool newbie) {
     CancelPendingFinish();
     auto& st = m_state;
     st.cells.clear();
@@ -125,10 +125,10 @@ void SquareBoard::InitBlock(const SquareLevelModel& levelModel, std::optional<in
     st.scoreData.totalBlock = s * s;
     if (best) st.scoreData.best = *best;
     ResetScoreData();
-    Raise(UndoAvailable{false});
+    Raise(modes::UndoAvailable{false});
 
     st.needNewbieTip = newbie;
-    Raise(NewbieTip{newbie ? NewBieState::Play : NewBieState::Close});
+    Raise(modes::NewbieTip{newbie ? NewBieState::Play : NewBieState::Close});
 }
 
 void SquareBoard::ResetScoreData() {
@@ -138,24 +138,23 @@ void SquareBoard::ResetScoreData() {
 
 // ---- input ----
 
-void SquareBoard::OnPostSquareInput(InputState input, int blockID) {
-    if (m_state.isFinished) return;
-    switch (input) {
+bool SquareBoard::Apply(SquareMove move) {
+    if (m_state.isFinished) return false;
+    switch (move.input) {
         case InputState::OnInputUP:
             OnInputUP();
-            break;
+            return true;
         case InputState::OnBlockButtonEnter:
-            if (OnBlockButtonEnter(blockID, false)) {
-                Raise(Redraw{});
-                UpdateCheckFinishedInfo(blockID, false);
-            }
-            break;
+            if (!OnBlockButtonEnter(move.cell, false)) return false;
+            Raise(modes::Redraw{});
+            UpdateCheckFinishedInfo(move.cell, false);
+            return true;
         case InputState::OnBlockButtonDown:
-            OnBlockButtonDown(blockID, false);
-            Raise(Redraw{});
-            break;
+            OnBlockButtonDown(move.cell, false);
+            Raise(modes::Redraw{});
+            return HasCell(move.cell);
         default:
-            break;
+            return false;
     }
 }
 
@@ -179,7 +178,7 @@ void SquareBoard::OnBlockButtonDown(int id, bool isTip) {
             Raise(CellEffect{partner, "FlickerAnimation"});
             Raise(InputColor{st.targetImage.at(id)});
         }
-        if (st.needNewbieTip) Raise(NewbieTip{NewBieState::Close});
+        if (st.needNewbieTip) Raise(modes::NewbieTip{NewBieState::Close});
     } else if (const auto key = LineKeyOf(id)) {
         // A cell of a line resumes that line there.
         BackLastStep();
@@ -193,7 +192,7 @@ void SquareBoard::OnBlockButtonDown(int id, bool isTip) {
             Raise(CellEffect{st.targetPair.at(*key), "FlickerAnimation"});
             Raise(InputColor{st.targetImage.at(*key)});
         }
-        if (st.needNewbieTip) Raise(NewbieTip{NewBieState::Close});
+        if (st.needNewbieTip) Raise(modes::NewbieTip{NewBieState::Close});
     } else {
         st.currentTargetBlock = -1;
     }
@@ -235,7 +234,7 @@ bool SquareBoard::OnBlockButtonEnter(int id, bool isTip) {
                 auto& other = st.paths.at(K);
                 if (!st.backPaths.count(id)) st.backPaths[id] = other;
                 if (!isTip) {
-                    Raise(PlaySound{SquareSound::CanelLine});
+                    Raise(Sound(SquareSound::CanelLine));
                     Raise(CellEffect{K, "StopAnimation"});
                     Raise(CellEffect{st.targetPair.at(K), "StopAnimation"});
                     const auto at = std::find(other.begin(), other.end(), id);
@@ -254,7 +253,7 @@ bool SquareBoard::OnBlockButtonEnter(int id, bool isTip) {
         if (id == P) {
             Raise(CellEffect{T, "CompleteAnimation"});
             Raise(CellEffect{P, "CompleteAnimation"});
-            Raise(Vibrate{});
+            Raise(modes::Vibrate{});
         }
         return true;
     }
@@ -284,7 +283,7 @@ void SquareBoard::PushUndo() {
     st.restorePaths.clear();
     st.restorePaths.push_back(std::move(*st.lastPath));
     st.lastPath.reset();
-    Raise(UndoAvailable{true});
+    Raise(modes::UndoAvailable{true});
 }
 
 void SquareBoard::OnInputUP() {
@@ -303,7 +302,7 @@ void SquareBoard::OnInputUP() {
     }
     if (IsTerminal(st.previousBlock) && st.previousBlock != T && st.scoreData.pairs > 0) {
         const int n = std::min(st.scoreData.pairs, 8);
-        Raise(PlaySound{static_cast<SquareSound>(static_cast<int>(SquareSound::Line1) + n - 1)});
+        Raise(modes::PlaySound{static_cast<int>(SquareSound::Line1) + n - 1});
     }
     if (length > 1) PushUndo();
     if (st.paths.at(T).back() != P) {
@@ -341,10 +340,10 @@ void SquareBoard::UpdateCheckFinishedInfo(int id, bool isTip) {
 }
 
 void SquareBoard::OnGameFinished() {
-    Raise(PlaySound{SquareSound::FinishLine});
+    Raise(Sound(SquareSound::FinishLine));
     m_state.isFinished = true;
     m_finishPending = true;
-    Raise(Won{});
+    Raise(modes::Won{});
 }
 
 std::optional<int> SquareBoard::GameFinished() {
@@ -356,7 +355,7 @@ std::optional<int> SquareBoard::GameFinished() {
 void SquareBoard::CancelPendingFinish() {
     if (!m_finishPending) return;
     m_finishPending = false;
-    Raise(FinishCancelled{});
+    Raise(modes::FinishCancelled{});
 }
 
 // ---- redraw ----
@@ -418,9 +417,9 @@ void SquareBoard::RestoreBlcoks() {
         st.paths = std::move(restored);
         if (st.lastScoreData) st.scoreData = *st.lastScoreData;
         ScoreChange();
-        Raise(Redraw{});
+        Raise(modes::Redraw{});
     }
-    Raise(UndoAvailable{false});
+    Raise(modes::UndoAvailable{false});
 }
 
 void SquareBoard::ResetBlocks() {
@@ -434,8 +433,8 @@ void SquareBoard::ResetBlocks() {
     st.lastMovedTarget = st.currentTargetBlock = st.previousBlock = -1;
     ResetScoreData();
     st.restorePaths.clear();
-    Raise(UndoAvailable{false});
-    Raise(Redraw{});
+    Raise(modes::UndoAvailable{false});
+    Raise(modes::Redraw{});
 }
 
 std::optional<std::vector<int>> SquareBoard::GetTipPath() const {
@@ -456,7 +455,7 @@ void SquareBoard::GiveTip(const std::function<bool()>& takeOffItem) {
     // A won board takes no more input: like a board with nothing to show, it only answers.
     const auto tip = st.isFinished ? std::nullopt : GetTipPath();
     if (!tip || tip->size() < 2) {
-        Raise(PlaySound{SquareSound::Tip});
+        Raise(Sound(SquareSound::Tip));
         return;
     }
     if (!takeOffItem || !takeOffItem()) return;  // no item, no tip
@@ -467,7 +466,7 @@ void SquareBoard::GiveTip(const std::function<bool()>& takeOffItem) {
         if (accepted && i + 1 == S.size()) {
             if (!st.tipedPair.count(S[0])) st.tipedPair[S[0]] = st.targetPair.at(S[0]);
             OnTipOver();
-            Raise(Redraw{});
+            Raise(modes::Redraw{});
             UpdateCheckFinishedInfo(S.back(), true);
             return;
         }
@@ -485,7 +484,7 @@ void SquareBoard::OnTipOver() {
     }
     st.restorePaths.clear();
     st.lastPath.reset();
-    Raise(UndoAvailable{false});
+    Raise(modes::UndoAvailable{false});
     UpdateNewbieTip();
 }
 
@@ -520,5 +519,7 @@ void SquareBoard::UpdateNewbieTip() {
         const auto k = std::find(st.tipOrder.begin(), st.tipOrder.end(), a) - st.tipOrder.begin();
         if (k < 5) state = static_cast<NewBieState>(static_cast<int>(NewBieState::TIP_1) + k);
     }
-    Raise(NewbieTip{state});
+    Raise(modes::NewbieTip{state});
 }
+
+}  // namespace pairs

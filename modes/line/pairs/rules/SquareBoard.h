@@ -2,8 +2,8 @@
 // The rules of the connect-the-pairs board: strokes that start, resume and cut lines, the
 // diagonal corner rule, the move and pair counts, the win, one-step undo, restart, the paid tip
 // and the beginner hint. It knows no engine type: the board component feeds it the relay's
-// input and turns the events it raises (sounds, cell effects, bus messages, redraws) and its
-// pieces into widgets.
+// input as moves and carries out the events it raises (sounds, cell effects, bus messages,
+// redraws of its pieces, the finish).
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,11 +13,13 @@
 #include <variant>
 #include <vector>
 
+#include "modes/common/BoardEvents.h"
 #include "modes/line/common/InputState.h"
 #include "modes/line/common/LineDirection.h"
-#include "modes/line/pairs/rules/NewBieState.h"
 #include "modes/line/pairs/rules/SquareLevelModel.h"
 #include "modes/line/pairs/rules/SquareLevelScoreData.h"
+
+namespace pairs {
 
 // Lines by the terminal they were started from; each line holds its key first.
 using SquarePaths = std::map<int, std::vector<int>>;
@@ -30,21 +32,16 @@ enum class SquareSound : int32_t {
     Line1 = 14,  // Line1 to Line8: a pair joined, by the count of joined pairs
     Line8 = 21,
 };
+constexpr modes::PlaySound Sound(SquareSound sound) {
+    return {static_cast<int>(sound)};
+}
 
-namespace squareboard {
 // A named effect on one cell ("FlickerAnimation", "StopAnimation", "CompleteAnimation",
 // "Shinning").
 struct CellEffect {
     int id;
     std::string_view handler;
     bool operator==(const CellEffect&) const = default;
-};
-struct PlaySound {
-    SquareSound sound;
-    bool operator==(const PlaySound&) const = default;
-};
-struct Vibrate {
-    bool operator==(const Vibrate&) const = default;
 };
 // ChangeInputImageColor: the colour of the pair being drawn, -1 for none.
 struct InputColor {
@@ -56,34 +53,21 @@ struct ScoreChanged {
     SquareLevelScoreData data;
     bool operator==(const ScoreChanged&) const = default;
 };
-// SwitchRestoreSquareBlocksButton.
-struct UndoAvailable {
-    bool available;
-    bool operator==(const UndoAvailable&) const = default;
-};
-// NewbieTip.
-struct NewbieTip {
-    NewBieState state;
-    bool operator==(const NewbieTip&) const = default;
-};
-// Clear every cell and draw Pieces().
-struct Redraw {
-    bool operator==(const Redraw&) const = default;
-};
-// The level is won: PlayLihua now, GameFinished() 0.9 s later.
-struct Won {
-    bool operator==(const Won&) const = default;
-};
-// A pending win was taken back (restart, undo or a new level): drop the timed GameFinished.
-struct FinishCancelled {
-    bool operator==(const FinishCancelled&) const = default;
-};
-}  // namespace squareboard
 
+// The shared events mean here: UndoAvailable the page's undo button, NewbieTip the beginner
+// hint, Redraw every cell cleared and Pieces() drawn, Won the finish (GameFinished() gives its
+// value), FinishCancelled a pending win taken back (restart, undo or a new level).
 using SquareBoardEvent =
-    std::variant<squareboard::CellEffect, squareboard::PlaySound, squareboard::Vibrate,
-                 squareboard::InputColor, squareboard::ScoreChanged, squareboard::UndoAvailable,
-                 squareboard::NewbieTip, squareboard::Redraw, squareboard::Won, squareboard::FinishCancelled>;
+    std::variant<modes::PlaySound, modes::Vibrate, modes::UndoAvailable, modes::NewbieTip, modes::Redraw,
+                 modes::Won, modes::FinishCancelled, CellEffect, InputColor, ScoreChanged>;
+
+// One input of the touch relay: a pointer down on a cell, the pointer entering a cell during the
+// touch, or the touch ended (cell -1).
+struct SquareMove {
+    InputState input = InputState::None;
+    int cell = -1;
+    bool operator==(const SquareMove&) const = default;
+};
 
 // One cell's line piece: SetBlock(inLine, outLine, imageIndex, needMask, needTipLight).
 struct SquarePiece {
@@ -119,12 +103,15 @@ struct SquareBoardState {
 
 class SquareBoard {
 public:
-    // Builds the board for a level. `best` is the value the record shows (nullopt keeps the
-    // previous level's); `newbie` switches the beginner hint on for this level.
-    void InitBlock(const SquareLevelModel& levelModel, std::optional<int> best, bool newbie);
+    // Starts a level: the board is built afresh, the score record keeps its best unless `best`
+    // is given (nullopt keeps the previous level's); `newbie` switches the beginner hint on.
+    void Start(const SquareLevelModel& levelModel, std::optional<int> best, bool newbie);
 
-    // The relay's input; everything is ignored once the level is won.
-    void OnPostSquareInput(InputState input, int blockID);
+    // The relay's input as a move, checked and carried out; false when the board refuses it:
+    // once the level is won, a down on a hole, a step it does not allow, or an input it does not
+    // take (an exit). An accepted step is redrawn and checked for the win; a down is redrawn
+    // always.
+    bool Apply(SquareMove move);
     void OnBlockButtonDown(int blockID, bool isTip);
     // Returns whether the step was accepted.
     bool OnBlockButtonEnter(int blockID, bool isTip);
@@ -139,6 +126,9 @@ public:
     // The solution line the next tip draws, if any pair is not drawn as its solution.
     std::optional<std::vector<int>> GetTipPath() const;
 
+    // Every pair is joined; the board takes no input until a restart, an undo of the pending
+    // win or the next level.
+    bool Solved() const { return m_state.isFinished; }
     // The timed end of a win: the value for OnFinishLevel, max(moves, totalStep); nullopt when
     // the win was taken back meanwhile or was already reported.
     std::optional<int> GameFinished();
@@ -151,7 +141,7 @@ public:
     bool HasCell(int id) const;
     bool IsTerminal(int id) const { return m_state.targetPair.count(id) > 0; }
     // The events raised since the last call, in order.
-    std::vector<SquareBoardEvent> TakeEvents() { return std::exchange(m_events, {}); }
+    std::vector<SquareBoardEvent> TakeEvents() { return m_events.Take(); }
 
     // Geometry on a side x side grid.
     static std::map<LineDirection, int> GetAroundBlock(int blockID, int side);
@@ -172,10 +162,15 @@ private:
     int GetNewbieTarget() const;
     void CancelPendingFinish();
     bool CanRestore(int savedAt, int cutAt) const;
-    void Raise(SquareBoardEvent event) { m_events.push_back(std::move(event)); }
-    void ScoreChange() { Raise(squareboard::ScoreChanged{m_state.scoreData}); }
+    template <class E>
+    void Raise(E event) {
+        m_events.Raise(std::move(event));
+    }
+    void ScoreChange() { Raise(ScoreChanged{m_state.scoreData}); }
 
     SquareBoardState m_state;
     bool m_finishPending = false;
-    std::vector<SquareBoardEvent> m_events;
+    modes::EventQueue<SquareBoardEvent> m_events;
 };
+
+}  // namespace pairs

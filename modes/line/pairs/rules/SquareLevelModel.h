@@ -2,6 +2,8 @@
 // One connect-the-pairs level as its file line gives it.
 #include <vector>
 
+namespace pairs {
+
 struct SquareLevelModel {
     int level = 0;     // position of its line among the non-empty lines of the file, from 1
     int linePair = 0;  // the pair count of the header
@@ -14,3 +16,5 @@ struct SquareLevelModel {
 
     bool operator==(const SquareLevelModel&) const = default;
 };
+
+}  // namespace pairs

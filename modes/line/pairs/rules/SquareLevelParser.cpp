@@ -1,52 +1,15 @@
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
-#include <algorithm>
-#include <charconv>
+#include <utility>
+#include <vector>
 
+#include "modes/common/LevelText.h"
 #include "modes/line/pairs/rules/SquareBoard.h"
 
-namespace {
+namespace pairs {
 
-constexpr std::string_view kSpace = " \t\r\n\v\f";
-
-std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
-// Takes the piece of `rest` up to the next `sep` (all of it when there is none) off its front;
-// nullopt once nothing is left.
-std::optional<std::string_view> NextPiece(std::optional<std::string_view>& rest, char sep) {
-    if (!rest) return std::nullopt;
-    const std::string_view s = *rest;
-    const size_t at = s.find(sep);
-    if (at == std::string_view::npos) {
-        rest.reset();
-        return s;
-    }
-    rest = s.substr(at + 1);
-    return s.substr(0, at);
-}
-
-std::optional<int> ParseInt(std::string_view piece) {
-    // Most numbers stand bare; only those with white space round them need trimming.
-    if (!piece.empty() && (kSpace.find(piece.front()) != std::string_view::npos ||
-                           kSpace.find(piece.back()) != std::string_view::npos))
-        piece = Trim(piece);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
-    return value;
-}
-
-std::string Quote(std::string_view piece) {
-    piece = Trim(piece);
-    if (piece.size() > 24) return "\"" + std::string(piece.substr(0, 24)) + "...\"";
-    return "\"" + std::string(piece) + "\"";
-}
-
-}  // namespace
+using modes::text::Quote;
+using modes::text::ToInt;
 
 std::optional<std::string> CheckSquareLevel(const SquareLevelModel& m) {
     const int s = m.side;
@@ -88,19 +51,25 @@ std::optional<std::string> CheckSquareLevel(const SquareLevelModel& m) {
     return std::nullopt;
 }
 
-std::variant<SquareLevelModel, std::string> ParseSquareLevelLine(std::string_view line, int level) {
-    std::optional<std::string_view> parts = line;
-    const std::string_view head = *NextPiece(parts, ';');
-    std::optional<std::string_view> numbers = head;
+std::optional<SquareLevelModel> ParseSquareLevelLine(std::string_view line, int level, std::string& error) {
+    auto refuse = [&](std::string why) -> std::optional<SquareLevelModel> {
+        error = std::move(why);
+        return std::nullopt;
+    };
+    const std::vector<std::string_view> parts = modes::text::Split(line, ';');
+    const std::string_view head = parts.front();
+    const std::vector<std::string_view> numbers = modes::text::Split(head, ',');
+    auto wrongHeader = [&] {
+        return "the header " + Quote(head) + " needs four numbers (side,width,height,count)";
+    };
     int values[4];
-    for (int i = 0; i < 4; ++i) {
-        const auto piece = NextPiece(numbers, ',');
-        if (!piece) return "the header " + Quote(head) + " needs four numbers (side,width,height,count)";
-        const auto v = ParseInt(*piece);
-        if (!v) return "the header holds " + Quote(*piece) + ", not a number";
+    for (size_t i = 0; i < 4; ++i) {
+        if (i >= numbers.size()) return refuse(wrongHeader());
+        const auto v = ToInt(numbers[i]);
+        if (!v) return refuse("the header holds " + Quote(numbers[i]) + ", not a number");
         values[i] = *v;
     }
-    if (numbers) return "the header " + Quote(head) + " needs four numbers (side,width,height,count)";
+    if (numbers.size() > 4) return refuse(wrongHeader());
     SquareLevelModel model;
     model.level = level;
     model.side = values[0];
@@ -108,39 +77,40 @@ std::variant<SquareLevelModel, std::string> ParseSquareLevelLine(std::string_vie
     model.height = values[2];
     model.linePair = values[3];
     if (model.width == 0) model.width = model.height = model.side;
-    if (model.linePair < 1) return "pair count " + std::to_string(model.linePair) + " is below 1";
+    if (model.linePair < 1) return refuse("pair count " + std::to_string(model.linePair) + " is below 1");
     // Parts after the count-th entry are not read.
     for (int e = 1; e <= model.linePair; ++e) {
-        const auto entry = NextPiece(parts, ';');
-        if (!entry)
-            return "pair count " + std::to_string(model.linePair) + " but " + std::to_string(e - 1) +
-                   " entries";
+        if (static_cast<size_t>(e) >= parts.size())
+            return refuse("pair count " + std::to_string(model.linePair) + " but " + std::to_string(e - 1) +
+                          " entries");
+        const std::vector<std::string_view> pieces = modes::text::Split(parts[static_cast<size_t>(e)], ',');
         std::vector<int> cells;
-        cells.reserve(std::count(entry->begin(), entry->end(), ',') + 1);
-        std::optional<std::string_view> rest = *entry;
-        while (const auto piece = NextPiece(rest, ',')) {
-            const auto v = ParseInt(*piece);
-            if (!v) return "entry " + std::to_string(e) + " holds " + Quote(*piece) + ", not a number";
+        cells.reserve(pieces.size());
+        for (std::string_view piece : pieces) {
+            const auto v = ToInt(piece);
+            if (!v) return refuse("entry " + std::to_string(e) + " holds " + Quote(piece) + ", not a number");
             cells.push_back(*v);
         }
         model.data.push_back(std::move(cells));
     }
-    if (auto why = CheckSquareLevel(model)) return *why;
+    if (auto why = CheckSquareLevel(model)) return refuse(std::move(*why));
     return model;
 }
 
-SquareLevelFile ParseSquareLevelFile(std::string_view text, std::string_view source) {
-    SquareLevelFile file;
-    std::optional<std::string_view> rest = text;
-    while (const auto line = NextPiece(rest, '\n')) {
-        if (Trim(*line).empty()) continue;
-        const int level = static_cast<int>(file.levels.size()) + 1;
-        auto parsed = ParseSquareLevelLine(*line, level);
-        if (auto* why = std::get_if<std::string>(&parsed)) {
-            file.error = std::string(source) + ": level " + std::to_string(level) + ": " + *why;
+modes::LevelFile<SquareLevelModel> ParseSquareLevelFile(std::string_view text, std::string_view source) {
+    modes::LevelFile<SquareLevelModel> file;
+    for (std::string_view line : modes::text::SplitLines(text)) {
+        const int level = file.Count() + 1;
+        std::string why;
+        auto parsed = ParseSquareLevelLine(line, level, why);
+        if (!parsed) {
+            file.Stop(std::string(source) + ": level " + std::to_string(level) + ": " + why +
+                      "; the file is read up to level " + std::to_string(level - 1));
             break;
         }
-        file.levels.push_back(std::move(std::get<SquareLevelModel>(parsed)));
+        file.Add(std::move(*parsed));
     }
     return file;
 }
+
+}  // namespace pairs

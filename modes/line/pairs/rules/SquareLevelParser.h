@@ -7,26 +7,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
+#include "modes/common/LevelFile.h"
 #include "modes/line/pairs/rules/SquareLevelModel.h"
+
+namespace pairs {
 
 // The pair colours of the board: a level whose pairs need more is refused.
 inline constexpr int kSquareColourCount = 16;
 // The largest grid side the board's layout fits: a cell keeps 80 canvas units or more.
 inline constexpr int kSquareMaxSide = 12;
 
-struct SquareLevelFile {
-    std::vector<SquareLevelModel> levels;  // levels 1 to levels.size(), in order
-    std::optional<std::string> error;      // "<source>: level <n>: <why>" for the line refused
-};
-
 // Blank lines (white space alone) are skipped and not counted; every number may carry white
-// space around it, so a carriage return before the line feed is harmless.
-SquareLevelFile ParseSquareLevelFile(std::string_view text, std::string_view source);
-// One line as level `level`: the model, or why it is refused.
-std::variant<SquareLevelModel, std::string> ParseSquareLevelLine(std::string_view line, int level);
+// space around it. A refused line stops the read with
+// "<source>: level <n>: <why>; the file is read up to level <n - 1>".
+modes::LevelFile<SquareLevelModel> ParseSquareLevelFile(std::string_view text, std::string_view source);
+// One line as level `level`; nothing, with the reason in `error`, when it is refused.
+std::optional<SquareLevelModel> ParseSquareLevelLine(std::string_view line, int level, std::string& error);
 // Why a model cannot be played as it stands, or nullopt: ids off the grid, a cell used twice,
 // steps that are not orthogonal, no pair, more colours than the board has.
 std::optional<std::string> CheckSquareLevel(const SquareLevelModel& model);
+
+}  // namespace pairs

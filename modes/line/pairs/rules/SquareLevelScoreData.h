@@ -2,6 +2,8 @@
 // The score record of the pairs board, shown by the score panel.
 #include <cstdint>
 
+namespace pairs {
+
 struct SquareLevelScoreData {
     int32_t totalStep = 0;   // pairs of the level (the header's count)
     int32_t totalBlock = 0;  // side * side
@@ -12,3 +14,5 @@ struct SquareLevelScoreData {
 
     bool operator==(const SquareLevelScoreData&) const = default;
 };
+
+}  // namespace pairs

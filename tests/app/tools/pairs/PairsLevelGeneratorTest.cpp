@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace pairs;
+
 TEST(PairsLevelGenerator, PartitionsTheWholeGridIntoPathsOfThreeOrMore) {
     const std::vector<pairsgen::Pack> packs{{"a", 5, 6}, {"b", 8, 8}};
     const auto made = pairsgen::MakePacks(packs, 4, 7);
@@ -29,9 +31,10 @@ TEST(PairsLevelGenerator, PartitionsTheWholeGridIntoPathsOfThreeOrMore) {
             }
             EXPECT_EQ(static_cast<int>(covered.size()), level.side * level.side);
             // The written line reads back as the same level.
-            auto back = ParseSquareLevelLine(pairsgen::LevelLine(level), level.level);
-            ASSERT_TRUE(std::holds_alternative<SquareLevelModel>(back));
-            EXPECT_EQ(std::get<SquareLevelModel>(back), level);
+            std::string why;
+            auto back = ParseSquareLevelLine(pairsgen::LevelLine(level), level.level, why);
+            ASSERT_TRUE(back) << why;
+            EXPECT_EQ(*back, level);
         }
     }
     EXPECT_EQ(made[0].front().side, 5);

@@ -18,9 +18,14 @@
 namespace {
 
 using K = MessageDefines;
+using pairs::SquareLevelModel;
+using pairs::SquareLevelScoreData;
 
 SquareLevelModel Level(const std::string& line) {
-    return std::get<SquareLevelModel>(ParseSquareLevelLine(line, 1));
+    std::string why;
+    auto level = pairs::ParseSquareLevelLine(line, 1, why);
+    EXPECT_TRUE(level) << why;
+    return level.value_or(SquareLevelModel{});
 }
 
 class PairsBoardView : public ::testing::Test {
@@ -32,7 +37,7 @@ protected:
         Messenger<bool>::AddListener<K::SwitchRestoreSquareBlocksButton>(
             Messenger<bool>::Callback::Bind([this](bool on) { undo = on; }));
         Messenger<NewBieState>::AddListener<K::NewbieTip>(
-            Messenger<NewBieState>::Callback::Bind([](NewBieState) {}));
+            Messenger<NewBieState>::Callback::Bind([this](NewBieState state) { hints.push_back(state); }));
         Messenger<>::AddListener<K::PlayLihua>(Messenger<>::Callback::Bind([this] { ++fireworks; }));
         Messenger<int>::AddListener<K::OnFinishLevel>(
             Messenger<int>::Callback::Bind([this](int value) { finished.push_back(value); }));
@@ -63,6 +68,7 @@ protected:
     fwtest::RecordedDeviceServices device;
     engine::GameObject* page = nullptr;
     bool undo = false;
+    std::vector<NewBieState> hints;
     int fireworks = 0;
     std::vector<int> finished;
 };
@@ -138,6 +144,27 @@ TEST_F(PairsBoardView, ARestartInTheDelayTakesTheWinBack) {
     EXPECT_EQ(Score("Flows"), "0/2");
     Drag({0, 1});
     EXPECT_EQ(Score("Moves"), "1");
+}
+
+TEST_F(PairsBoardView, TheBeginnerHintIsTheFirstStylesOnItsFirstLevel) {
+    struct Case {
+        LevelStyle style;
+        int level;
+        NewBieState hint;
+    };
+    ASSERT_EQ(catalogue.LoadAndWait(), 1);  // the level lists whose place is asked
+    // The fixture's two faulty styles.
+    EXPECT_TRUE(env.log.Contains(engine::LogLevel::Error, "LevelData/Line/broken: level 3"));
+    EXPECT_TRUE(env.log.Contains(engine::LogLevel::Error, "\"LevelData/Line/no_such_file\" cannot be read"));
+    for (const Case& c : {Case{LevelStyle::Line_Style_1, 1, NewBieState::Play},
+                          Case{LevelStyle::Line_Style_2, 1, NewBieState::Close},
+                          Case{LevelStyle::Line_Style_1, 2, NewBieState::Close}}) {
+        catalogue.catalogue().OnSelectLevelStyle(c.style);
+        catalogue.catalogue().GetCurrentLevelIndexManager()->currentLevel = c.level;
+        hints.clear();
+        Start("5,0,0,2;0,1,2;10,11,12");
+        EXPECT_EQ(hints, std::vector<NewBieState>{c.hint}) << static_cast<int>(c.style) << " " << c.level;
+    }
 }
 
 // Restart, undo and tip are heard while the page shows; a level start and the relay's input for

@@ -15,6 +15,7 @@ namespace {
 using engine::LogLevel;
 using engine::PlayerPrefs;
 using levelstest::CatalogueEnv;
+using pairs::SquareLevelModel;
 
 class PairsLevelList : public ::testing::Test {
 protected:
@@ -40,9 +41,12 @@ TEST_F(PairsLevelList, ParsesEachStyleOnTheWorkerAndCountsItsLevels) {
     auto* two = Manager(1);
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->GetTotalLevelNum(), 2);  // the empty line between them is not a level
-    EXPECT_EQ(two->levelModels.at(1), (SquareLevelModel{1, 1, 6, 6, 6, {{0, 1, 2, 8, 14}}}));
-    EXPECT_EQ(two->levelModels.at(2).width, 5);
-    EXPECT_EQ(two->levelModels.at(2).height, 7);
+    ASSERT_NE(two->GetLevel(1), nullptr);
+    ASSERT_NE(two->GetLevel(2), nullptr);
+    EXPECT_EQ(*two->GetLevel(1), (SquareLevelModel{1, 1, 6, 6, 6, {{0, 1, 2, 8, 14}}}));
+    EXPECT_EQ(two->GetLevel(2)->width, 5);
+    EXPECT_EQ(two->GetLevel(2)->height, 7);
+    EXPECT_EQ(two->GetLevel(3), nullptr);
     // A refused line ends its file: the levels before it stay, the one after is not read.
     EXPECT_EQ(Manager(2)->GetTotalLevelNum(), 2);
     EXPECT_EQ(Manager(3)->GetTotalLevelNum(), 0);
@@ -69,7 +73,7 @@ TEST_F(PairsLevelList, StartsALevelOnThePairsPageWithItsBest) {
     // A level the list does not hold starts nothing.
     sent.clear();
     two->StartPlayLevel(3);
-    EXPECT_TRUE(c.env.log.Contains(LogLevel::Error, "Pairs style 1 has no level 3"));
+    EXPECT_TRUE(c.env.log.Contains(LogLevel::Error, "Pairs style 1 has no level 3; nothing is started"));
     EXPECT_TRUE(sent.empty());
 }
 

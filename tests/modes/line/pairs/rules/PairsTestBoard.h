@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,31 +12,40 @@
 
 namespace pairstest {
 
+using namespace pairs;
+using modes::FinishCancelled;
+using modes::NewbieTip;
+using modes::PlaySound;
+using modes::Redraw;
+using modes::UndoAvailable;
+using modes::Won;
+
 inline SquareLevelModel Level(std::string_view line) {
-    auto parsed = ParseSquareLevelLine(line, 1);
-    if (auto* why = std::get_if<std::string>(&parsed)) {
-        ADD_FAILURE() << "fixture level refused: " << *why;
+    std::string why;
+    auto parsed = ParseSquareLevelLine(line, 1, why);
+    if (!parsed) {
+        ADD_FAILURE() << "fixture level refused: " << why;
         return {};
     }
-    return std::get<SquareLevelModel>(parsed);
+    return *parsed;
 }
 
 class TestBoard : public SquareBoard {
 public:
     explicit TestBoard(std::string_view level, std::optional<int> best = 0, bool newbie = false) {
-        InitBlock(Level(level), best, newbie);
+        Start(Level(level), best, newbie);
         TakeEvents();
     }
     // Down on the first cell, enter the others, lift the finger.
     void Drag(const std::vector<int>& cells, bool lift = true) {
         bool first = true;
         for (int id : cells) {
-            OnPostSquareInput(first ? InputState::OnBlockButtonDown : InputState::OnBlockButtonEnter, id);
+            Apply({first ? InputState::OnBlockButtonDown : InputState::OnBlockButtonEnter, id});
             first = false;
         }
         if (lift) Up();
     }
-    void Up() { OnPostSquareInput(InputState::OnInputUP, -1); }
+    void Up() { Apply({InputState::OnInputUP, -1}); }
     std::vector<int> Line(int key) const {
         const auto it = State().paths.find(key);
         return it == State().paths.end() ? std::vector<int>{} : it->second;

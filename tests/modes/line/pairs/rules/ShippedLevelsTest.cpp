@@ -15,6 +15,7 @@
 namespace {
 
 using linetest::ReadShippedAsset;
+using namespace pairs;
 
 struct Style {
     int style;
@@ -48,10 +49,14 @@ TEST(ShippedPairsLevels, AreReadWhole_RiseInSize_AndAreWonByTheirSolutions) {
     for (const auto& style : CatalogueStyles()) {
         const std::string path = "LevelData/Line/" + style.levelPackage + ".txt";
         const auto file = ParseSquareLevelFile(ReadShippedAsset(path), path);
-        ASSERT_FALSE(file.error) << *file.error;
-        EXPECT_GE(file.levels.size(), 30u) << path;
+        ASSERT_TRUE(file.errors.empty()) << file.errors.front();
+        ASSERT_TRUE(file.complete);
+        EXPECT_GE(file.Count(), 30) << path;
         int side = 0;
-        for (const auto& level : file.levels) {
+        for (int n = 1; n <= file.Count(); ++n) {
+            ASSERT_NE(file.Find(n), nullptr) << path << " level " << n;
+            const SquareLevelModel& level = *file.Find(n);
+            EXPECT_EQ(level.level, n);
             SCOPED_TRACE(path + " level " + std::to_string(level.level));
             EXPECT_GE(level.side, side) << "sizes rise through a style";
             side = level.side;
@@ -59,16 +64,16 @@ TEST(ShippedPairsLevels, AreReadWhole_RiseInSize_AndAreWonByTheirSolutions) {
             largest = std::max(largest, side);
 
             SquareBoard board;
-            board.InitBlock(level, 0, false);
+            board.Start(level, 0, false);
             for (const auto& entry : level.data) {
-                ASSERT_FALSE(board.State().isFinished) << "won before every line was drawn";
-                board.OnPostSquareInput(InputState::OnBlockButtonDown, entry.front());
+                ASSERT_FALSE(board.Solved()) << "won before every line was drawn";
+                ASSERT_TRUE(board.Apply({InputState::OnBlockButtonDown, entry.front()}));
                 for (size_t i = 1; i < entry.size(); ++i)
-                    board.OnPostSquareInput(InputState::OnBlockButtonEnter, entry[i]);
-                board.OnPostSquareInput(InputState::OnInputUP, -1);
+                    ASSERT_TRUE(board.Apply({InputState::OnBlockButtonEnter, entry[i]})) << entry[i];
+                board.Apply({InputState::OnInputUP, -1});
                 ASSERT_EQ(board.State().paths.at(entry.front()), entry);
             }
-            EXPECT_TRUE(board.State().isFinished);
+            EXPECT_TRUE(board.Solved());
             EXPECT_EQ(board.GameFinished(), level.linePair);
 
             std::set<std::vector<int>> lines;

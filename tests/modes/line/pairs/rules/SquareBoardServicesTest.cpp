@@ -2,7 +2,6 @@
 #include "PairsTestBoard.h"
 
 using namespace pairstest;
-using namespace squareboard;
 
 namespace {
 
@@ -143,7 +142,7 @@ TEST(SquareBoardTip, CutsWhatLiesOnItsWay) {
     board.GiveTip([] { return true; });
     EXPECT_EQ(board.Line(5), (std::vector<int>{5, 6, 7, 8, 9}));
     EXPECT_EQ(board.Line(15), (std::vector<int>{15, 10, 11}));
-    EXPECT_TRUE(board.Raised(PlaySound{SquareSound::CanelLine}));
+    EXPECT_TRUE(board.Raised(Sound(SquareSound::CanelLine)));
     EXPECT_EQ(board.Score().moves, 3);
 }
 
@@ -155,7 +154,7 @@ TEST(SquareBoardTip, TakesNoItemWhenNothingIsWrong) {
     int asked = 0;
     board.GiveTip([&] { return ++asked > 0; });
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(board.TakeEvents(), std::vector<SquareBoardEvent>{PlaySound{SquareSound::Tip}});
+    EXPECT_EQ(board.TakeEvents(), std::vector<SquareBoardEvent>{Sound(SquareSound::Tip)});
 }
 
 TEST(SquareBoardTip, DoesNothingWithAnEmptyWallet) {
@@ -181,7 +180,7 @@ TEST(SquareBoardTip, ThatFinishesTheLevelCountsItsMoveOnce) {
 
 TEST(SquareBoardNewbie, PointsAtTheFirstPairNotJoined) {
     SquareBoard board;
-    board.InitBlock(Level("5,0,0,3;0,1,2;10,11,12;20,21,22"), 0, true);
+    board.Start(Level("5,0,0,3;0,1,2;10,11,12;20,21,22"), 0, true);
     auto hints = [&] {
         std::vector<NewBieState> states;
         for (const auto& e : board.TakeEvents())
@@ -191,11 +190,10 @@ TEST(SquareBoardNewbie, PointsAtTheFirstPairNotJoined) {
     auto drag = [&](std::initializer_list<int> cells) {
         bool first = true;
         for (int id : cells) {
-            board.OnPostSquareInput(first ? InputState::OnBlockButtonDown : InputState::OnBlockButtonEnter,
-                                    id);
+            board.Apply({first ? InputState::OnBlockButtonDown : InputState::OnBlockButtonEnter, id});
             first = false;
         }
-        board.OnPostSquareInput(InputState::OnInputUP, -1);
+        board.Apply({InputState::OnInputUP, -1});
     };
     using S = NewBieState;
     EXPECT_EQ(hints(), std::vector<S>{S::Play});
@@ -206,7 +204,7 @@ TEST(SquareBoardNewbie, PointsAtTheFirstPairNotJoined) {
     drag({10, 11, 12});
     EXPECT_EQ(hints(), (std::vector<S>{S::Close, S::TIP_3}));
 
-    board.InitBlock(Level("5,0,0,3;0,1,2;10,11,12;20,21,22"), 0, false);
+    board.Start(Level("5,0,0,3;0,1,2;10,11,12;20,21,22"), 0, false);
     EXPECT_EQ(hints(), std::vector<S>{S::Close});
     drag({0, 1});
     EXPECT_EQ(hints(), std::vector<S>{});

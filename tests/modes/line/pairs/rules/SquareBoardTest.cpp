@@ -2,7 +2,6 @@
 #include "PairsTestBoard.h"
 
 using namespace pairstest;
-using namespace squareboard;
 
 namespace {
 
@@ -71,7 +70,7 @@ TEST(SquareBoardRules, HolesAreNeverEntered) {
     board.Drag({10, 11, 12}, false);
     EXPECT_FALSE(board.OnBlockButtonEnter(13, false));
     EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11, 12}));
-    board.OnPostSquareInput(InputState::OnBlockButtonDown, 13);  // no cell: nothing changes
+    board.Apply({InputState::OnBlockButtonDown, 13});  // no cell: nothing changes
     EXPECT_EQ(board.State().currentTargetBlock, 10);
 }
 
@@ -133,23 +132,23 @@ TEST(SquareBoardRules, ACutComesBackWhenTheStrokeBacksOffAndStaysOnceTheFingerLi
     auto raised = [&](const SquareBoardEvent& e) {
         return std::find(events.begin(), events.end(), e) != events.end();
     };
-    EXPECT_TRUE(raised(PlaySound{SquareSound::CanelLine}));
+    EXPECT_TRUE(raised(Sound(SquareSound::CanelLine)));
     EXPECT_TRUE(raised(CellEffect{7, "StopAnimation"}));
     EXPECT_TRUE(raised(CellEffect{17, "StopAnimation"}));
     EXPECT_TRUE(raised(CellEffect{7, "Shinning"}));
 
-    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 11);
+    board.Apply({InputState::OnBlockButtonEnter, 11});
     EXPECT_EQ(board.Line(7), (std::vector<int>{7, 12, 17}));
     EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11}));
 
-    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 12);
-    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 13);
+    board.Apply({InputState::OnBlockButtonEnter, 12});
+    board.Apply({InputState::OnBlockButtonEnter, 13});
     board.Up();
     EXPECT_EQ(board.Line(7), std::vector<int>{7});
     EXPECT_EQ(board.Line(10), (std::vector<int>{10, 11, 12, 13}));
     // The next stroke backing off 12 brings nothing back.
     board.Drag({10, 11, 12}, false);
-    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 11);
+    board.Apply({InputState::OnBlockButtonEnter, 11});
     EXPECT_EQ(board.Line(7), std::vector<int>{7});
 }
 
@@ -237,22 +236,59 @@ TEST(SquareBoardRules, InputIsIgnoredOnceWon) {
     TestBoard board(kTwoPairs);
     board.Drag({0, 1, 2});
     board.Drag({10, 11, 12});
+    ASSERT_TRUE(board.Solved());
     const auto paths = board.State().paths;
     board.Drag({0, 1});
     board.Drag({12, 11});
     EXPECT_EQ(board.State().paths, paths);
     EXPECT_EQ(board.Score().moves, 2);
+    board.TakeEvents();
+    for (InputState input :
+         {InputState::OnBlockButtonDown, InputState::OnBlockButtonEnter, InputState::OnInputUP})
+        EXPECT_FALSE(board.Apply({input, 0})) << static_cast<int>(input);
+    EXPECT_TRUE(board.TakeEvents().empty());
+}
+
+TEST(SquareBoardRules, AMoveIsTakenOrRefusedWhole) {
+    using I = InputState;
+    struct Case {
+        const char* name;
+        SquareMove move;
+        bool taken;
+    };
+    // The stroke from 10 has reached 11; 12 is a free cell, 13 and 16 are holes, 6 is the
+    // terminal of another pair.
+    const Case cases[] = {{"DownOnATerminal", {I::OnBlockButtonDown, 0}, true},
+                          {"DownOnAFreeCell", {I::OnBlockButtonDown, 12}, true},
+                          {"DownOnAHole", {I::OnBlockButtonDown, 13}, false},
+                          {"DownOffTheGrid", {I::OnBlockButtonDown, 99}, false},
+                          {"EnterANeighbour", {I::OnBlockButtonEnter, 12}, true},
+                          {"EnterAHole", {I::OnBlockButtonEnter, 16}, false},
+                          {"EnterTwoCellsOn", {I::OnBlockButtonEnter, 1}, false},
+                          {"EnterAnotherTerminal", {I::OnBlockButtonEnter, 6}, false},
+                          {"Exit", {I::OnBlockButtonExit, 11}, false},
+                          {"Up", {I::OnInputUP, -1}, true}};
+    for (const Case& c : cases) {
+        TestBoard board("5,0,0,3;0,1,2;10,11,12,17;6,7,8");
+        board.Drag({10, 11}, false);
+        const auto before = board.State().paths;
+        EXPECT_EQ(board.Apply(c.move), c.taken) << c.name;
+        if (c.taken) continue;
+        EXPECT_EQ(board.State().paths, before) << c.name;
+        EXPECT_EQ(board.State().previousBlock, 11) << c.name;
+        EXPECT_EQ(board.State().currentTargetBlock, 10) << c.name;
+    }
 }
 
 TEST(SquareBoardRules, TheWinRaisesItsEventsInOrder) {
     TestBoard board("5,0,0,1;0,1,2");
     board.Drag({0, 1}, false);
     board.TakeEvents();
-    board.OnPostSquareInput(InputState::OnBlockButtonEnter, 2);
+    board.Apply({InputState::OnBlockButtonEnter, 2});
     const auto events = board.TakeEvents();
     const auto redraw = std::find(events.begin(), events.end(), SquareBoardEvent{Redraw{}});
     const auto finish =
-        std::find(events.begin(), events.end(), SquareBoardEvent{PlaySound{SquareSound::FinishLine}});
+        std::find(events.begin(), events.end(), SquareBoardEvent{Sound(SquareSound::FinishLine)});
     const auto won = std::find(events.begin(), events.end(), SquareBoardEvent{Won{}});
     ASSERT_NE(won, events.end());
     EXPECT_LT(redraw, finish);
@@ -264,9 +300,9 @@ TEST(SquareBoardRules, TheWinRaisesItsEventsInOrder) {
 TEST(SquareBoardRules, JoiningAPairPlaysTheSoundOfTheJoinedCount) {
     TestBoard board("5,0,0,3;0,1,2;10,11,12;20,21,22");
     board.Drag({0, 1, 2});
-    EXPECT_TRUE(board.Raised(PlaySound{SquareSound::Line1}));
+    EXPECT_TRUE(board.Raised(Sound(SquareSound::Line1)));
     board.Drag({10, 11, 12});
-    EXPECT_TRUE(board.Raised(PlaySound{static_cast<SquareSound>(15)}));
+    EXPECT_TRUE(board.Raised(PlaySound{15}));
     board.Drag({20, 21});
     EXPECT_TRUE(board.Events<PlaySound>().empty());
 }

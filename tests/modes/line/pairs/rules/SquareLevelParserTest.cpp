@@ -5,46 +5,63 @@
 
 namespace {
 
+using namespace pairs;
+
+// The levels of a file read whole, in order; a refused or missing one fails the test.
+std::vector<SquareLevelModel> Levels(const modes::LevelFile<SquareLevelModel>& file) {
+    std::vector<SquareLevelModel> levels;
+    for (const auto& level : file.levels) {
+        EXPECT_TRUE(level.has_value());
+        if (level) levels.push_back(*level);
+    }
+    return levels;
+}
+
 TEST(SquareLevelParser, ReadsALevelLine) {
     const auto file = ParseSquareLevelFile("6,0,0,1;0,1,2,8,14\n", "line_1");
-    ASSERT_FALSE(file.error) << *file.error;
-    ASSERT_EQ(file.levels.size(), 1u);
+    ASSERT_TRUE(file.complete) << file.errors.front();
     const SquareLevelModel expected{1, 1, 6, 6, 6, {{0, 1, 2, 8, 14}}};
-    EXPECT_EQ(file.levels[0], expected);
+    EXPECT_EQ(Levels(file), std::vector<SquareLevelModel>{expected});
+    EXPECT_EQ(*file.Find(1), expected);
 }
 
 TEST(SquareLevelParser, KeepsTheExtentOfANarrowPuzzle) {
-    const auto file = ParseSquareLevelFile("7,5,7,3;0,1,2;7,8,9;14,15,16", "f");
-    ASSERT_EQ(file.levels.size(), 1u);
-    EXPECT_EQ(file.levels[0].side, 7);
-    EXPECT_EQ(file.levels[0].width, 5);
-    EXPECT_EQ(file.levels[0].height, 7);
+    const auto file = Levels(ParseSquareLevelFile("7,5,7,3;0,1,2;7,8,9;14,15,16", "f"));
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0].side, 7);
+    EXPECT_EQ(file[0].width, 5);
+    EXPECT_EQ(file[0].height, 7);
     // width 0 means the whole grid, whatever the height says.
-    const auto whole = ParseSquareLevelFile("7,0,3,1;0,1,2", "f");
-    ASSERT_EQ(whole.levels.size(), 1u);
-    EXPECT_EQ(whole.levels[0].width, 7);
-    EXPECT_EQ(whole.levels[0].height, 7);
+    const auto whole = Levels(ParseSquareLevelFile("7,0,3,1;0,1,2", "f"));
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].width, 7);
+    EXPECT_EQ(whole[0].height, 7);
 }
 
 TEST(SquareLevelParser, CountsOnlyLinesThatHoldALevel) {
-    const auto file =
-        ParseSquareLevelFile("5,0,0,1;0,1,2\r\n\r\n  \n5,0,0,1; 3 , 4 ,9 \r\n\n5,0,0,1;10,11,12", "f");
-    ASSERT_FALSE(file.error) << *file.error;
-    ASSERT_EQ(file.levels.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(file.levels[i].level, i + 1);
-    EXPECT_EQ(file.levels[1].data, (std::vector<std::vector<int>>{{3, 4, 9}}));
+    // A byte-order mark before the first line is no part of it.
+    const auto parsed = ParseSquareLevelFile(
+        "\xEF\xBB\xBF"
+        "5,0,0,1;0,1,2\r\n\r\n  \n5,0,0,1; 3 , 4 ,9 \r\n\n5,0,0,1;10,11,12",
+        "f");
+    ASSERT_TRUE(parsed.complete) << parsed.errors.front();
+    const auto file = Levels(parsed);
+    ASSERT_EQ(file.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(file[i].level, i + 1);
+    EXPECT_EQ(file[0].data, (std::vector<std::vector<int>>{{0, 1, 2}}));
+    EXPECT_EQ(file[1].data, (std::vector<std::vector<int>>{{3, 4, 9}}));
 }
 
 TEST(SquareLevelParser, ReadsNoPartBeyondTheCount) {
-    const auto file = ParseSquareLevelFile("5,0,0,1;0,1,2;junk;", "f");
-    ASSERT_FALSE(file.error) << *file.error;
-    EXPECT_EQ(file.levels[0].data.size(), 1u);
+    const auto file = Levels(ParseSquareLevelFile("5,0,0,1;0,1,2;junk;", "f"));
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0].data.size(), 1u);
 }
 
 TEST(SquareLevelParser, KeepsASingleCellEntryAsAColourThatFormsNoPair) {
-    const auto file = ParseSquareLevelFile("5,0,0,2;7;0,1,2", "f");
-    ASSERT_FALSE(file.error) << *file.error;
-    EXPECT_EQ(file.levels[0].data, (std::vector<std::vector<int>>{{7}, {0, 1, 2}}));
+    const auto file = Levels(ParseSquareLevelFile("5,0,0,2;7;0,1,2", "f"));
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0].data, (std::vector<std::vector<int>>{{7}, {0, 1, 2}}));
 }
 
 struct Refused {
@@ -61,11 +78,14 @@ class RefusedLine : public ::testing::TestWithParam<Refused> {};
 TEST_P(RefusedLine, IsNamedWithFileAndLevelAndEndsTheFile) {
     const std::string text = std::string("5,0,0,1;0,1,2\n") + GetParam().line + "\n5,0,0,1;3,4,9\n";
     const auto file = ParseSquareLevelFile(text, "LevelData/Line/line_3");
-    ASSERT_TRUE(file.error);
-    EXPECT_NE(file.error->find("LevelData/Line/line_3: level 2: "), std::string::npos) << *file.error;
-    EXPECT_NE(file.error->find(GetParam().why), std::string::npos) << *file.error;
-    ASSERT_EQ(file.levels.size(), 1u);  // the level before stays, the rest is not read
-    EXPECT_EQ(file.levels[0].data, (std::vector<std::vector<int>>{{0, 1, 2}}));
+    EXPECT_FALSE(file.complete);
+    ASSERT_EQ(file.errors.size(), 1u);
+    const std::string& error = file.errors[0];
+    EXPECT_TRUE(error.starts_with("LevelData/Line/line_3: level 2: ")) << error;
+    EXPECT_NE(error.find(GetParam().why), std::string::npos) << error;
+    EXPECT_TRUE(error.ends_with("; the file is read up to level 1")) << error;
+    // The level before stays, the rest is not read.
+    EXPECT_EQ(Levels(file), (std::vector<SquareLevelModel>{{1, 1, 5, 5, 5, {{0, 1, 2}}}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,12 +123,14 @@ TEST(SquareLevelParser, RefusesMorePairsThanTheBoardHasColours) {
         }
         return s;
     };
-    EXPECT_FALSE(ParseSquareLevelFile(line(kSquareColourCount), "f").error);
+    EXPECT_TRUE(ParseSquareLevelFile(line(kSquareColourCount), "f").complete);
     const auto file =
         ParseSquareLevelFile(line(kSquareColourCount) + "\n" + line(kSquareColourCount + 1), "f");
-    ASSERT_TRUE(file.error);
-    EXPECT_EQ(*file.error, "f: level 2: entry 17 needs colour 16 but the board has 16 colours");
-    EXPECT_EQ(file.levels.size(), 1u);
+    EXPECT_FALSE(file.complete);
+    EXPECT_EQ(file.errors,
+              std::vector<std::string>{"f: level 2: entry 17 needs colour 16 but the board has 16 "
+                                       "colours; the file is read up to level 1"});
+    EXPECT_EQ(file.Count(), 1);
 }
 
 }  // namespace
