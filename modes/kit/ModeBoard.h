@@ -3,9 +3,12 @@
 // to its destruction (its page opens before the level manager sends it), calls off a finish still
 // under way and starts the level:
 //
-//   class SquareBlockManager : public engine::Cloneable<SquareBlockManager, BaseBlockManager> ...
-//   class BaseBlockManager : public modes::ModeBoard<MessageDefines::OnStartNewLevel, SquareLevelModel, int>
-//   void StartLevel(const SquareLevelModel& level, int best) override { InitBlock(level, best); }
+//   class BaseBlockManager : public modes::ModeBoard<MessageDefines::OnStartNewLevel,
+//   pairs::SquareLevelModel, int> class SquareBlockManager : public engine::Cloneable<SquareBlockManager,
+//   BaseBlockManager> ... void StartLevel(const pairs::SquareLevelModel& level, const int& best) override {
+//   InitBlock(level, best); }
+//
+// StartLevel takes each of the key's values by const reference.
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
 #include "modes/kit/BoardBase.h"
