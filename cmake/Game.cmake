@@ -294,8 +294,9 @@ function(game_check_layer_links)
       if(linked_rank GREATER rank)
         list(GET layers ${rank} from)
         list(GET layers ${linked_rank} to)
-        message(FATAL_ERROR "${t} (${from}) links ${l} (${to}), a library of a higher layer; the lower "
-                            "layer gives it a hook, an interface or an event instead (DESIGN.md, Layers).")
+        message(FATAL_ERROR "${t} (${from}) links ${l} (${to}), directly or through what it links: a library "
+                            "of a higher layer. The lower layer gives it a hook, an interface or an event "
+                            "instead (DESIGN.md, Layers).")
       endif()
       foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
         get_target_property(libs ${l} ${prop})
