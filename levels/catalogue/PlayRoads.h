@@ -48,7 +48,8 @@ public:
     static void Register(PlayType type, PlayRoad road);
     // Takes the road of `type` away (a test puts back what it replaced).
     static void Unregister(PlayType type);
-    // Back to the level flow's own roads: Normal alone.
+    // Back to the level flow's own roads, Normal alone: for tests of the level flow by itself, as
+    // the features' roads go too (their register functions do not register them again).
     static void Reset();
     // The road of `type`; null when it has none.
     static const PlayRoad* Find(PlayType type);
