@@ -1,7 +1,6 @@
 #include "contests/RandomLevelActivityManager.h"
 
-#include <limits>
-
+#include "contests/ContestRules.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -11,13 +10,13 @@ void RandomLevelActivityManager::Awake() {
 
 void RandomLevelActivityManager::AddActivityScore(int score) {
     recordedCalls.push_back("AddActivityScore(" + std::to_string(score) + ")");
-    const long long sum = static_cast<long long>(m_score) + score;
-    if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) {
+    const auto sum = contests::AddedScore(m_score, score);
+    if (!sum) {
         engine::Log::Error("RandomLevelActivityManager: the score " + std::to_string(m_score) + " + " +
                            std::to_string(score) + " leaves the integer range; it is kept");
         return;
     }
-    m_score = static_cast<int>(sum);
+    m_score = *sum;
     engine::PlayerPrefs::SetInt(SCORE_KEY, m_score);
 }
 

@@ -17,14 +17,11 @@
 #include "levels/select/LevelStyleWindow.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
-#include "rewards/RewardsComponents.h"
 
 void RegisterLevelsComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterFrameworkComponents();
-        // The pages' hint button counts from the wallet the rewards library installs.
-        RegisterRewardsComponents();
         using R = engine::ComponentRegistry;
         R::Register<HomePlayGameButton>("HomePlayGameButton");
         R::Register<StartWindow>("StartWindow", "BaseUIWindow");

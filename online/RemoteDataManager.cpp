@@ -3,16 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/api/Client.h"
-#include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/debug/Debugger.h"
+#include "framework/json/JsonText.h"
 #include "framework/storage/CommonDataManager.h"
 
 namespace {
 
-namespace jr = tarvolen::Network::json_read;
+namespace jr = tarvolen::json_read;
+using tarvolen::ordered_json;
 using tarvolen::Network::Client;
-using tarvolen::Network::ordered_json;
 
 void WrongType(const char* source, const char* key) {
     engine::Log::Warning(std::string("RemoteDataManager: \"") + key + "\" in the " + source +
@@ -35,7 +35,7 @@ void ApplyList(const ordered_json& reply, const char* source, const char* key, S
 }  // namespace
 
 void RemoteDataManager::ApplyRemoteUserInfo(const std::string& replyText, const char* source) {
-    auto reply = tarvolen::Network::ParseJson(replyText);
+    auto reply = tarvolen::ParseJson(replyText);
     if (!reply || !reply->is_object()) {
         engine::Log::Warning(std::string("RemoteDataManager: the ") + source +
                              " reply is not a JSON object; the flags keep their values");

@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
+#include "framework/json/JsonText.h"
 #include "framework/storage/CommonDataManager.h"
 #include "online/TimeUtils.h"
 
 namespace {
 
-namespace jr = tarvolen::Network::json_read;
+namespace jr = tarvolen::json_read;
 using nlohmann::ordered_json;
 
 void WrongType(const char* field) {
@@ -59,7 +59,7 @@ FunctionOption FunctionOption::FromJson(const ordered_json& json) {
 void SwitchersManager::Init() {
     const std::string text = CommonDataManager::Instance().FunctionOptionConfig();
     if (text.empty()) return;
-    auto json = tarvolen::Network::ParseJson(text);
+    auto json = tarvolen::ParseJson(text);
     if (!json) {
         engine::Log::Warning("SwitchersManager: the stored switches are not JSON; the defaults are used");
         return;

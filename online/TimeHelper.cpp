@@ -18,10 +18,10 @@
 
 namespace {
 
-namespace jr = tarvolen::Network::json_read;
+namespace jr = tarvolen::json_read;
+using tarvolen::ordered_json;
 using tarvolen::Network::ErrorState;
 using tarvolen::Network::NetworkError;
-using tarvolen::Network::ordered_json;
 
 constexpr int64_t kMsPerDay = 86400000;
 constexpr int64_t kDayEndMs = kMsPerDay - 1000;  // 23:59:59

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "backend/http/JsonText.h"
 #include "backend/http/NetworkError.h"
 #include "engine/core/Task.h"
+#include "framework/json/JsonText.h"
 #include "framework/singleton/MonoSingleton.h"
 
 class TimeHelper : public tarvolen::MonoSingleton<TimeHelper> {
@@ -44,7 +44,7 @@ public:
     // Sends the day-change request (unless one is already on its way: its reply goes on).
     void OnNextDayQuest();
     // The request's reply ("data" of the batch reply).
-    void OnGetServerTime(const tarvolen::Network::ordered_json& json);
+    void OnGetServerTime(const tarvolen::ordered_json& json);
     void OnFailServerGame(const tarvolen::Network::NetworkError& error);
     // Waits fYield seconds of game time, then sends the request again.
     engine::Task YieldAskForNextDayRequest(float fYield = 30);

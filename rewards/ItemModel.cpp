@@ -1,15 +1,15 @@
 #include "rewards/ItemModel.h"
 
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
 std::string ItemModel::ToJson() const {
-    return levels::json::ordered_json{{"item", item}}.dump();
+    return tarvolen::ordered_json{{"item", item}}.dump();
 }
 
 std::optional<ItemModel> ItemModel::FromJson(const std::string& text, std::string& error) {
-    auto doc = levels::json::ParseObject(text, error);
+    auto doc = tarvolen::json_read::ParseObject(text, error);
     if (!doc) return std::nullopt;
     ItemModel m;
-    if (!levels::json::ReadInt(*doc, "item", m.item, error)) return std::nullopt;
+    if (!tarvolen::json_read::ReadInt(*doc, "item", m.item, error)) return std::nullopt;
     return m;
 }

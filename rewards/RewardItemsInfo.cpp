@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
 const RewardItemMdel* RewardItems::GetItemModel(const std::string& itemName) const {
     auto it = itemDict.find(itemName);
@@ -10,13 +10,13 @@ const RewardItemMdel* RewardItems::GetItemModel(const std::string& itemName) con
 }
 
 RewardItems RewardItems::Load(const std::string& path) {
-    namespace lj = levels::json;
+    namespace lj = tarvolen::json_read;
     RewardItems items;
     auto text = engine::Resources::LoadText(path);
     if (!text) return items;
     std::string error;
     auto doc = lj::ParseObject(*text, error);
-    const lj::ordered_json* dict = nullptr;
+    const tarvolen::ordered_json* dict = nullptr;
     if (doc)
         if (auto it = doc->find("itemDict"); it != doc->end() && it->is_object()) dict = &*it;
     if (!dict) {

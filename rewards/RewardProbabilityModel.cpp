@@ -5,14 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
 RewardProbabilityModel RewardProbabilityModel::Load(const std::string& path) {
     RewardProbabilityModel model;
     auto text = engine::Resources::LoadText(path);
     if (!text || text->empty()) return model;
     std::string error;
-    auto doc = levels::json::ParseObject(*text, error);
+    auto doc = tarvolen::json_read::ParseObject(*text, error);
     if (!doc) {
         engine::Log::Error("RewardProbabilityModel: " + path + " is " + error + "; no level-box rewards");
         return model;

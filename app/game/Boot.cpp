@@ -7,26 +7,12 @@
 #include "app/game/GameController.h"
 #include "app/game/GameScenes.h"
 #include "app/game/LoadingProcessController.h"
-#include "backend/device/DeviceBridgeServices.h"
-#include "engine/anim/AnimLayouts.h"
-#include "engine/audio/AudioLayouts.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/ComponentRegistry.h"
-#include "engine/ui/Layouts.h"
-#include "framework/FrameworkComponents.h"
-#include "levels/LevelsComponents.h"
-#include "modes/line/fill/RegisterFillMode.h"
-#include "modes/line/hitline/RegisterHitLineMode.h"
-#include "modes/line/onestroke/RegisterOneLineMode.h"
-#include "modes/line/pairs/RegisterPairsMode.h"
 #include "rewards/AchievementController.h"
-#include "rewards/RewardsComponents.h"
 
 namespace game {
 
-namespace {
-
-// The start-up pieces and the cheat panel, which stand above every library.
 void RegisterGameComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -37,24 +23,6 @@ void RegisterGameComponents() {
         // The daily tasks wait for the end of loading; the loading scene tells.
         AchievementController::SetLoadingOverQuery([] { return LoadingProcessController::LoadingOver(); });
     });
-}
-
-}  // namespace
-
-void RegisterGameLibraries() {
-    engine::RegisterUiComponents();
-    engine::RegisterAnimComponents();
-    engine::RegisterAudioComponents();
-    RegisterFrameworkComponents();
-    // The framework shares and vibrates through the backend's device-bridge facade.
-    tarvolen::RegisterDeviceBridgeServices();
-    RegisterLevelsComponents();
-    RegisterFillMode();
-    RegisterHitLineMode();
-    RegisterRewardsComponents();
-    RegisterPairsMode();
-    RegisterOneLineMode();
-    RegisterGameComponents();
 }
 
 LoadingProcessController* Boot() {

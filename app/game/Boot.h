@@ -8,9 +8,15 @@ class LoadingProcessController;
 
 namespace game {
 
-// Each library's registration function, lowest layer first; a mode adds its
-// Register<Mode>Mode() here. Calling again does nothing.
+// Each library's registration function, lowest layer first: the engine's component sets, the
+// framework, the backend's device bridge, the level flow, every mode (game_mode) and every
+// feature (game_feature), then RegisterGameComponents. The build writes it (GameLibraries.cpp in
+// the build folder); a mode or feature joins it with its CMake line. Calling again does nothing.
 void RegisterGameLibraries();
+
+// app/game's own: the start-up pieces and the cheat panel, and the daily tasks' wait for the end
+// of loading. The last of the boot list; calling again does nothing.
+void RegisterGameComponents();
 
 // RegisterGameLibraries, the scenes, then the loading scene. The controller it answers is
 // gone once "Main" is loaded; null when the loading scene could not be made.

@@ -40,7 +40,8 @@ public:
     bool appsFlyerSuccess = false;
     bool mInitAdReporter = false;
 
-    // Per process, as the Part's statics; ResetStatics puts them back for a new test.
+    // Per process, not per controller: a new controller (a test's, or after a reload) finds them as the
+    // last one left them. ResetStatics puts them back for a new test.
     static bool& mInit();
     static int& InitGroupId();
     static bool& isFirstLogin();

@@ -14,10 +14,9 @@ namespace tarvolen {
 using Network::CheckInOutput;
 using Network::ErrorState;
 using Network::NetworkError;
-using Network::ordered_json;
 using Network::RequestFail;
 using Network::RequestSuccess;
-namespace jr = Network::json_read;
+namespace jr = json_read;
 
 Networker::Networker() = default;
 
@@ -121,7 +120,7 @@ void Networker::HandleReply(Route route, const CheckInOutput& replyOutput,
         if (onFail) onFail(NetworkError{ErrorState::Error, code, std::move(message)});
     };
 
-    auto reply = Network::ParseJson(text);
+    auto reply = ParseJson(text);
     if (!reply || !reply->is_object()) {
         std::string why = "reply is not a JSON object";
         if (auto bad = reply ? std::nullopt : engine::FirstInvalidUtf8(text))
@@ -147,7 +146,7 @@ void Networker::HandleReply(Route route, const CheckInOutput& replyOutput,
         for (const auto& part : parts) {
             const ordered_json* p = jr::Member(*data, part.modelName);
             if (!p || !part.jsonFunc) continue;
-            std::string json = Network::JsonText(*p);
+            std::string json = JsonText(*p);
             engine::SafeCall("a batch part handler", [&] { part.jsonFunc(json); });
         }
     }

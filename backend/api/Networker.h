@@ -18,7 +18,7 @@ namespace tarvolen {
 
 class Networker : public Singleton<Networker> {
 public:
-    using JsonData = Network::ordered_json;
+    using JsonData = ordered_json;
     // Receives one part of a "/v3/userpost" reply as JSON text.
     using SerializeJson = std::function<void(const std::string& json)>;
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/http/JsonText.h"
+#include "framework/json/JsonText.h"
 
 namespace tarvolen::Network {
 

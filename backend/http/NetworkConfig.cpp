@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/json/JsonText.h"
 
 namespace tarvolen::Network {
 

@@ -1,9 +1,9 @@
 #include "backend/rating/RateApp.h"
 
-#include "analytics/EventLogger.h"
 #include "engine/platform/DeviceBridge.h"
+#include "framework/events/AnalyticsEvents.h"
 
 void RateApp::RateUs() {
-    EventLogger::Instance().LogEventTotal("rate_us", "action", "show", false);
+    AnalyticsEvents::LogEventTotal("rate_us", "action", "show", false);
     engine::platform::DeviceBridge::Instance().OpenStorePage();
 }

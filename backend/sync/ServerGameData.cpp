@@ -6,24 +6,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/http/JsonText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/events/Messenger.h"
+#include "framework/json/JsonText.h"
 #include "framework/storage/CommonDataManager.h"
 
 namespace tarvolen {
 
 void ServerGameData::SetData(const Game_Data& value) {
-    CommonDataManager::Instance().SetGameData(Network::JsonText(value.ToJson()));
+    CommonDataManager::Instance().SetGameData(JsonText(value.ToJson()));
     m_data = value;
 }
 
 User_Data ServerGameData::user() const {
     const std::string text = CommonDataManager::Instance().UserData();
     if (text.empty()) return m_user;
-    auto json = Network::ParseJson(text);
+    auto json = ParseJson(text);
     if (!json || !json->is_object()) {
         // Leave the stored text alone: the next write replaces it, and nothing is lost meanwhile.
         engine::Log::Error(
@@ -34,7 +34,7 @@ User_Data ServerGameData::user() const {
 }
 
 void ServerGameData::SetUser(const User_Data& value) {
-    CommonDataManager::Instance().SetUserData(Network::JsonText(value.ToJson()));
+    CommonDataManager::Instance().SetUserData(JsonText(value.ToJson()));
     m_user = value;
 }
 

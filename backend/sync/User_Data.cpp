@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/http/JsonText.h"
 #include "engine/core/Log.h"
+#include "framework/json/JsonText.h"
 
 namespace tarvolen {
 
-using Network::ordered_json;
-namespace jr = Network::json_read;
+namespace jr = json_read;
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/json/JsonText.h"
+
 bool U2JsonUtils::IsJson(std::string_view JsonStr) {
-    if (JsonStr.empty()) return false;
-    return !nlohmann::ordered_json::parse(JsonStr, nullptr, /*allow_exceptions=*/false).is_discarded();
+    return !JsonStr.empty() && tarvolen::ParseJson(JsonStr).has_value();
 }

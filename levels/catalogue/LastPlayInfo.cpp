@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "framework/json/JsonFields.h"
 #include "framework/storage/CommonDataManager.h"
-#include "levels/JsonRead.h"
 
-namespace lj = levels::json;
+namespace lj = tarvolen::json_read;
 
 std::string LastPlayInfo::ToJson() const {
     nlohmann::ordered_json doc;

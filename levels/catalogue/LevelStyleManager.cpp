@@ -4,16 +4,12 @@
 #include <exception>
 #include <set>
 
-#include "analytics/EventLogger.h"
-#include "contests/CashChallengeController.h"
-#include "contests/RandomLevelActivityManager.h"
-#include "contests/SuperPainterActivityManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/events/AnalyticsEvents.h"
 #include "framework/events/Messenger.h"
 #include "framework/l10n/LanguagesController.h"
-#include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/catalogue/LoadingTextList.h"
@@ -21,7 +17,6 @@
 #include "levels/settlement/SettlementController.h"
 #include "levels/types/Messages.h"
 #include "levels/unlock/UnlockGameTypeController.h"
-#include "rewards/AchievementController.h"
 
 using engine::Log;
 
@@ -366,7 +361,7 @@ bool LevelStyleManager::ShowLevelStyleWindow(GameType gt) {
 void LevelStyleManager::StartPlayLevel(int level) {
     if (playType != PlayType::Normal) return;
     // Logged before the checks: a refused level counts as a start too.
-    EventLogger::Instance().LogEventTotal("start_game", "action", GetGameTypeLogName(gameType), false);
+    AnalyticsEvents::LogEventTotal("start_game", "action", GetGameTypeLogName(gameType), false);
     BaseLevelIndexManager* manager = GetCurrentLevelIndexManager();
     if (!manager) return;
     if (!levels::CanStartLevel(level, manager->GetTotalLevelNum(), manager->GetFinishedDict().Count()))
@@ -394,59 +389,52 @@ void LevelStyleManager::StartPlayByActiveity(LevelStyle levelStyle, int level) {
 
 void LevelStyleManager::StartPlayCashChallenge() {
     if (playType != PlayType::Challenge) return;
-    const int passed = CashChallengeController::Instance()->GetPassLevelCount(gameType);
-    std::vector<int> counts;
-    const auto* list = GetAllLevelIndexManagerByGameType(gameType);
-    if (list)
-        for (const BaseLevelIndexManager* m : *list) counts.push_back(m->totalLevel);
-    if (auto next = levels::NextChallengeLevel(passed, counts)) {
-        BaseLevelIndexManager* manager = (*list)[next->styleIndex];
-        // The style is current before the mode's start message, so its page reads the right one.
-        currentLevelStyle = manager->style;
-        manager->StartPlayLevel(next->level);
-        return;
+    if (const PlayRoad* road = PlayRoads::Find(PlayType::Challenge); road && road->next) {
+        const auto next = road->next;  // a copy: the road may be replaced while it runs
+        next(*this);
     }
-    if (auto* toast = UIManager::Instance()->ShowWindow<LockPageWindow>(UIWindowType::Lock_Page))
-        toast->UpdateWindow("You've passed all!");
 }
 
 void LevelStyleManager::OnFinishLevel(int best) {
-    switch (playType) {
-        case PlayType::Normal: {
-            BaseLevelIndexManager* manager = GetCurrentLevelIndexManager();
-            if (!manager) return;
-            const int cur = manager->GetCurrentLevel();
-            const int total = manager->GetTotalLevelNum();
-            if (auto stored = LastPlayInfo::Load("LevelStyleManager"))
-                if (auto next =
-                        LastPlayInfo::AfterSolve(*stored, cur, total, GetNextManager(manager) != nullptr))
-                    next->Store();
-            if (!manager->GetFinishedDict().ContainsKey(cur))
-                SuperPainterActivityManager::Instance()->AddActivityScore(1, gameType);
-            SaveFinishInfo(*manager, cur, best);
-            SettlementController::Instance()->AddCount(1);
-            return;
-        }
-        case PlayType::Activity:
-            RandomLevelActivityManager::Instance()->AddActivityScore(1);
-            SettlementController::Instance()->AddActivityCount(1);
-            return;
-        case PlayType::Challenge: {
-            auto* challenge = CashChallengeController::Instance();
-            challenge->AddPassLevel(gameType);
-            EventLogger::Instance().LogEventTotal(
-                "cash_challenge", "action",
-                levels::LevelEventValue(GetGameTypeLogName(gameType), challenge->GetPassLevelCount(gameType)),
-                false);
-            SettlementController::Instance()->AddChallengeCount(1);
-            return;
-        }
-        case PlayType::Task:
-            AchievementController::Instance()->ChangeTaskState(gameType, 1, true);
-            return;
-        default:
-            return;
+    const PlayRoad* road = PlayRoads::Find(playType);
+    if (!road) return;
+    const PlayRoad run = *road;  // a copy: a listener or the road may replace it meanwhile
+    LevelSolved solved{gameType, currentLevelStyle, 0, playType, false, best};
+    if (const BaseLevelIndexManager* manager = GetCurrentLevelIndexManager()) {
+        solved.level = manager->GetCurrentLevel();
+        // Read before the road saves the progress.
+        solved.firstSolve = !manager->GetFinishedDict().ContainsKey(solved.level);
+        PlayRoads::Solved().Invoke(solved);
     }
+    if (run.finish) run.finish(*this, solved);
+}
+
+void LevelStyleManager::PlayNextLevel() {
+    const PlayRoad* road = PlayRoads::Find(playType);
+    if (!road || !road->next) return;
+    const auto next = road->next;
+    next(*this);
+}
+
+PlayRoad LevelStyleManager::NormalRoad() {
+    return {
+        .finish = [](LevelStyleManager& catalogue,
+                     const LevelSolved& solved) { catalogue.FinishNormalLevel(solved); },
+        .next = [](LevelStyleManager& catalogue) { catalogue.PlayNextNormalLevel(); },
+        .titleLevel = nullptr,
+    };
+}
+
+void LevelStyleManager::FinishNormalLevel(const LevelSolved& solved) {
+    BaseLevelIndexManager* manager = GetCurrentLevelIndexManager();
+    if (!manager) return;
+    const int cur = manager->GetCurrentLevel();
+    const int total = manager->GetTotalLevelNum();
+    if (auto stored = LastPlayInfo::Load("LevelStyleManager"))
+        if (auto next = LastPlayInfo::AfterSolve(*stored, cur, total, GetNextManager(manager) != nullptr))
+            next->Store();
+    SaveFinishInfo(*manager, cur, solved.best);
+    SettlementController::Instance()->AddCount(1);
 }
 
 void LevelStyleManager::SaveFinishInfo(BaseLevelIndexManager& manager, int cur, int best) {
@@ -457,27 +445,13 @@ void LevelStyleManager::SaveFinishInfo(BaseLevelIndexManager& manager, int cur, 
 void LevelStyleManager::LogFinishData(const BaseLevelIndexManager& manager, int cur) {
     const std::string event = GameTypeFirstSolveEvent(gameType);
     if (event.empty()) return;
-    EventLogger::Instance().LogEventTotal(
-        event, "action", levels::LevelEventValue(FormatStyleName(manager.styleName), cur), false);
+    AnalyticsEvents::LogEventTotal(event, "action",
+                                   levels::LevelEventValue(FormatStyleName(manager.styleName), cur), false);
 }
 
-void LevelStyleManager::PlayNextLevel() {
-    switch (playType) {
-        case PlayType::Challenge:
-            StartPlayCashChallenge();
-            return;
-        case PlayType::Activity:
-            RandomLevelActivityManager::Instance()->StartPlay();
-            return;
-        case PlayType::Normal: {
-            const BaseLevelIndexManager* manager = GetCurrentLevelIndexManager();
-            if (!manager) return;
-            const int cur = manager->GetCurrentLevel();
-            if (cur < manager->GetTotalLevelNum())
-                Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(cur + 1);
-            return;
-        }
-        default:
-            return;
-    }
+void LevelStyleManager::PlayNextNormalLevel() {
+    const BaseLevelIndexManager* manager = GetCurrentLevelIndexManager();
+    if (!manager) return;
+    const int cur = manager->GetCurrentLevel();
+    if (cur < manager->GetTotalLevelNum()) Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(cur + 1);
 }

@@ -5,8 +5,9 @@
 // follows once on the main thread, also when an asset is missing or a parse fails.
 //
 // Afterwards it is the hub of the play flow: it holds the selected game type, style and play
-// type, starts levels on the four roads (the level grid, the random-level contest, the cash
-// challenge, a daily task) and records a solved level by the road that started it.
+// type, starts levels on the roads into a level (the level grid, the random-level contest, the
+// cash challenge, a daily task) and hands a solved level and "next level" to the road of the
+// current play type (PlayRoads.h). Normal play is its own road; the others are the features'.
 //
 // A mode plugs in with one call from its register function, never from a static initialiser:
 //   LevelStyleManager::RegisterMode<SquareLevelManager>(GameType::LineGame,
@@ -26,6 +27,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "framework/singleton/MonoSingleton.h"
+#include "levels/catalogue/PlayRoads.h"
 #include "levels/manager/BaseLevelIndexManager.h"
 #include "levels/types/GameType.h"
 
@@ -55,7 +57,7 @@ public:
             [](engine::GameObject& holder) -> BaseLevelIndexManager* { return holder.AddComponent<M>(); });
     }
     static void UnregisterAllModes();
-    // The Part's asset name of a game type ("" outside 1 to 9).
+    // The shipped catalogue asset of a game type ("Line_Load_Info"...; "" outside 1 to 9).
     static const char* DefaultCatalogueAsset(GameType gameType);
 
     // ---- the catalogue ----
@@ -102,16 +104,26 @@ public:
 
     // ---- the roads into a level ----
     bool ShowLevelStyleWindow(GameType gt);
+    // Starts the style's level on the road, when playType is that road: current style and game
+    // type follow the level; no start rule, no last-played record, no event.
     void StartPlayByTask(LevelStyle levelStyle, int level);
     void StartPlayByActiveity(LevelStyle levelStyle, int level);
+    // The cash challenge's next level: the Challenge road's next, when playType is Challenge.
     void StartPlayCashChallenge();
 
     // Bus handlers while enabled: On_SelectLevelStyle (14), StartPlayLevel (15), OnFinishLevel
     // (11), StartPlayNextLevel (16).
     void OnSelectLevelStyle(LevelStyle style) { currentLevelStyle = style; }
     void StartPlayLevel(int level);
+    // Tells PlayRoads::Solved() of the level, then runs the play type's road.
     void OnFinishLevel(int best);
+    // The play type's road's next.
     void PlayNextLevel();
+
+    // The level flow's own road, normal play. Finish: the last-played record moves on, a first
+    // solve is logged, the progress saved and the settlement counted. Next: the style's next
+    // level through the start rule (StartPlayLevel), none after its last.
+    static PlayRoad NormalRoad();
 
 protected:
     void OnEnable() override;
@@ -133,6 +145,8 @@ private:
 
     void EnsureRoot();
     void StartByRoad(PlayType road, LevelStyle levelStyle, int level);
+    void FinishNormalLevel(const LevelSolved& solved);
+    void PlayNextNormalLevel();
     void SaveFinishInfo(BaseLevelIndexManager& manager, int cur, int best);
     void LogFinishData(const BaseLevelIndexManager& manager, int cur);
     static void RunActions(std::deque<ThreadAction>& actions, Worker& worker);

@@ -1,8 +1,8 @@
 #include "levels/catalogue/LoadingTextList.h"
 
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
-namespace lj = levels::json;
+namespace lj = tarvolen::json_read;
 
 LoadingTextList LoadingTextList::FromJson(const std::string& text, std::vector<std::string>& errors) {
     LoadingTextList list;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
 std::optional<int32_t> FinishedDict::TryGetValue(int32_t level) const {
     auto it = m_index.find(level);
@@ -27,10 +27,10 @@ std::optional<LevelFinishedModel> LevelFinishedModel::TryFromJson(const std::str
                                                                   std::string& error) {
     LevelFinishedModel model;
     if (json.empty()) return model;
-    auto doc = levels::json::ParseObject(json, error);
+    auto doc = tarvolen::json_read::ParseObject(json, error);
     if (!doc) return std::nullopt;
-    if (!levels::json::ReadIntList(*doc, "m_keys", model.m_keys, error) ||
-        !levels::json::ReadIntList(*doc, "m_values", model.m_values, error))
+    if (!tarvolen::json_read::ReadIntList(*doc, "m_keys", model.m_keys, error) ||
+        !tarvolen::json_read::ReadIntList(*doc, "m_values", model.m_values, error))
         return std::nullopt;
     if (model.m_keys.size() != model.m_values.size()) {
         error = "m_keys has " + std::to_string(model.m_keys.size()) + " entries but m_values " +

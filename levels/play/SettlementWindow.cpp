@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "analytics/EventLogger.h"
 #include "backend/api/Networker.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/events/AnalyticsEvents.h"
 #include "framework/events/Messenger.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
@@ -17,7 +17,6 @@
 #include "levels/play/ShowRefs.h"
 #include "levels/settlement/ThirdController.h"
 #include "levels/settlement/TriggerController.h"
-#include "rewards/RewardWindow.h"
 
 using levels::SetActive;
 
@@ -185,7 +184,8 @@ void SettlementWindow::AwardStep() {
     m_chestPending = false;
     StopCoroutine(m_chestFallback);
     if (auto* relay = onAniEnd.Get()) relay->action = nullptr;
-    if (auto* popup = UIManager::Instance()->ShowWindow<RewardWindow>(UIWindowType::Reward_Page)) {
+    // The reward popup is the rewards' window; its show keys are all this window needs of it.
+    if (BaseUIWindow* popup = UIManager::Instance()->ShowWindow(UIWindowType::Reward_Page)) {
         popup->HandleShow(m_awardWithAD ? "AwardLevelFirstFinishWithAD" : "AwardLevelFirstFinish");
         popup->HandleShow("hit_1");
     }
@@ -214,14 +214,14 @@ void SettlementWindow::InitDailyShareTip() {
 void SettlementWindow::SuccessSare() {
     auto* server = tarvolen::ServerGameData::Instance();
     if (server->upd.todayShareGetCoins != 1) return;
-    if (auto* popup = UIManager::Instance()->ShowWindow<RewardWindow>(UIWindowType::Reward_Page))
+    if (BaseUIWindow* popup = UIManager::Instance()->ShowWindow(UIWindowType::Reward_Page))
         popup->HandleShow("hit_1");
     server->upd.todayShareGetCoins = 0;
     InitDailyShareTip();
     auto& net = tarvolen::Networker::Instance();
     net.PushNotify("share", "0");
     net.Notify(nullptr, nullptr);
-    EventLogger::Instance().LogEventTotal("share_reward", "action", "show");
+    AnalyticsEvents::LogEventTotal("share_reward", "action", "show");
 }
 
 void SettlementWindow::OnClickNext() {
@@ -240,7 +240,7 @@ void SettlementWindow::OnClickHome() {
 }
 
 void SettlementWindow::OnClickShare() {
-    EventLogger::Instance().LogEventTotal("share_app", "action", "show");
+    AnalyticsEvents::LogEventTotal("share_app", "action", "show");
     ThirdController::Instance()->ShareContent();
 }
 

@@ -1,6 +1,5 @@
 #include "levels/play/SquareBlockPlayWindow.h"
 
-#include "contests/RandomLevelActivityManager.h"
 #include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
@@ -8,12 +7,13 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/catalogue/PlayRoads.h"
 #include "levels/catalogue/StageNames.h"
 #include "levels/play/ShowRefs.h"
 #include "levels/types/Messages.h"
-#include "rewards/AchievementController.h"
 
 using K = MessageDefines;
 
@@ -112,7 +112,7 @@ void SquareBlockPlayWindow::OnShow() {
     FindRankObjects();
     ShowLevelValues(true);
     SetLihua(false);
-    ShowAchieveNew(AchievementController::Instance()->NeedShowNewIcon());
+    ShowAchieveNew(FeatureHooks::NeedShowTaskMark());
     CheckFunctionOpen();
 }
 
@@ -144,12 +144,15 @@ void SquareBlockPlayWindow::ShowLevelValues(bool hideForRoads) {
             SetActive(activityRankBtn, false);
             break;
         }
-        case PlayType::Activity:
-            UpdateWindowValues(RandomLevelActivityManager::Instance()->GetActivityScore() + 1, "");
+        case PlayType::Activity: {
+            // The contest's road says which level this is; without one the title stays.
+            const PlayRoad* road = PlayRoads::Find(PlayType::Activity);
+            UpdateWindowValues(road && road->titleLevel ? road->titleLevel() : -1, "");
             SetActive(activityRankBtn, true);
             SetActive(title, true);
             SetActive(rankBtn, false);
             break;
+        }
         case PlayType::Challenge:
         case PlayType::Task:
             if (!hideForRoads) break;
@@ -188,7 +191,7 @@ void SquareBlockPlayWindow::CheckFunctionOpen() {
                                                  ENUM_FUNCTION_UNLOCK::EM_ACHIEVEMENT);
     if (!m_RankTrans) m_RankTrans = gameObject()->Find("Rank_Button");
     FunctionGates::CheckFunctionOpenAndFirstOpen(m_RankTrans.Get(), ENUM_FUNCTION_UNLOCK::EM_RANK);
-    ShowAchieveNew(AchievementController::Instance()->NeedShowNewIcon());
+    ShowAchieveNew(FeatureHooks::NeedShowTaskMark());
 }
 
 void SquareBlockPlayWindow::ShowAchieveNew(bool isShow) {

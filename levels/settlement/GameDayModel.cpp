@@ -1,8 +1,8 @@
 #include "levels/settlement/GameDayModel.h"
 
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
-namespace lj = levels::json;
+namespace lj = tarvolen::json_read;
 
 std::string GameDayModel::ToJson() const {
     nlohmann::ordered_json doc;

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "ads/AdMediationManager.h"
 #include "backend/rating/RateApp.h"
 #include "framework/utils/PlatformHepler.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "online/TimeHelper.h"
 
 engine::platform::ShareRequest ThirdController::MakeShareContent(const std::string& imageUrl,
@@ -33,6 +33,5 @@ void ThirdController::RateUs() {
 }
 
 void ThirdController::ShowAD() {
-    auto* ads = AdMediationManager::Instance();
-    if (ads->IsCanShow()) ads->ShowVideo(nullptr, "");
+    FeatureHooks::ShowVideoIfReady();
 }

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "analytics/AppsFlyerManager.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/events/Messenger.h"
 #include "framework/storage/CommonDataManager.h"
 #include "framework/ui/UIManager.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "online/TimeHelper.h"
 
 void TriggerController::Awake() {
@@ -49,9 +49,8 @@ bool TriggerController::CheckCanShowAD() {
 
 bool TriggerController::CheckShowRateApp() {
     const Game_Data& data = tarvolen::ServerGameData::Instance()->data();
-    return GameDay_model.IsRateDue(AppsFlyerManager::Instance().MediaSource(),
-                                   engine::PlayerPrefs::GetInt(RATED_APP, 0), data.rateApp_POP,
-                                   data.rateApp_Limit);
+    return GameDay_model.IsRateDue(FeatureHooks::MediaSource(), engine::PlayerPrefs::GetInt(RATED_APP, 0),
+                                   data.rateApp_POP, data.rateApp_Limit);
 }
 
 void TriggerController::SetRatedAppSymbol(bool force) {

@@ -1,10 +1,9 @@
 #include "levels/types/Game_Data.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "framework/json/JsonText.h"
 
 namespace {
 
@@ -42,43 +41,33 @@ void ForEachField(D& d, F&& f) {
     f("m_nUnlockCashChallenge", d.m_nUnlockCashChallenge);
 }
 
-bool ReadInt(const json& v, int32_t& out) {
-    if (!v.is_number_integer()) return false;
-    if (v.is_number_unsigned()) {
-        auto u = v.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
-        out = static_cast<int32_t>(u);
-        return true;
-    }
-    auto i = v.get<int64_t>();
-    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
-    out = static_cast<int32_t>(i);
-    return true;
-}
+namespace jr = tarvolen::json_read;
 
 bool Read(const json& v, int32_t& out) {
-    return ReadInt(v, out);
+    auto i = jr::Int32(&v);
+    if (i) out = *i;
+    return i.has_value();
 }
 
 bool Read(const json& v, bool& out) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
+    auto b = jr::Bool(&v);
+    if (b) out = *b;
+    return b.has_value();
 }
 
 bool Read(const json& v, std::string& out) {
-    if (!v.is_string()) return false;
-    out = v.get<std::string>();
-    return true;
+    auto s = jr::String(&v);
+    if (s) out = std::move(*s);
+    return s.has_value();
 }
 
 bool Read(const json& v, std::vector<int32_t>& out) {
     if (!v.is_array()) return false;
     std::vector<int32_t> values;
     for (const auto& e : v) {
-        int32_t i = 0;
-        if (!ReadInt(e, i)) return false;
-        values.push_back(i);
+        auto i = jr::Int32(&e);
+        if (!i) return false;
+        values.push_back(*i);
     }
     out = std::move(values);
     return true;

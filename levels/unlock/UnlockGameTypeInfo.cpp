@@ -1,8 +1,8 @@
 #include "levels/unlock/UnlockGameTypeInfo.h"
 
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
-namespace lj = levels::json;
+namespace lj = tarvolen::json_read;
 
 namespace {
 

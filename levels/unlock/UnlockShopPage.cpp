@@ -1,17 +1,17 @@
 #include "levels/unlock/UnlockShopPage.h"
 
-#include "analytics/EventLogger.h"
 #include "engine/core/Log.h"
 #include "framework/debug/Debugger.h"
+#include "framework/events/AnalyticsEvents.h"
 #include "framework/events/Messenger.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/types/Messages.h"
 #include "levels/unlock/UnlockGameTypeController.h"
-#include "rewards/GoldManager.h"
 
 void UnlockShopPage::Awake() {
     BaseUIWindow::Awake();
@@ -44,13 +44,13 @@ void UnlockShopPage::Expense() {
     const GameType gameType = catalogue.gameType;
     UnlockGameTypeController& unlocks = *UnlockGameTypeController::Instance();
     if (!unlocks.IsUnlock(gameType)) {
-        if (!GoldManager::Instance()->TakeOffGold(m_price)) {
+        if (!FeatureHooks::TakeOffGold(m_price)) {
             UIManager::Instance()->ShowWindow(UIWindowType::Mall_Page);
             return;
         }
         unlocks.AddUnlockGameType(gameType);
-        EventLogger::Instance().LogEventTotal("unlock_gametype", "action",
-                                              catalogue.GetCurrentGameTypeLogName(), false);
+        AnalyticsEvents::LogEventTotal("unlock_gametype", "action", catalogue.GetCurrentGameTypeLogName(),
+                                       false);
         Messenger<GameType>::Broadcast<MessageDefines::OnUnlockGame>(gameType);
     }
     CloseWithAnimation();

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "analytics/EventLogger.h"
 #include "engine/core/Log.h"
+#include "framework/events/AnalyticsEvents.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/manager/BaseLevelIndexManager.h"
 #include "levels/select/LevelStyleButton.h"
-#include "rewards/GoldManager.h"
 
 void UnlockStagePage::Awake() {
     BaseUIWindow::Awake();
@@ -60,15 +60,15 @@ void UnlockStagePage::Expense() {
                            " is not in the catalogue; nothing is bought");
         return;
     }
-    if (!GoldManager::Instance()->TakeOffGold(price)) {
+    if (!FeatureHooks::TakeOffGold(price)) {
         UIManager::Instance()->ShowWindow(UIWindowType::Mall_Page);
         return;
     }
     if (const auto* styles = catalogue.GetAllLevelIndexManagerByGameType(catalogue.gameType))
         if (std::find(styles->begin(), styles->end(), manager) != styles->end())
-            EventLogger::Instance().LogEventTotal(
-                "unlock_stage", "action", catalogue.GetCurrentGameTypeLogName() + "_" + manager->styleName,
-                false);
+            AnalyticsEvents::LogEventTotal("unlock_stage", "action",
+                                           catalogue.GetCurrentGameTypeLogName() + "_" + manager->styleName,
+                                           false);
     manager->SetOpenInfo(true);
     button->UnlcokButton();
     CloseWithAnimation();

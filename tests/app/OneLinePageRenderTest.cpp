@@ -10,6 +10,7 @@
 #include "modes/line/onestroke/OneLineBlockManager.h"
 #include "modes/line/onestroke/OneLineLevelManager.h"
 #include "modes/line/onestroke/RegisterOneLineMode.h"
+#include "rewards/RegisterRewards.h"
 #include "tests/app/UiPicture.h"
 #include "tests/levels/LevelsTestSupport.h"
 
@@ -23,6 +24,7 @@ TEST(OneLinePage, TheTutorialLevelIsDrawnToTheSettlement) {
     levelstest::CatalogueEnv c{""};
     fwtest::RecordedDeviceServices device;
     RegisterLevelsComponents();
+    RegisterRewards();  // the page's hint wallet and the settlement's reward popup
     RegisterOneLineMode();
     ASSERT_EQ(c.env.LoadAndWait(), 1);
     ASSERT_EQ(c.LoadAndWait(), 1);

@@ -13,6 +13,7 @@
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleWindow.h"
 #include "levels/types/GameTypeInfo.h"
+#include "rewards/RegisterRewards.h"
 #include "tests/app/UiPicture.h"
 #include "tests/levels/LevelsTestSupport.h"
 
@@ -22,6 +23,7 @@ inline void WalkToLevelOne(levelstest::CatalogueEnv& c, GameType type, UIWindowT
                            const std::string& prefix) {
     StartWindow::isFirstShow() = true;
     RegisterLevelsComponents();
+    RegisterRewards();  // the pages' hint wallet and the settlement's reward popup, as in the game
     GameTypeInfo::Init();
     GameWindowBeginningQueuer::Hooks().SwitchEventSystems = [](bool) {};
     ASSERT_EQ(c.env.LoadAndWait(), 1);

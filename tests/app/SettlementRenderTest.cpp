@@ -7,6 +7,7 @@
 
 #include "backend/sync/ServerGameData.h"
 #include "engine/ui/RectTransform.h"
+#include "rewards/RegisterRewards.h"
 #include "tests/app/UiPicture.h"
 #include "tests/levels/play/PlayTestSupport.h"
 
@@ -27,7 +28,8 @@ Vector2 CentreOf(const playtest::PlayEnv& env, const std::string& path) {
 }
 
 TEST(SettlementRender, AfterAScriptedWinTheWindowLooksLikeAFinishedGameScreen) {
-    playtest::PlayEnv env;
+    RegisterRewards();
+    playtest::PlayEnv env{playtest::Popup::Rewards};
     env.env.manager->ShowWindow(T::BackGround_Page);
     tarvolen::ServerGameData::Instance()->upd.todayShareGetCoins = 1;  // the share tip shows too
     env.StartFromGrid(playtest::kTwo, 1);
@@ -52,7 +54,8 @@ TEST(SettlementRender, AfterAScriptedWinTheWindowLooksLikeAFinishedGameScreen) {
 }
 
 TEST(SettlementRender, TheChestOfAFirstAwardSolveIsDrawnInsteadOfTheMedal) {
-    playtest::PlayEnv env;
+    RegisterRewards();  // the reward popup drawn last is the rewards' own
+    playtest::PlayEnv env{playtest::Popup::Rewards};
     env.env.manager->ShowWindow(T::BackGround_Page);
     for (int l = 1; l < 20; ++l) env.Manager(playtest::kSixty)->SaveFinishedData(l, 0);
     env.StartFromGrid(playtest::kSixty, 20);

@@ -1,24 +1,27 @@
 #pragma once
 // The catalogue under test: a headless engine with a window manager on the fixture assets of
-// tests/fixtures/levels, an empty bus, fresh stand-ins, and a small level manager whose level
-// files are one level a line ("throw" makes the parse fail there).
+// tests/fixtures/levels, an empty bus, fresh stand-ins, the named events the level flow reports
+// caught, and a small level manager whose level files are one level a line ("throw" makes the
+// parse fail there).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "analytics/EventLogger.h"
 #include "backend/http/NetworkManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "framework/events/AnalyticsEvents.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/catalogue/PlayRoads.h"
 #include "levels/manager/BaseLevelIndexManager.h"
 #include "tests/framework/ui/WindowTestSupport.h"
 #include "tests/support/http/QuietTransport.h"
@@ -118,6 +121,74 @@ private:
     }
 };
 
+// A named event as the level flow reported it through AnalyticsEvents.
+struct LoggedEvent {
+    std::string eventName, key, value;
+    bool extraAction = false;
+    bool operator==(const LoggedEvent&) const = default;
+};
+
+inline std::vector<LoggedEvent>& RecordedEvents() {
+    static std::vector<LoggedEvent> events;
+    return events;
+}
+
+// The events caught so far as "name key value".
+inline std::vector<std::string> EventLines() {
+    std::vector<std::string> out;
+    for (const auto& e : RecordedEvents()) out.push_back(e.eventName + " " + e.key + " " + e.value);
+    return out;
+}
+
+inline bool Logged(const std::string& event, const std::string& key, const std::string& value) {
+    for (const auto& e : RecordedEvents())
+        if (e.eventName == event && e.key == key && e.value == value) return true;
+    return false;
+}
+
+// Catches AnalyticsEvents into RecordedEvents while it lives, in place of the event logger the
+// analytics would install; whatever was installed before comes back afterwards.
+class EventRecorder {
+public:
+    EventRecorder() : m_saved(AnalyticsEvents::Installed()) {
+        RecordedEvents().clear();
+        AnalyticsEvents::Install(
+            [](const std::string& eventName, const std::string& key, const std::string& value, bool extra) {
+                RecordedEvents().push_back({eventName, key, value, extra});
+            });
+    }
+    ~EventRecorder() {
+        AnalyticsEvents::Install(m_saved);
+        RecordedEvents().clear();
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+private:
+    AnalyticsEvents::Sink m_saved;
+};
+
+// A road of the test's own while it lives; the road it replaced, or none, comes back afterwards.
+class RoadOverride {
+public:
+    RoadOverride(PlayType type, PlayRoad road) : m_type(type) {
+        if (const PlayRoad* before = PlayRoads::Find(type)) m_saved = *before;
+        PlayRoads::Register(type, std::move(road));
+    }
+    ~RoadOverride() {
+        if (m_saved)
+            PlayRoads::Register(m_type, *m_saved);
+        else
+            PlayRoads::Unregister(m_type);
+    }
+    RoadOverride(const RoadOverride&) = delete;
+    RoadOverride& operator=(const RoadOverride&) = delete;
+
+private:
+    PlayType m_type;
+    std::optional<PlayRoad> m_saved;
+};
+
 // Keeps every request of the test off the network and answers none.
 using QuietTransport = testsupport::QuietTransport;
 
@@ -132,7 +203,6 @@ public:
         config.AndroidClientName = "levels_test";
         tarvolen::Network::NetworkManager::Install(config, transport);
         LevelStyleManager::UnregisterAllModes();
-        EventLogger::Instance().ClearRecorded();
         Gate().Open();
     }
     ~CatalogueEnv() {
@@ -145,7 +215,6 @@ public:
         tarvolen::Network::NetworkManager::ResetInstance();
         Gate().Open();
         LevelStyleManager::UnregisterAllModes();
-        EventLogger::Instance().ClearRecorded();
     }
 
     LevelStyleManager& catalogue() { return *LevelStyleManager::Instance(); }
@@ -183,6 +252,7 @@ public:
     FixtureLevelManager* Manager(int style) { return Manager(static_cast<LevelStyle>(style)); }
 
     std::shared_ptr<QuietTransport> transport = std::make_shared<QuietTransport>();
+    EventRecorder events;
     uitest::WindowEnv env;
     std::thread::id mainThread = std::this_thread::get_id();
     int loadedSignals = 0;

@@ -58,7 +58,7 @@ KeptNetwork::~KeptNetwork() {
 }
 
 RewardsEnv::RewardsEnv() {
-    RegisterRewardsComponents();
+    RegisterRewards();
     EventLogger::Instance().ClearRecorded();
     AudioManager::Instance()->LoadAudio();
     env.LoadAndWait();

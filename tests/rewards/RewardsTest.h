@@ -17,7 +17,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/storage/CommonDataManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
-#include "rewards/RewardsComponents.h"
+#include "rewards/RegisterRewards.h"
 #include "tests/framework/ui/WindowTestSupport.h"
 #include "tests/support/http/QuietTransport.h"
 

@@ -10,6 +10,7 @@ namespace {
 
 using betest::Outcome;
 using namespace tarvolen::Network;
+using tarvolen::ordered_json;
 
 const std::string kBase =
     R"("GameName":"test_client","client_version":"2.3.4","timestamp":1767225600000,"activityVersion":"",)"

@@ -120,7 +120,7 @@ TEST_F(ServerGameDataTest, PublicRecordStartsEmptyAndReadsItsPart) {
     EXPECT_EQ(upd.todayFisrtLogin, 1);
     EXPECT_EQ(upd.todayCanSign, 0);
     EXPECT_EQ(upd.todayShareGetCoins, 1);
-    EXPECT_EQ(tarvolen::Network::JsonText(upd.ToJson()),
+    EXPECT_EQ(tarvolen::JsonText(upd.ToJson()),
               R"({"todayFisrtLogin":1,"todayVipDailyReward":0,"todayCanSign":0,"todayShareGetCoins":1})");
 }
 

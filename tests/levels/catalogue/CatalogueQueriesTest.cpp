@@ -1,9 +1,7 @@
 // What the windows and modes ask the loaded catalogue, and the windows its roads open.
 #include <gtest/gtest.h>
 
-#include "contests/CashChallengeController.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/LockPageWindow.h"
 #include "levels/catalogue/StageNames.h"
 #include "levels/unlock/UnlockGameTypeController.h"
 #include "tests/levels/LevelsTestSupport.h"
@@ -88,25 +86,6 @@ TEST_F(CatalogueQueries, OpeningAGameTypeSetsNormalPlayOrOffersTheUnlock) {
     EXPECT_EQ(cat().gameType, GameType::Jigsaw);
     EXPECT_EQ(cat().playType, PlayType::None);
     EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::UnLockShop_Page));
-}
-
-TEST_F(CatalogueQueries, CashChallengeWithNothingLeftShowsTheToast) {
-    cat().playType = PlayType::Challenge;
-    cat().gameType = GameType::LineGame;  // two styles: none takes part
-    cat().StartPlayCashChallenge();
-    auto* toast = dynamic_cast<LockPageWindow*>(c.env.manager->FindWindow(UIWindowType::Lock_Page));
-    ASSERT_NE(toast, nullptr);
-    EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::Lock_Page));
-    EXPECT_EQ(toast->tipText->text(), "You've passed all!");
-
-    // All sixteen levels of the fourth and fifth styles passed.
-    cat().gameType = GameType::FillGame;
-    for (int i = 0; i < 10; ++i) CashChallengeController::Instance()->AddPassLevel(GameType::FillGame);
-    toast->tipText->SetText("");
-    cat().StartPlayCashChallenge();
-    EXPECT_EQ(toast->tipText->text(), "You've passed all!");
-    EXPECT_TRUE(c.Manager(9914)->started.empty());
-    EXPECT_TRUE(c.Manager(9915)->started.empty());
 }
 
 TEST_F(CatalogueQueries, StageNamesFollowTheCurrentGameTypesList) {

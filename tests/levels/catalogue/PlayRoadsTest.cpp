@@ -1,150 +1,63 @@
-// The four roads into a level and out of it: what a start, a finish and a next-level call leave
-// behind by play type (progress record, "lastPlayInfo", analytics events, contest and task
-// calls, settlement counters).
+// The roads into a level and out of it, as far as the level flow goes by itself: normal play's
+// own road (progress record, "lastPlayInfo", analytics events, settlement counter), the
+// level-solved event a finish begins with, and the dispatch to the roads of the features, which
+// the level flow does not know (tests/contests and tests/rewards run the features' own).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "contests/CashChallengeController.h"
-#include "contests/RandomLevelActivityManager.h"
-#include "contests/SuperPainterActivityManager.h"
-#include "framework/storage/CommonDataManager.h"
-#include "framework/ui/LockPageWindow.h"
-#include "levels/settlement/SettlementController.h"
-#include "rewards/AchievementController.h"
-#include "tests/levels/LevelsTestSupport.h"
+#include "levels/catalogue/PlayRoads.h"
+#include "tests/levels/catalogue/PlayRoadsTestSupport.h"
 
 namespace {
 
-using levelstest::CatalogueEnv;
-using levelstest::FixtureLevelManager;
+using namespace roadstest;
+using P = PlayType;
+using Strings = std::vector<std::string>;
 
-// Line (type 1): 9901 with eight levels, then 9902 with two. Fill (type 2): 9911 to 9914 with
-// two levels each, then 9915 with eight.
-constexpr int kLine1 = 9901, kLine2 = 9902, kFourth = 9914, kFifth = 9915;
+std::string Text(const LevelSolved& s) {
+    return "Solved(" + std::to_string(static_cast<int>(s.gameType)) + ", " +
+           std::to_string(static_cast<int>(s.style)) + ", " + std::to_string(s.level) + ", " +
+           std::to_string(static_cast<int>(s.playType)) + ", " + (s.firstSolve ? "first" : "again") + ", " +
+           std::to_string(s.best) + ")";
+}
 
-// Key: the level grid's StartPlayLevel (15); Start: the road's own start.
-enum class Act { Key, Start, Finish, Next };
-constexpr const char* kUnchanged = "=";
+// What the level-solved event told, and what a test road did, in the order it happened.
+Strings& Heard() {
+    static Strings heard;
+    return heard;
+}
 
-struct RoadCase {
-    const char* name;
-    PlayType play;
-    int style;  // the style selected (normal play) or handed to the start (task, contest)
-    std::vector<int> finished;
-    int current;           // the level being played before the call
-    std::string lastPlay;  // stored before
-    Act act;
-    int arg;
-    // After the call.
-    std::vector<int> started;         // levels started on the case's style
-    std::string record;               // the style's stored progress ("=": untouched)
-    std::string lastPlayAfter;        // "=": as before
-    std::vector<std::string> events;  // "event key value"
-    std::vector<std::string> calls;   // contest and task calls
-    std::array<int, 3> counters;      // settlement, activity, challenge
+void HearSolved(const LevelSolved& s) {
+    Heard().push_back(Text(s));
+}
+
+// Listens to the level-solved event while it lives.
+class SolvedListener {
+public:
+    SolvedListener() { PlayRoads::Solved().AddListener(&HearSolved); }
+    ~SolvedListener() { PlayRoads::Solved().RemoveListener(&HearSolved); }
 };
 
-std::string Record(std::vector<int> levels) {
-    std::string keys, values;
-    for (int l : levels) {
-        keys += (keys.empty() ? "" : ",") + std::to_string(l);
-        values += std::string(values.empty() ? "" : ",") + "0";
-    }
-    return R"({"m_keys":[)" + keys + R"(],"m_values":[)" + values + "]}";
+std::vector<std::string> TakeHeard() {
+    return Take(Heard());
 }
 
-std::string Last(int type, int style, int level) {
-    return R"({"type":)" + std::to_string(type) + R"(,"levelStyle":)" + std::to_string(style) +
-           R"(,"level":)" + std::to_string(level) + "}";
+void RunCase(const RoadCase& c) {
+    SolvedListener listener;
+    RunRoad(c, &TakeHeard);
 }
 
-GameType TypeOf(int style) {
-    return style < 9910 ? GameType::LineGame : GameType::FillGame;
+std::string Solved(int style, int level, P play, bool first, int best = 0) {
+    return Text({TypeOf(style), static_cast<LevelStyle>(style), level, play, first, best});
 }
 
-void RunRoad(const RoadCase& c) {
-    SCOPED_TRACE(c.name);
-    CatalogueEnv env;
-    LevelStyleManager::RegisterMode<FixtureLevelManager>(GameType::LineGame, "Test_Line_Load_Info");
-    LevelStyleManager::RegisterMode<FixtureLevelManager>(GameType::FillGame, "Test_Challenge_Load_Info");
-    const std::string key = c.style < 9910 ? "Test_Line_" + std::to_string(c.style - 9900)
-                                           : "Test_Challenge_" + std::to_string(c.style - 9910);
-    if (!c.finished.empty()) engine::PlayerPrefs::SetString(key, Record(c.finished));
-    CommonDataManager::Instance().SetLastPlayInfo(c.lastPlay);
-    ASSERT_EQ(env.LoadAndWait(), 1);
-    const std::string recordBefore = engine::PlayerPrefs::GetString(key, "");
-
-    auto& cat = env.catalogue();
-    FixtureLevelManager* manager = env.Manager(c.style);
-    ASSERT_NE(manager, nullptr);
-    manager->currentLevel = c.current;
-    cat.playType = c.play;
-    // A road's own start selects the style itself; the challenge's game type comes from its button.
-    const bool selected = c.act != Act::Start;
-    cat.gameType = selected || c.play == PlayType::Challenge ? TypeOf(c.style) : GameType::None;
-    cat.currentLevelStyle = selected ? static_cast<LevelStyle>(c.style) : LevelStyle::None;
-    EventLogger::Instance().ClearRecorded();
-
-    switch (c.act) {
-        case Act::Key:
-            Messenger<int>::Broadcast(MessageDefines::StartPlayLevel, c.arg);
-            break;
-        case Act::Start:
-            if (c.play == PlayType::Task) cat.StartPlayByTask(static_cast<LevelStyle>(c.style), c.arg);
-            if (c.play == PlayType::Activity)
-                cat.StartPlayByActiveity(static_cast<LevelStyle>(c.style), c.arg);
-            if (c.play == PlayType::Challenge) {
-                for (int i = 0; i < c.arg; ++i)
-                    CashChallengeController::Instance()->AddPassLevel(GameType::FillGame);
-                CashChallengeController::Instance()->recordedCalls.clear();
-                cat.StartPlayCashChallenge();
-            }
-            break;
-        case Act::Finish:
-            Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, c.arg);
-            break;
-        case Act::Next:
-            Messenger<>::Broadcast(MessageDefines::StartPlayNextLevel);
-            break;
-    }
-
-    EXPECT_EQ(manager->started, c.started);
-    if (!c.started.empty()) {
-        // The style is current already when the mode's start message goes out.
-        EXPECT_EQ(manager->currentStyleAtStart.back(), static_cast<LevelStyle>(c.style));
-        EXPECT_EQ(cat.currentLevelStyle, static_cast<LevelStyle>(c.style));
-        EXPECT_EQ(cat.gameType, TypeOf(c.style));
-    }
-    EXPECT_EQ(engine::PlayerPrefs::GetString(key, ""), c.record == kUnchanged ? recordBefore : c.record);
-    EXPECT_EQ(CommonDataManager::Instance().LastPlayInfo(),
-              c.lastPlayAfter == kUnchanged ? c.lastPlay : c.lastPlayAfter);
-    std::vector<std::string> events;
-    for (const auto& e : EventLogger::Instance().Recorded())
-        events.push_back(e.eventName + " " + e.key + " " + e.value);
-    EXPECT_EQ(events, c.events);
-    std::vector<std::string> calls;
-    for (const auto& list : {SuperPainterActivityManager::Instance()->recordedCalls,
-                             RandomLevelActivityManager::Instance()->recordedCalls,
-                             CashChallengeController::Instance()->recordedCalls,
-                             AchievementController::Instance()->recordedCalls})
-        calls.insert(calls.end(), list.begin(), list.end());
-    EXPECT_EQ(calls, c.calls);
-    auto* counters = SettlementController::Instance();
-    EXPECT_EQ((std::array<int, 3>{counters->GetCount(), counters->GetActivityCount(),
-                                  counters->GetChallengeCount()}),
-              c.counters);
-}
-
-using P = PlayType;
-const std::vector<std::string> kStartLine = {"start_game action connect_line"};
-const std::vector<std::string> kPainterPoint = {"AddActivityScore(1, 1)"};
+const Strings kStartLine = {"start_game action connect_line"};
 
 // Columns: name; play type, style, finished levels, current level, stored last-played; the call
 // and its argument; then the levels started, the stored record, the stored last-played, the
-// events, the contest and task calls, the counters.
+// events, what the level-solved event told, the counters.
 // clang-format off
 TEST(PlayRoads, Starts) {
     const RoadCase cases[] = {
@@ -178,55 +91,55 @@ TEST(PlayRoads, Starts) {
         {"contest: any level, no record, no event",
          P::Activity, kLine2, {}, 0, "", Act::Start, 2,
          {2}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
-        {"challenge, 0 passed: the fourth style's level 1",
-         P::Challenge, kFourth, {}, 0, "", Act::Start, 0,
-         {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
-        {"challenge, the fourth style passed: the fifth style's level 1",
-         P::Challenge, kFifth, {}, 0, "", Act::Start, 2,
-         {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
     };
-    for (const auto& c : cases) RunRoad(c);
+    for (const auto& c : cases) RunCase(c);
 }
 
 TEST(PlayRoads, Finishes) {
     const RoadCase cases[] = {
-        {"normal, first solve: recorded, painter point, first-solve event, last-played moves on",
+        {"normal, first solve: recorded, told as first, first-solve event, last-played moves on",
          P::Normal, kLine1, {1, 2}, 3, Last(1, kLine1, 3), Act::Finish, 0,
          {}, Record({1, 2, 3}), Last(1, kLine1, 4),
-         {"level_connectline action Style_001 level_0003"}, kPainterPoint, {1, 0, 0}},
-        {"normal, repeat solve: no point, no event, still saved and counted",
+         {"level_connectline action Style_001 level_0003"}, {Solved(kLine1, 3, P::Normal, true)}, {1, 0, 0}},
+        {"normal, repeat solve: told as a repeat, no event, still saved and counted",
          P::Normal, kLine1, {1, 2, 3}, 2, Last(1, kLine1, 2), Act::Finish, 0,
-         {}, kUnchanged, Last(1, kLine1, 3), {}, {}, {1, 0, 0}},
+         {}, kUnchanged, Last(1, kLine1, 3), {}, {Solved(kLine1, 2, P::Normal, false)}, {1, 0, 0}},
+        {"normal: the finish value is saved and told",
+         P::Normal, kLine1, {}, 1, "", Act::Finish, 7,
+         {}, R"({"m_keys":[1],"m_values":[7]})", kUnchanged,
+         {"level_connectline action Style_001 level_0001"}, {Solved(kLine1, 1, P::Normal, true, 7)}, {1, 0, 0}},
         {"normal, last level of a style with a following one: last-played -1",
          P::Normal, kLine1, {1, 2, 3, 4, 5, 6, 7}, 8, Last(1, kLine1, 8), Act::Finish, 0,
          {}, Record({1, 2, 3, 4, 5, 6, 7, 8}), Last(1, kLine1, -1),
-         {"level_connectline action Style_001 level_0008"}, kPainterPoint, {1, 0, 0}},
+         {"level_connectline action Style_001 level_0008"}, {Solved(kLine1, 8, P::Normal, true)}, {1, 0, 0}},
         {"normal, last level of the type's last style: last-played unchanged",
          P::Normal, kLine2, {1}, 2, Last(1, kLine2, 2), Act::Finish, 0,
          {}, Record({1, 2}), kUnchanged,
-         {"level_connectline action Test Style Two level_0002"}, kPainterPoint, {1, 0, 0}},
+         {"level_connectline action Test Style Two level_0002"}, {Solved(kLine2, 2, P::Normal, true)}, {1, 0, 0}},
         {"normal, nothing stored as last played: nothing written",
          P::Normal, kLine1, {}, 1, "", Act::Finish, 0,
          {}, Record({1}), kUnchanged,
-         {"level_connectline action Style_001 level_0001"}, kPainterPoint, {1, 0, 0}},
+         {"level_connectline action Style_001 level_0001"}, {Solved(kLine1, 1, P::Normal, true)}, {1, 0, 0}},
         {"normal, a stored last-played text that is no record: left as it is",
          P::Normal, kLine1, {}, 1, "{\"type\":", Act::Finish, 0,
          {}, Record({1}), kUnchanged,
-         {"level_connectline action Style_001 level_0001"}, kPainterPoint, {1, 0, 0}},
-        {"contest: a point and the contest counter, no record",
+         {"level_connectline action Style_001 level_0001"}, {Solved(kLine1, 1, P::Normal, true)}, {1, 0, 0}},
+        // The level flow has no road of its own for the features' play types: without the
+        // feature built, a finish there does nothing, not even the event.
+        {"contest without its road: nothing",
          P::Activity, kLine1, {}, 4, "", Act::Finish, 0,
-         {}, kUnchanged, kUnchanged, {}, {"AddActivityScore(1)"}, {0, 1, 0}},
-        {"challenge: a passed level, its event, the challenge counter",
+         {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+        {"challenge without its road: nothing",
          P::Challenge, kFourth, {}, 1, "", Act::Finish, 0,
-         {}, kUnchanged, kUnchanged, {"cash_challenge action one_line level_0001"}, {"AddPassLevel(2)"}, {0, 0, 1}},
-        {"task: the type's task is done",
+         {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+        {"task without its road: nothing",
          P::Task, kLine1, {}, 3, "", Act::Finish, 0,
-         {}, kUnchanged, kUnchanged, {}, {"ChangeTaskState(1, 1, true)"}, {0, 0, 0}},
+         {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
         {"no road: nothing",
          P::None, kLine1, {}, 3, Last(1, kLine1, 3), Act::Finish, 0,
          {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
     };
-    for (const auto& c : cases) RunRoad(c);
+    for (const auto& c : cases) RunCase(c);
 }
 
 TEST(PlayRoads, NextLevel) {
@@ -237,18 +150,133 @@ TEST(PlayRoads, NextLevel) {
         {"normal, after the style's last level: nothing",
          P::Normal, kLine2, {1, 2}, 2, "", Act::Next, 0,
          {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
-        {"contest: the contest picks the level",
+        {"contest without its road: nothing",
          P::Activity, kLine1, {}, 1, "", Act::Next, 0,
-         {}, kUnchanged, kUnchanged, {}, {"StartPlay()"}, {0, 0, 0}},
-        {"challenge: the next challenge level",
+         {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+        {"challenge without its road: nothing",
          P::Challenge, kFourth, {}, 1, "", Act::Next, 0,
-         {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+         {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
         {"task: nothing",
          P::Task, kLine1, {}, 1, "", Act::Next, 0,
          {}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
     };
-    for (const auto& c : cases) RunRoad(c);
+    for (const auto& c : cases) RunCase(c);
 }
 // clang-format on
+
+// ---------------------------------------------------------------- a feature's road
+
+// A road of the test's own on a feature's play type, recording into Heard() what reaches it.
+class RoadDispatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LevelStyleManager::RegisterMode<levelstest::FixtureLevelManager>(GameType::LineGame,
+                                                                         "Test_Line_Load_Info");
+        engine::PlayerPrefs::SetString("Test_Line_1", Record({1, 2}));
+        ASSERT_EQ(env.LoadAndWait(), 1);
+        cat().gameType = GameType::LineGame;
+        cat().currentLevelStyle = static_cast<LevelStyle>(kLine1);
+        Heard().clear();
+    }
+    LevelStyleManager& cat() { return env.catalogue(); }
+    static PlayRoad Recording(const std::string& name) {
+        return {.finish =
+                    [name](LevelStyleManager& c, const LevelSolved& s) {
+                        Heard().push_back(name + " finish " + Text(s) + " on " +
+                                          std::to_string(static_cast<int>(c.playType)));
+                    },
+                .next = [name](LevelStyleManager&) { Heard().push_back(name + " next"); },
+                .titleLevel = nullptr};
+    }
+
+    levelstest::CatalogueEnv env;
+    SolvedListener listener;
+};
+
+TEST_F(RoadDispatch, AFinishTellsTheSolvedLevelFirstThenRunsTheRoadOfThePlayType) {
+    levelstest::RoadOverride road(P::Activity, Recording("contest"));
+    env.Manager(kLine1)->currentLevel = 3;
+    cat().playType = P::Activity;
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 9);
+    const std::string solved = Solved(kLine1, 3, P::Activity, true, 9);
+    EXPECT_EQ(Heard(), (Strings{solved, "contest finish " + solved + " on 2"}));
+    // A feature's road saves nothing of the level flow's.
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Test_Line_1", ""), Record({1, 2}));
+    EXPECT_EQ(SettlementController::Instance()->GetCount(), 0);
+
+    Heard().clear();
+    Messenger<>::Broadcast(MessageDefines::StartPlayNextLevel);
+    EXPECT_EQ(Heard(), Strings{"contest next"});
+}
+
+TEST_F(RoadDispatch, WithoutALevelManagerTheRoadRunsWithoutALevelAndNothingIsTold) {
+    levelstest::RoadOverride road(P::Task, Recording("task"));
+    cat().playType = P::Task;
+    cat().currentLevelStyle = LevelStyle::Fill_Level_9;  // not in the catalogue
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    EXPECT_EQ(Heard(), Strings{"task finish Solved(1, 109, 0, 4, again, 0) on 4"});
+}
+
+TEST_F(RoadDispatch, NormalPlayWithoutALevelManagerDoesNothing) {
+    cat().playType = P::Normal;
+    cat().currentLevelStyle = LevelStyle::Fill_Level_9;
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    Messenger<>::Broadcast(MessageDefines::StartPlayNextLevel);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_EQ(SettlementController::Instance()->GetCount(), 0);
+    EXPECT_TRUE(levelstest::RecordedEvents().empty());
+}
+
+TEST_F(RoadDispatch, TheCashChallengeStartIsTheChallengeRoadsNextInChallengePlayOnly) {
+    levelstest::RoadOverride road(P::Challenge, Recording("challenge"));
+    cat().playType = P::Normal;
+    cat().StartPlayCashChallenge();
+    EXPECT_TRUE(Heard().empty());
+    cat().playType = P::Challenge;
+    cat().StartPlayCashChallenge();
+    EXPECT_EQ(Heard(), Strings{"challenge next"});
+}
+
+TEST_F(RoadDispatch, ARoadForNormalPlayReplacesTheLevelFlowsOwnUntilReset) {
+    levelstest::RoadOverride road(P::Normal, Recording("other"));
+    env.Manager(kLine1)->currentLevel = 3;
+    cat().playType = P::Normal;
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    const std::string solved = Solved(kLine1, 3, P::Normal, true);
+    EXPECT_EQ(Heard(), (Strings{solved, "other finish " + solved + " on 1"}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Test_Line_1", ""), Record({1, 2}));
+
+    PlayRoads::Reset();
+    Heard().clear();
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    EXPECT_EQ(Heard(), Strings{solved});
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Test_Line_1", ""), Record({1, 2, 3}));
+    EXPECT_EQ(PlayRoads::Find(P::Activity), nullptr);
+}
+
+TEST_F(RoadDispatch, NoneTakesNoRoad) {
+    PlayRoads::Register(P::None, Recording("none"));
+    EXPECT_TRUE(env.env.log.Contains(engine::LogLevel::Error, "play type None has no road"));
+    EXPECT_EQ(PlayRoads::Find(P::None), nullptr);
+    cat().playType = P::None;
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(RoadDispatch, ARoadThatReplacesItselfWhileItRunsFinishesAsItWas) {
+    levelstest::RoadOverride road(P::Activity, {.finish =
+                                                    [](LevelStyleManager&, const LevelSolved&) {
+                                                        PlayRoads::Register(P::Activity, Recording("second"));
+                                                        Heard().push_back("first finish");
+                                                    },
+                                                .next = nullptr,
+                                                .titleLevel = nullptr});
+    cat().playType = P::Activity;
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    Messenger<int>::Broadcast(MessageDefines::OnFinishLevel, 0);
+    ASSERT_EQ(Heard().size(), 4u);
+    EXPECT_EQ(Heard()[1], "first finish");
+    EXPECT_EQ(Heard()[3].rfind("second finish", 0), 0u);
+}
 
 }  // namespace

@@ -1,7 +1,12 @@
 #pragma once
-// The play flow under test: the game's own assets (its settlement and reward windows, sprites,
-// terms) with the tally test mode on the fill page, from tests/fixtures/levels/play laid over
-// them in a folder of the test's own. Tally levels are "target N": N taps of its plus button win.
+// The play flow under test: the game's own assets (its settlement window, sprites, terms) with
+// the tally test mode on the fill page, from tests/fixtures/levels/play laid over them in a
+// folder of the test's own. Tally levels are "target N": N taps of its plus button win.
+//
+// The reward popup and the hint wallet are the rewards', a layer above the level flow. The level
+// flow's own tests stand in for both (Popup::StandIn): a popup that records the keys it is shown
+// with (tests/fixtures/levels/play_standins) and a hint count the test sets. Tests that build
+// the rewards too pass Popup::Rewards and call RegisterRewards() first.
 //
 // Fill styles: 101 and 102 with two levels (targets 2 and 1), 103 with sixty one-tap levels.
 #include <gtest/gtest.h>
@@ -12,9 +17,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
+#include "framework/ui/BaseUIWindow.h"
+#include "framework/widgets/TipItemController.h"
 #include "levels/LevelsComponents.h"
 #include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LevelStyleManager.h"
@@ -28,13 +36,27 @@ namespace playtest {
 
 namespace fs = std::filesystem;
 
-// Made once per test program: the shipped assets without their levels and catalogues, then the
-// fixture on top.
-inline const std::string& AssetsRoot() {
-    static testsupport::TempDir dir;
-    static const std::string root = [] {
+enum class Popup { StandIn, Rewards };
+
+// The stand-in of the reward popup: a plain window that keeps the keys it is shown with.
+class RewardStandIn : public engine::Cloneable<RewardStandIn, BaseUIWindow> {
+public:
+    static std::vector<std::string>& Shown() {
+        static std::vector<std::string> keys;
+        return keys;
+    }
+    void HandleShow(const std::string& handler) override { Shown().push_back(handler); }
+};
+
+// Made once per test program and popup: the shipped assets without their levels and catalogues,
+// then the fixture on top (and the stand-in popup's layout on that).
+inline const std::string& AssetsRoot(Popup popup) {
+    static testsupport::TempDir dirs[2];
+    static std::string roots[2];
+    const int at = popup == Popup::StandIn ? 0 : 1;
+    if (roots[at].empty()) {
         const fs::path shipped = fs::path(GAME_SOURCE_DIR) / "assets";
-        const fs::path out = fs::path(dir.Path()) / "assets";
+        const fs::path out = fs::path(dirs[at].Path()) / "assets";
         fs::create_directories(out);
         for (const auto& entry : fs::directory_iterator(shipped)) {
             const std::string name = entry.path().filename().string();
@@ -42,11 +64,13 @@ inline const std::string& AssetsRoot() {
             fs::copy(entry.path(), out / name, fs::copy_options::recursive);
         }
         fs::remove_all(out / "Json" / "LoadInfo");
-        fs::copy(fs::path(GAME_SOURCE_DIR) / "tests/fixtures/levels/play", out,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        return out.string();
-    }();
-    return root;
+        const auto over = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::copy(fs::path(GAME_SOURCE_DIR) / "tests/fixtures/levels/play", out, over);
+        if (popup == Popup::StandIn)
+            fs::copy(fs::path(GAME_SOURCE_DIR) / "tests/fixtures/levels/play_standins", out, over);
+        roots[at] = out.string();
+    }
+    return roots[at];
 }
 
 constexpr LevelStyle kTwo = LevelStyle::Fill_Level_1;     // position 1: "Novice"
@@ -57,15 +81,28 @@ constexpr const char* kPage = "FillBlock_Play_Page";
 // The catalogue loaded with the tally mode, the windows' models read, nothing shown yet.
 class PlayEnv {
 public:
-    PlayEnv() {
+    explicit PlayEnv(Popup popup = Popup::StandIn) : m_popup(popup), catalogue{AssetsRoot(popup)} {
         RegisterLevelsComponents();
         RegisterTallyMode();
+        if (m_popup == Popup::StandIn) {
+            engine::ComponentRegistry::Register<RewardStandIn>("RewardStandIn", "BaseUIWindow");
+            RewardStandIn::Shown().clear();
+            TipItemController::SetItemCountSource([this] { return hintItems; });
+        }
         FunctionGates::Reset();
         EXPECT_EQ(env.LoadAndWait(), 1);
         EXPECT_EQ(catalogue.LoadAndWait(), 1);
         AudioManager::Instance()->LoadAudio();
     }
-    ~PlayEnv() { FunctionGates::Reset(); }
+    ~PlayEnv() {
+        FunctionGates::Reset();
+        if (m_popup == Popup::StandIn) TipItemController::SetItemCountSource(nullptr);
+    }
+    PlayEnv(const PlayEnv&) = delete;
+    PlayEnv& operator=(const PlayEnv&) = delete;
+
+    // The keys the stand-in popup was shown with, in order (Popup::StandIn).
+    static const std::vector<std::string>& RewardKeys() { return RewardStandIn::Shown(); }
 
     LevelStyleManager& cat() { return catalogue.catalogue(); }
     BaseLevelIndexManager* Manager(LevelStyle style) { return cat().GetLevelIndexManager(style); }
@@ -109,8 +146,14 @@ public:
         env.ui.Frame();
     }
 
-    levelstest::CatalogueEnv catalogue{AssetsRoot()};
+private:
+    Popup m_popup;
+
+public:
+    levelstest::CatalogueEnv catalogue;
     uitest::WindowEnv& env = catalogue.env;
+    // The stand-in hint wallet's count, read when a hint button is enabled (Popup::StandIn).
+    int hintItems = 0;
     // The reward popup vibrates; shares are recorded.
     fwtest::RecordedDeviceServices device;
 };

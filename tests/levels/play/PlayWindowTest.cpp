@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "contests/RandomLevelActivityManager.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
-#include "rewards/ItemManager.h"
+#include "levels/catalogue/FeatureHooks.h"
+#include "levels/catalogue/PlayRoads.h"
 #include "tests/levels/play/PlayTestSupport.h"
 
 namespace {
@@ -96,8 +96,11 @@ TEST_F(PlayWindow, AStyleWithoutAStageNameShowsTheTitleAndHidesTheStageName) {
     EXPECT_FALSE(Active("TopBar/LevelText"));
 }
 
-TEST_F(PlayWindow, ActivityPlayShowsTheScorePlusOneAndNoStageNameAlsoAfterALanguageChange) {
-    RandomLevelActivityManager::Instance()->AddActivityScore(4);
+TEST_F(PlayWindow, ActivityPlayShowsTheRoadsLevelAndNoStageNameAlsoAfterALanguageChange) {
+    // The contest's road numbers its levels (its score + 1, tests/contests).
+    int level = 5;
+    levelstest::RoadOverride road(PlayType::Activity,
+                                  {.finish = nullptr, .next = nullptr, .titleLevel = [&] { return level; }});
     env.cat().playType = PlayType::Activity;
     env.env.manager->ShowWindow(T::FillBlock_Play_Page);
     EXPECT_EQ(Title(), "Level 5");
@@ -105,9 +108,20 @@ TEST_F(PlayWindow, ActivityPlayShowsTheScorePlusOneAndNoStageNameAlsoAfterALangu
     EXPECT_TRUE(Active("ActivityRank_Button"));
     EXPECT_FALSE(Active("Rank_Button"));
 
+    level = 6;
     LanguagesController::Instance()->ChangeLanguage("ChineseSimplified");
-    EXPECT_EQ(Title(), "关卡 5");
+    EXPECT_EQ(Title(), "关卡 6");
     EXPECT_FALSE(Active("TopBar/LevelText"));
+}
+
+TEST_F(PlayWindow, ActivityPlayWithoutTheContestsRoadLeavesTheTitleAsItWas) {
+    env.StartFromGrid(playtest::kTwo, 1);
+    ASSERT_EQ(PlayRoads::Find(PlayType::Activity), nullptr) << "the level flow has no contest road";
+    env.cat().playType = PlayType::Activity;
+    env.env.manager->ShowWindow(T::FillBlock_Play_Page);
+    EXPECT_EQ(Title(), "Level 1");
+    EXPECT_FALSE(Active("TopBar/LevelText"));
+    EXPECT_TRUE(Active("ActivityRank_Button"));
 }
 
 TEST_F(PlayWindow, ALanguageChangeInNormalPlaySetsTitleAndStageNameAgain) {
@@ -162,8 +176,10 @@ TEST_F(PlayWindow, RestartUndoAndHintReachTheBoardAndUndoFollowsKeyNine) {
     Tap("Tools/ResetButton");
     EXPECT_EQ(Label(), "0/2");
 
-    // The hint button sends OnUseTipItem (21) by itself when the wallet holds items.
-    ASSERT_TRUE(ItemManager::Instance()->AddItem(2));
+    // The hint button sends OnUseTipItem (21) by itself when the wallet holds items; the wallet
+    // tells it of a change on RefreshItem (20).
+    env.hintItems = 2;
+    Messenger<int>::Broadcast<K::RefreshItem>(2);
     env.env.manager->ShowWindow(T::FillBlock_Play_Page);
     Tap("Tools/TipButton");
     EXPECT_EQ(Label(), "1/2");
@@ -398,7 +414,20 @@ TEST_F(PlayWindow, TheTasksRedDotNeedsAClaimableTaskAndTheOpenFeature) {
                             .recordClicked = nullptr,
                             .checkMarks = nullptr});
     env.StartFromGrid(playtest::kTwo, 1);
+    EXPECT_FALSE(Active("BtnsPanel/AchieveButton/AchieveNew")) << "no daily tasks: no claim waits";
+
+    // The showing asks the daily tasks' hook (the rewards install it).
+    const FeatureHooks::Calls saved = FeatureHooks::Installed();
+    bool claimWaits = true;
+    FeatureHooks::SetTaskMarkQuery([&] { return claimWaits; });
+    env.env.manager->ShowWindow(T::Home_Page);
+    env.StartFromGrid(playtest::kTwo, 1);
+    EXPECT_TRUE(Active("BtnsPanel/AchieveButton/AchieveNew"));
+    claimWaits = false;
+    Messenger<>::Broadcast<K::PassNewLevel>();  // the feature check asks again
     EXPECT_FALSE(Active("BtnsPanel/AchieveButton/AchieveNew"));
+    FeatureHooks::Install(saved);
+
     Messenger<bool>::Broadcast<K::ShowAchieveNewIcon>(true);
     EXPECT_TRUE(Active("BtnsPanel/AchieveButton/AchieveNew"));
     open = false;

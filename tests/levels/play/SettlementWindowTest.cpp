@@ -1,20 +1,18 @@
 // The settlement window after a scripted win of a tally level: what it offers by play type, the
-// chest of a first solve of an award level and the reward after it, the share reward, and the
-// next and home buttons.
+// chest of a first solve of an award level and the reward popup's keys after it, the share
+// reward, and the next and home buttons. The popup is the test's stand-in; what the rewards' own
+// popup pays is tested with it in tests/app/SettlementRewardTest.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analytics/EventLogger.h"
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/l10n/LanguagesController.h"
-#include "rewards/ItemManager.h"
-#include "rewards/RewardWindow.h"
 #include "tests/levels/play/PlayTestSupport.h"
 
 namespace {
@@ -24,11 +22,8 @@ using T = UIWindowType;
 using engine::LogLevel;
 using playtest::PlayEnv;
 
-bool Logged(const std::string& event, const std::string& key, const std::string& value) {
-    for (const auto& e : EventLogger::Instance().Recorded())
-        if (e == EventLogger::LoggedEvent{event, key, value}) return true;
-    return false;
-}
+using levelstest::Logged;
+using Keys = std::vector<std::string>;
 
 class SettlementPage : public ::testing::Test {
 protected:
@@ -59,10 +54,6 @@ protected:
         return w && w->nextButton->interactable() && w->homeButton->interactable() &&
                w->shareButton->interactable();
     }
-    RewardWindow* Reward() {
-        return dynamic_cast<RewardWindow*>(env.env.manager->FindWindow(T::Reward_Page));
-    }
-
     PlayEnv env;
 };
 
@@ -98,7 +89,6 @@ TEST(SettlementAward, AfterAWinItOffersNextAndHomeAndOnAFirstAwardSolveTheChestT
         server->SetData(d);
         for (int l = 1; l <= (c.replay ? c.level : c.level - 1); ++l)
             e.Manager(playtest::kSixty)->SaveFinishedData(l, 0);
-        const int itemsBefore = ItemManager::Instance()->GetItemCount();
 
         e.StartFromGrid(playtest::kSixty, c.level);
         ASSERT_TRUE(e.env.ui.Tap(e.Page("Board/Plus")));
@@ -119,7 +109,7 @@ TEST(SettlementAward, AfterAWinItOffersNextAndHomeAndOnAFirstAwardSolveTheChestT
             EXPECT_TRUE(ui.IsActive(e.Settlement("Human")));
             ui.Seconds(2.5);
             EXPECT_FALSE(e.Open(T::Reward_Page));
-            EXPECT_EQ(ItemManager::Instance()->GetItemCount(), itemsBefore);
+            EXPECT_TRUE(PlayEnv::RewardKeys().empty());
             continue;
         }
         EXPECT_EQ(e.Sounds(AudioType::OpenBox), 0);
@@ -128,17 +118,15 @@ TEST(SettlementAward, AfterAWinItOffersNextAndHomeAndOnAFirstAwardSolveTheChestT
         EXPECT_FALSE(e.Open(T::Reward_Page));
         ui.Seconds(0.65);  // the chest's 1.6 s are over
         ASSERT_TRUE(e.Open(T::Reward_Page));
-        EXPECT_EQ(ItemManager::Instance()->GetItemCount(), itemsBefore + 1) << "hit_1";
-        auto* reward = dynamic_cast<RewardWindow*>(e.env.manager->FindWindow(T::Reward_Page));
-        ASSERT_NE(reward, nullptr);
-        // The "WithAD" key offers the double by video, as a mission reward.
-        EXPECT_EQ(reward->LogState, c.withAD ? RewardWindow::DOUBLE_MISSION : RewardWindow::DOUBLE_REWARD);
+        // The award's key (the last level's one offers the double by video), then the hint item.
+        const Keys shown{c.withAD ? "AwardLevelFirstFinishWithAD" : "AwardLevelFirstFinish", "hit_1"};
+        EXPECT_EQ(PlayEnv::RewardKeys(), shown);
         EXPECT_FALSE(e.Settle()->IsChestPending());
         EXPECT_TRUE(ui.IsInteractable(e.Settlement("HomeButton")));
         EXPECT_TRUE(ui.IsInteractable(e.Settlement("ShareButton")));
-        // The fallback does not pay a second time.
+        // The fallback does not award a second time.
         ui.Seconds(1.0);
-        EXPECT_EQ(ItemManager::Instance()->GetItemCount(), itemsBefore + 1);
+        EXPECT_EQ(PlayEnv::RewardKeys(), shown);
     }
 }
 
@@ -292,12 +280,11 @@ TEST_F(SettlementPage, ASuccessfulSharePaysOneHintOnceADayAndTellsTheServer) {
     ASSERT_EQ(env.device->shares.size(), 1u);
     EXPECT_TRUE(Logged("share_app", "action", "show"));
 
-    const int items = ItemManager::Instance()->GetItemCount();
     const size_t sentBefore = env.catalogue.transport->sent.size();
     const auto& success = tarvolen::QuonDeviceCommonInfoFetcher::ShareSuccessHandler();
     ASSERT_TRUE(success) << "the level flow registers the share reward";
     success();
-    EXPECT_EQ(ItemManager::Instance()->GetItemCount(), items + 1);
+    EXPECT_EQ(PlayEnv::RewardKeys(), Keys{"hit_1"});
     EXPECT_TRUE(env.Open(T::Reward_Page));
     EXPECT_EQ(tarvolen::ServerGameData::Instance()->upd.todayShareGetCoins, 0);
     EXPECT_FALSE(Active("ShareButton/ShareTip"));
@@ -307,7 +294,7 @@ TEST_F(SettlementPage, ASuccessfulSharePaysOneHintOnceADayAndTellsTheServer) {
     EXPECT_NE(env.catalogue.transport->sent.back().body.find("\"share\""), std::string::npos);
 
     success();  // a second share the same day
-    EXPECT_EQ(ItemManager::Instance()->GetItemCount(), items + 1);
+    EXPECT_EQ(PlayEnv::RewardKeys(), Keys{"hit_1"});
     EXPECT_EQ(env.catalogue.transport->sent.size(), sentBefore + 1);
 }
 

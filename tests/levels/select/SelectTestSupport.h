@@ -1,17 +1,18 @@
 #pragma once
 // The style list, the level grid and the unlock pages under test: the window manager on the
 // game's assets and a catalogue filled by hand with small level managers, each a style of a
-// given size and progress, so a test says exactly what the windows are to show.
+// given size and progress, so a test says exactly what the windows are to show. The gold wallet
+// is the test's own, installed through the level flow's hook as the rewards install theirs.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analytics/EventLogger.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/GameObject.h"
 #include "framework/storage/CommonDataManager.h"
 #include "levels/LevelsComponents.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/manager/BaseLevelIndexManager.h"
 #include "tests/levels/LevelsTestSupport.h"
@@ -41,10 +42,7 @@ public:
 
 // The events logged so far as "name key value".
 inline std::vector<std::string> Events() {
-    std::vector<std::string> out;
-    for (const auto& e : EventLogger::Instance().Recorded())
-        out.push_back(e.eventName + " " + e.key + " " + e.value);
-    return out;
+    return levelstest::EventLines();
 }
 
 inline std::string StyleName(LevelStyle style) {
@@ -59,11 +57,18 @@ inline std::vector<int> Range(int from, int to) {
 
 class SelectEnv {
 public:
-    SelectEnv() : catalogue("") {
+    SelectEnv() : catalogue(""), m_savedHooks(FeatureHooks::Installed()) {
         RegisterLevelsComponents();
+        FeatureHooks::SetGoldSpender([this](int32_t price) {
+            asked.push_back(price);
+            if (price < 1 || price > gold) return false;
+            gold -= price;
+            return true;
+        });
         EXPECT_EQ(catalogue.env.LoadAndWait(), 1);
         holder = engine::GameObject::Create("Styles");
     }
+    ~SelectEnv() { FeatureHooks::Install(m_savedHooks); }
 
     UIManager& ui() { return *catalogue.env.manager; }
     testsupport::UIDriver& driver() { return catalogue.env.ui; }
@@ -93,19 +98,18 @@ public:
         d.AwardLevelInterval = interval;
         tarvolen::ServerGameData::Instance()->SetData(d);
     }
-    void SetGold(int gold) {
-        tarvolen::User_Data u;
-        u.UserID = "u-grid";
-        u.Gold = gold;
-        tarvolen::ServerGameData::Instance()->SetUser(u);
-        CommonDataManager::Instance().SetUserID("u-grid");
-    }
+    void SetGold(int32_t g) { gold = g; }
     // The phone's back key, as the game controller sends it.
     void Back() { Messenger<>::Broadcast(MessageDefines::OnClickSystemEscape); }
-    int Gold() const { return tarvolen::ServerGameData::Instance()->user().Gold; }
+    int32_t Gold() const { return gold; }
 
     levelstest::CatalogueEnv catalogue;
     engine::GameObject* holder = nullptr;
+    int32_t gold = 0;
+    std::vector<int32_t> asked;  // the prices the pages asked the wallet for, in order
+
+private:
+    FeatureHooks::Calls m_savedHooks;
 };
 
 }  // namespace selecttest

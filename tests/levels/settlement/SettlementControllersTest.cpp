@@ -1,12 +1,11 @@
 // The settled-level counters, the rate pacing on the engine, sharing, and the unlock controller.
 #include <gtest/gtest.h>
 
-#include "analytics/AppsFlyerManager.h"
-#include "analytics/EventLogger.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/platform/DeviceBridge.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/storage/CommonDataManager.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/settlement/SettlementController.h"
 #include "levels/settlement/ThirdController.h"
 #include "levels/settlement/TriggerController.h"
@@ -24,8 +23,13 @@ class Settlement : public ::testing::Test {
 protected:
     ~Settlement() override {
         SettlementController::RankOpen() = [] { return true; };
-        AppsFlyerManager::Instance().SetMediaSource("");
+        FeatureHooks::Install(m_savedHooks);
     }
+    // The install's media source, as the analytics would answer it.
+    void SetMediaSource(std::string source) {
+        FeatureHooks::SetMediaSourceQuery([source] { return source; });
+    }
+    FeatureHooks::Calls m_savedHooks = FeatureHooks::Installed();
     CatalogueEnv c;
 };
 
@@ -140,7 +144,7 @@ TEST_F(RatePacing, TheServerIntervalOrganicInstallsAndARatedAppDecide) {
         Game_Data data;
         data.rateApp_POP = k.pop;
         tarvolen::ServerGameData::Instance()->SetData(data);
-        AppsFlyerManager::Instance().SetMediaSource(k.source);
+        SetMediaSource(k.source);
         PlayerPrefs::SetInt(TriggerController::RATED_APP, k.rated);
         T().GameDay_model = GameDayModel{TimeHelper::GetDays(), 0, k.gameTime, 0};
         EXPECT_EQ(T().CheckShowRateApp(), k.due) << k.name;
@@ -175,21 +179,24 @@ TEST_F(Settlement, ShareRecordCarriesTheTimeAndGoesToTheDeviceBridge) {
     fwtest::RecordedDeviceServices services;
     auto bridge = std::make_shared<engine::platform::RecordingDeviceBridge>();
     engine::platform::DeviceBridge::SetInstance(bridge);
+    int videos = 0;
+    FeatureHooks::SetVideoShower([&] { ++videos; });
     auto* third = ThirdController::Instance();
     third->shareImageUrl = "https://img.example/share.png";
     third->ShareContent();
     third->RateUs();
     third->ShowAD();
     engine::platform::DeviceBridge::SetInstance(nullptr);
+    EXPECT_EQ(videos, 1) << "the rewarded video goes through the ads' hook";
     ASSERT_EQ(services->shares.size(), 1u);
     EXPECT_EQ(services->shares[0].title, "New Brenvika!");
     EXPECT_EQ(services->shares[0].imageUrl.rfind("https://img.example/share.png?", 0), 0u);
     std::vector<std::string> calls;
     for (const auto& call : bridge->Calls()) calls.push_back(call.method);
     EXPECT_EQ(calls, (std::vector<std::string>{"OpenStorePage"}));
-    ASSERT_FALSE(EventLogger::Instance().Recorded().empty());
-    EXPECT_EQ(EventLogger::Instance().Recorded().back(),
-              (EventLogger::LoggedEvent{"rate_us", "action", "show"}));
+    ASSERT_FALSE(levelstest::RecordedEvents().empty());
+    EXPECT_EQ(levelstest::RecordedEvents().back(),
+              (levelstest::LoggedEvent{"rate_us", "action", "show", false}));
 }
 
 TEST_F(Settlement, EveryGameTypeIsOpenAndUnlockEffectsWaitOnlyForTypesOutsideTheDefaults) {

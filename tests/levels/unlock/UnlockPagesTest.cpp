@@ -1,10 +1,12 @@
 // The two unlock pages from their shipped layouts: the prices they ask, paying with too little
 // gold (the shop opens, nothing is taken, the page stays) and with enough (the style or game
-// type opens, the unlock is logged and the page closes).
+// type opens, the unlock is logged and the page closes). They pay through the level flow's gold
+// hook, here the test's wallet; the real one is the rewards' (tests/rewards).
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/select/LevelStyleButton.h"
 #include "levels/select/LevelStyleWindow.h"
 #include "levels/unlock/UnlockGameTypeController.h"
@@ -68,6 +70,7 @@ TEST_F(UnlockStagePageTest, TooLittleGoldOpensTheShopTakesNothingAndStaysOpen) {
     ExpectShopAsked(s);
     s.driver().Seconds(1);
     EXPECT_TRUE(page->IsOpen());
+    EXPECT_EQ(s.asked, (std::vector<int32_t>{500}));
     EXPECT_EQ(s.Gold(), 499);
     EXPECT_EQ(s.catalogue.transport->sent.size(), sent);
     EXPECT_FALSE(closed->open);
@@ -80,6 +83,7 @@ TEST_F(UnlockStagePageTest, EnoughGoldOpensTheStyleRedrawsItsButtonAndCloses) {
     s.SetGold(800);
     auto* page = OpenOnClosedStyle();
     EXPECT_TRUE(s.driver().Tap(s.P(T::UnlockStage_Page, "Panel/BuyButton")));
+    EXPECT_EQ(s.asked, (std::vector<int32_t>{500}));
     EXPECT_EQ(s.Gold(), 300);
     EXPECT_TRUE(closed->open);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(closed->finishedFile + "_open", -1), 1);
@@ -108,7 +112,18 @@ TEST_F(UnlockStagePageTest, CloseButtonAndBackKeyCloseWithoutPaying) {
     s.driver().Seconds(0.5);
     EXPECT_FALSE(page->IsOpen());
     EXPECT_EQ(s.Gold(), 800);
+    EXPECT_TRUE(s.asked.empty());
     EXPECT_FALSE(closed->open);
+}
+
+TEST_F(UnlockStagePageTest, WithoutAWalletNothingIsBoughtAndTheShopOpens) {
+    FeatureHooks::SetGoldSpender(nullptr);  // as before the rewards are registered
+    auto* page = OpenOnClosedStyle();
+    EXPECT_TRUE(s.driver().Tap(s.P(T::UnlockStage_Page, "Panel/BuyButton")));
+    ExpectShopAsked(s);
+    EXPECT_TRUE(page->IsOpen());
+    EXPECT_FALSE(closed->open);
+    EXPECT_TRUE(Events().empty());
 }
 
 class UnlockShopPageTest : public ::testing::Test {
@@ -145,6 +160,7 @@ TEST_F(UnlockShopPageTest, TooLittleGoldOpensTheShopTakesNothingAndStaysOpen) {
     ExpectShopAsked(s);
     s.driver().Seconds(1);
     EXPECT_TRUE(page->IsOpen());
+    EXPECT_EQ(s.asked, (std::vector<int32_t>{500}));
     EXPECT_EQ(s.Gold(), 499);
     EXPECT_FALSE(UnlockGameTypeController::Instance()->IsUnlock(GameType::EscapeGame));
     EXPECT_TRUE(Events().empty());
@@ -161,6 +177,7 @@ TEST_F(UnlockShopPageTest, PaysThePriceItAskedNotTheTextShown) {
     // Whatever the text shows (a translation, a reformatted number), the page pays its own number.
     page->goldText->SetText("5");
     EXPECT_TRUE(s.driver().Tap(s.P(T::UnLockShop_Page, "Panel/BuyButton")));
+    EXPECT_EQ(s.asked, (std::vector<int32_t>{500}));
     EXPECT_EQ(s.Gold(), 100);
     auto& unlocks = *UnlockGameTypeController::Instance();
     EXPECT_TRUE(unlocks.IsUnlock(GameType::EscapeGame));
@@ -178,6 +195,7 @@ TEST_F(UnlockShopPageTest, AnOpenTypeOnlyClosesThePage) {
     s.driver().Seconds(0.5);
     EXPECT_FALSE(page->IsOpen());
     EXPECT_EQ(s.Gold(), 600);
+    EXPECT_TRUE(s.asked.empty());
     EXPECT_TRUE(Events().empty());
 }
 

@@ -16,6 +16,7 @@
 #include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/types/Messages.h"
+#include "rewards/RegisterRewards.h"
 #include "tests/levels/LevelsTestSupport.h"
 
 namespace linepage {
@@ -26,6 +27,7 @@ public:
     LinePageEnv(UIWindowType page, GameType type, void (*registerMode)()) : m_page(page), m_type(type) {
         registerMode();
         RegisterLevelsComponents();
+        RegisterRewards();  // the page's hint wallet and the settlement's reward popup
         FunctionGates::Reset();
         EXPECT_EQ(env.LoadAndWait(), 1);
         EXPECT_EQ(catalogue.LoadAndWait(), 1);

@@ -1,7 +1,7 @@
 #pragma once
-// Reading the level flow's stored records and catalogue assets by field name, as the JSON object
-// mapping does: an absent member keeps the field's default, a member of another type is an
-// error with its name in `error`.
+// Reading stored records and assets field by field, as the JSON object mapping does: an absent
+// member keeps the field's default, a member of another type is an error with its name in
+// `error`. On the value readers of JsonText.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace levels::json {
+#include "framework/json/JsonText.h"
 
-using ordered_json = nlohmann::ordered_json;
+namespace tarvolen::json_read {
 
 // The text as a JSON object; nullopt with the reason otherwise.
 std::optional<ordered_json> ParseObject(const std::string& text, std::string& error);
@@ -38,4 +38,4 @@ bool ReadEnumList(const ordered_json& object, const char* key, std::vector<E>& o
     return true;
 }
 
-}  // namespace levels::json
+}  // namespace tarvolen::json_read

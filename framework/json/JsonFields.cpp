@@ -1,13 +1,9 @@
-#include "levels/JsonRead.h"
+#include "framework/json/JsonFields.h"
 
-#include "backend/http/JsonText.h"
-
-namespace levels::json {
-
-namespace jr = tarvolen::Network::json_read;
+namespace tarvolen::json_read {
 
 std::optional<ordered_json> ParseObject(const std::string& text, std::string& error) {
-    auto doc = tarvolen::Network::ParseJson(text);
+    auto doc = ParseJson(text);
     if (!doc) {
         error = "not JSON";
         return std::nullopt;
@@ -20,9 +16,9 @@ std::optional<ordered_json> ParseObject(const std::string& text, std::string& er
 }
 
 bool ReadInt(const ordered_json& object, const char* key, int32_t& out, std::string& error) {
-    const ordered_json* v = jr::Member(object, key);
+    const ordered_json* v = Member(object, key);
     if (!v) return true;
-    auto i = jr::Int32(v);
+    auto i = Int32(v);
     if (!i) {
         error = std::string("\"") + key + "\" is not a 32-bit integer";
         return false;
@@ -32,9 +28,9 @@ bool ReadInt(const ordered_json& object, const char* key, int32_t& out, std::str
 }
 
 bool ReadString(const ordered_json& object, const char* key, std::string& out, std::string& error) {
-    const ordered_json* v = jr::Member(object, key);
+    const ordered_json* v = Member(object, key);
     if (!v) return true;
-    auto s = jr::String(v);
+    auto s = String(v);
     if (!s) {
         error = std::string("\"") + key + "\" is not a string";
         return false;
@@ -44,7 +40,7 @@ bool ReadString(const ordered_json& object, const char* key, std::string& out, s
 }
 
 bool ReadIntList(const ordered_json& object, const char* key, std::vector<int32_t>& out, std::string& error) {
-    const ordered_json* v = jr::Member(object, key);
+    const ordered_json* v = Member(object, key);
     if (!v) return true;
     if (!v->is_array()) {
         error = std::string("\"") + key + "\" is not a list";
@@ -52,7 +48,7 @@ bool ReadIntList(const ordered_json& object, const char* key, std::vector<int32_
     }
     std::vector<int32_t> items;
     for (const auto& e : *v) {
-        auto i = jr::Int32(&e);
+        auto i = Int32(&e);
         if (!i) {
             error = std::string("\"") + key + "\" holds " + e.dump() + ", not a 32-bit integer";
             return false;
@@ -63,4 +59,4 @@ bool ReadIntList(const ordered_json& object, const char* key, std::vector<int32_
     return true;
 }
 
-}  // namespace levels::json
+}  // namespace tarvolen::json_read

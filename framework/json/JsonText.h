@@ -1,7 +1,8 @@
 #pragma once
-// JSON helpers of the backend: writing texts for the wire, and reading reply
-// values of the expected type only (anything else reads as missing). Public on
-// purpose: the layers above read stored and received JSON the same way.
+// The game's JSON helpers: writing compact texts (for the wire and the preference store),
+// parsing without exceptions, and reading values of the expected type only (anything else reads
+// as missing). Every layer from the framework up reads stored and received JSON this way;
+// JsonFields.h reads records field by field on top of these.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,14 +10,14 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace tarvolen::Network {
+namespace tarvolen {
 
 using ordered_json = nlohmann::ordered_json;
 
 // Compact text; bytes that are not UTF-8 become U+FFFD instead of failing the write.
 std::string JsonText(const ordered_json& value);
 
-// Parses a reply text; nothing (and no exception) when it is not JSON.
+// Parses a text; nothing (and no exception) when it is not JSON.
 std::optional<ordered_json> ParseJson(std::string_view text);
 
 namespace json_read {
@@ -30,4 +31,4 @@ std::optional<std::string> String(const ordered_json* value);
 std::optional<int32_t> IntOrText(const ordered_json* value);
 }  // namespace json_read
 
-}  // namespace tarvolen::Network
+}  // namespace tarvolen

@@ -1,10 +1,10 @@
-#include "backend/http/JsonText.h"
+#include "framework/json/JsonText.h"
 
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-namespace tarvolen::Network {
+namespace tarvolen {
 
 std::string JsonText(const ordered_json& value) {
     return value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
@@ -69,4 +69,4 @@ std::optional<int32_t> IntOrText(const ordered_json* value) {
 
 }  // namespace json_read
 
-}  // namespace tarvolen::Network
+}  // namespace tarvolen

@@ -1,0 +1,66 @@
+#include "contests/RegisterContests.h"
+
+#include <mutex>
+
+#include "contests/CashChallengeController.h"
+#include "contests/ContestRules.h"
+#include "contests/RandomLevelActivityManager.h"
+#include "contests/SuperPainterActivityManager.h"
+#include "framework/events/AnalyticsEvents.h"
+#include "levels/catalogue/LevelStyleManager.h"
+#include "levels/catalogue/PlayRoads.h"
+#include "levels/catalogue/PlayRules.h"
+#include "levels/settlement/SettlementController.h"
+
+namespace {
+
+void PainterHearsSolve(const LevelSolved& solved) {
+    if (contests::PainterCounts(solved.playType, solved.firstSolve))
+        SuperPainterActivityManager::Instance()->AddActivityScore(1, solved.gameType);
+}
+
+PlayRoad RandomLevelRoad() {
+    return {
+        .finish =
+            [](LevelStyleManager&, const LevelSolved&) {
+                RandomLevelActivityManager::Instance()->AddActivityScore(1);
+                SettlementController::Instance()->AddActivityCount(1);
+            },
+        .next = [](LevelStyleManager&) { RandomLevelActivityManager::Instance()->StartPlay(); },
+        // The contest's levels are numbered by the score: the next one is score + 1.
+        .titleLevel = [] { return RandomLevelActivityManager::Instance()->GetActivityScore() + 1; },
+    };
+}
+
+PlayRoad CashChallengeRoad() {
+    return {
+        .finish =
+            [](LevelStyleManager& catalogue, const LevelSolved& solved) {
+                auto* challenge = CashChallengeController::Instance();
+                challenge->AddPassLevel(solved.gameType);
+                // The count that already includes this level.
+                AnalyticsEvents::LogEventTotal(
+                    "cash_challenge", "action",
+                    levels::LevelEventValue(catalogue.GetGameTypeLogName(solved.gameType),
+                                            challenge->GetPassLevelCount(solved.gameType)),
+                    false);
+                SettlementController::Instance()->AddChallengeCount(1);
+            },
+        .next =
+            [](LevelStyleManager& catalogue) {
+                CashChallengeController::Instance()->StartNextLevel(catalogue);
+            },
+        .titleLevel = nullptr,
+    };
+}
+
+}  // namespace
+
+void RegisterContests() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        PlayRoads::Register(PlayType::Activity, RandomLevelRoad());
+        PlayRoads::Register(PlayType::Challenge, CashChallengeRoad());
+        PlayRoads::Solved().AddListener(&PainterHearsSolve);
+    });
+}

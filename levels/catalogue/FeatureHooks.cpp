@@ -1,0 +1,57 @@
+#include "levels/catalogue/FeatureHooks.h"
+
+namespace {
+
+FeatureHooks::Calls& Current() {
+    static FeatureHooks::Calls calls;
+    return calls;
+}
+
+}  // namespace
+
+const FeatureHooks::Calls& FeatureHooks::Installed() {
+    return Current();
+}
+
+void FeatureHooks::Install(Calls calls) {
+    Current() = std::move(calls);
+}
+
+void FeatureHooks::SetGoldSpender(std::function<bool(int32_t)> spend) {
+    Current().spendGold = std::move(spend);
+}
+
+bool FeatureHooks::TakeOffGold(int32_t gold) {
+    const auto& spend = Current().spendGold;
+    return spend && spend(gold);
+}
+
+void FeatureHooks::SetTaskMarkQuery(std::function<bool()> query) {
+    Current().taskMark = std::move(query);
+}
+
+bool FeatureHooks::NeedShowTaskMark() {
+    const auto& query = Current().taskMark;
+    return query && query();
+}
+
+void FeatureHooks::SetVideoShower(std::function<void()> show) {
+    Current().showVideo = std::move(show);
+}
+
+void FeatureHooks::ShowVideoIfReady() {
+    if (const auto& show = Current().showVideo) show();
+}
+
+void FeatureHooks::SetMediaSourceQuery(std::function<std::string()> query) {
+    Current().mediaSource = std::move(query);
+}
+
+std::string FeatureHooks::MediaSource() {
+    const auto& query = Current().mediaSource;
+    return query ? query() : std::string();
+}
+
+void FeatureHooks::Reset() {
+    Current() = {};
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the level flow needs of the meta-game's features, which stand above it: each feature
+// installs its calls from its register function (the rewards the gold wallet and the daily
+// tasks' mark, the ads the rewarded video, the analytics the install's media source). Until then
+// a safe default: nothing is bought, no mark, no video, no media source yet.
+//
+//   FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
+//
+// Named events go through the framework's AnalyticsEvents, which every lower layer shares.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class FeatureHooks {
+public:
+    struct Calls {
+        std::function<bool(int32_t gold)> spendGold;
+        std::function<bool()> taskMark;
+        std::function<void()> showVideo;
+        std::function<std::string()> mediaSource;
+    };
+    // All calls at once, as a test saves and puts them back.
+    static const Calls& Installed();
+    static void Install(Calls calls);
+
+    // The unlock pages pay with it: true when the gold was taken. Default: refused.
+    static void SetGoldSpender(std::function<bool(int32_t gold)> spend);
+    static bool TakeOffGold(int32_t gold);
+
+    // The play page's red dot on the task button: a finished daily task waits to be claimed.
+    // Default: none.
+    static void SetTaskMarkQuery(std::function<bool()> query);
+    static bool NeedShowTaskMark();
+
+    // The settlement's rewarded video: shows one when one is ready, with no place and no
+    // callback. Default: nothing.
+    static void SetVideoShower(std::function<void()> show);
+    static void ShowVideoIfReady();
+
+    // The rate pacing's attribution media source ("Organic" for an organic install). Default:
+    // "", as before the attribution data arrives.
+    static void SetMediaSourceQuery(std::function<std::string()> query);
+    static std::string MediaSource();
+
+    // Every call back to its default.
+    static void Reset();
+};

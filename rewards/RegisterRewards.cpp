@@ -1,0 +1,43 @@
+#include "rewards/RegisterRewards.h"
+
+#include <mutex>
+
+#include "engine/layout/ComponentRegistry.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/widgets/TipItemController.h"
+#include "levels/catalogue/FeatureHooks.h"
+#include "levels/catalogue/PlayRoads.h"
+#include "rewards/AchievementController.h"
+#include "rewards/CashPanelWindow.h"
+#include "rewards/GoldManager.h"
+#include "rewards/ItemManager.h"
+#include "rewards/RewardWindow.h"
+
+namespace {
+
+// A won task level marks the game type's task done; a task has no next level.
+PlayRoad DailyTaskRoad() {
+    return {
+        .finish =
+            [](LevelStyleManager&, const LevelSolved& solved) {
+                AchievementController::Instance()->ChangeTaskState(solved.gameType, 1, true);
+            },
+        .next = nullptr,
+        .titleLevel = nullptr,
+    };
+}
+
+}  // namespace
+
+void RegisterRewards() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterFrameworkComponents();
+        engine::ComponentRegistry::Register<RewardWindow>("RewardWindow", "BaseUIWindow");
+        engine::ComponentRegistry::Register<CashPanelWindow>("CashPanelWindow", "BaseUIWindow");
+        TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });
+        FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
+        FeatureHooks::SetTaskMarkQuery([] { return AchievementController::Instance()->NeedShowNewIcon(); });
+        PlayRoads::Register(PlayType::Task, DailyTaskRoad());
+    });
+}

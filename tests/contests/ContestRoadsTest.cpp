@@ -1,0 +1,153 @@
+// The contests' roads into a level, as RegisterContests plugs them into the level flow: the
+// random-level contest's score and next level, the cash challenge's passes, start and toast, and
+// the painter contest's point for a first solve in normal play (the level-solved event).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "contests/CashChallengeController.h"
+#include "contests/RandomLevelActivityManager.h"
+#include "contests/RegisterContests.h"
+#include "contests/SuperPainterActivityManager.h"
+#include "framework/ui/LockPageWindow.h"
+#include "levels/catalogue/PlayRoads.h"
+#include "tests/levels/catalogue/PlayRoadsTestSupport.h"
+
+namespace {
+
+using namespace roadstest;
+using P = PlayType;
+
+// The painter's, the random-level contest's and the cash challenge's calls, in that order.
+std::vector<std::string> ContestCalls() {
+    std::vector<std::string> out;
+    for (auto* list : {&SuperPainterActivityManager::Instance()->recordedCalls,
+                       &RandomLevelActivityManager::Instance()->recordedCalls,
+                       &CashChallengeController::Instance()->recordedCalls})
+        for (const std::string& call : Take(*list)) out.push_back(call);
+    return out;
+}
+
+// The cash challenge's play button: `arg` levels passed before, then the challenge's start.
+void ChallengeStart(const RoadCase& c, LevelStyleManager& catalogue) {
+    if (c.play != P::Challenge) return;
+    for (int i = 0; i < c.arg; ++i) CashChallengeController::Instance()->AddPassLevel(GameType::FillGame);
+    CashChallengeController::Instance()->recordedCalls.clear();
+    catalogue.StartPlayCashChallenge();
+}
+
+void RunCase(const RoadCase& c) {
+    RegisterContests();
+    RunRoad(c, &ContestCalls, &ChallengeStart);
+}
+
+const std::vector<std::string> kPainterPoint = {"AddActivityScore(1, 1)"};
+
+// clang-format off
+TEST(ContestRoads, Starts) {
+    const RoadCase cases[] = {
+        {"contest: any level, no record, no event",
+         P::Activity, kLine2, {}, 0, "", Act::Start, 2,
+         {2}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+        {"challenge, 0 passed: the fourth style's level 1",
+         P::Challenge, kFourth, {}, 0, "", Act::Start, 0,
+         {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+        {"challenge, the fourth style passed: the fifth style's level 1",
+         P::Challenge, kFifth, {}, 0, "", Act::Start, 2,
+         {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+        {"challenge, one into the fifth style: its level 2",
+         P::Challenge, kFifth, {}, 0, "", Act::Start, 3,
+         {2}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) RunCase(c);
+}
+
+TEST(ContestRoads, Finishes) {
+    const RoadCase cases[] = {
+        {"normal, first solve: a painter point beside the level flow's own road",
+         P::Normal, kLine1, {1, 2}, 3, Last(1, kLine1, 3), Act::Finish, 0,
+         {}, Record({1, 2, 3}), Last(1, kLine1, 4),
+         {"level_connectline action Style_001 level_0003"}, kPainterPoint, {1, 0, 0}},
+        {"normal, repeat solve: no painter point",
+         P::Normal, kLine1, {1, 2, 3}, 2, Last(1, kLine1, 2), Act::Finish, 0,
+         {}, kUnchanged, Last(1, kLine1, 3), {}, {}, {1, 0, 0}},
+        {"normal, a fill style's first solve: the point is the fill type's",
+         P::Normal, kFifth, {}, 1, "", Act::Finish, 0,
+         {}, Record({1}), kUnchanged,
+         {"level_oneline action Style_005 level_0001"}, {"AddActivityScore(1, 2)"}, {1, 0, 0}},
+        {"contest: a point and the contest counter, no record, no painter point",
+         P::Activity, kLine1, {}, 4, "", Act::Finish, 0,
+         {}, kUnchanged, kUnchanged, {}, {"AddActivityScore(1)"}, {0, 1, 0}},
+        {"challenge: a passed level, its event, the challenge counter",
+         P::Challenge, kFourth, {}, 1, "", Act::Finish, 0,
+         {}, kUnchanged, kUnchanged, {"cash_challenge action one_line level_0001"}, {"AddPassLevel(2)"}, {0, 0, 1}},
+    };
+    for (const auto& c : cases) RunCase(c);
+}
+
+TEST(ContestRoads, NextLevel) {
+    const RoadCase cases[] = {
+        {"contest: the contest picks the level",
+         P::Activity, kLine1, {}, 1, "", Act::Next, 0,
+         {}, kUnchanged, kUnchanged, {}, {"StartPlay()"}, {0, 0, 0}},
+        {"challenge: the next challenge level",
+         P::Challenge, kFourth, {}, 1, "", Act::Next, 0,
+         {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) RunCase(c);
+}
+// clang-format on
+
+class CashChallenge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterContests();
+        LevelStyleManager::RegisterMode<levelstest::FixtureLevelManager>(GameType::LineGame,
+                                                                         "Test_Line_Load_Info");
+        LevelStyleManager::RegisterMode<levelstest::FixtureLevelManager>(GameType::FillGame,
+                                                                         "Test_Challenge_Load_Info");
+        ASSERT_EQ(c.env.LoadAndWait(), 1);  // the windows
+        ASSERT_EQ(c.LoadAndWait(), 1);      // the catalogue
+    }
+    LevelStyleManager& cat() { return c.catalogue(); }
+    levelstest::CatalogueEnv c;
+};
+
+TEST_F(CashChallenge, WithNothingLeftItShowsTheToast) {
+    cat().playType = PlayType::Challenge;
+    cat().gameType = GameType::LineGame;  // two styles: none takes part
+    cat().StartPlayCashChallenge();
+    auto* toast = dynamic_cast<LockPageWindow*>(c.env.manager->FindWindow(UIWindowType::Lock_Page));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(c.env.manager->GetWindowIsOpen(UIWindowType::Lock_Page));
+    EXPECT_EQ(toast->tipText->text(), "You've passed all!");
+
+    // All sixteen levels of the fourth and fifth styles passed.
+    cat().gameType = GameType::FillGame;
+    for (int i = 0; i < 10; ++i) CashChallengeController::Instance()->AddPassLevel(GameType::FillGame);
+    toast->tipText->SetText("");
+    cat().StartPlayCashChallenge();
+    EXPECT_EQ(toast->tipText->text(), "You've passed all!");
+    EXPECT_TRUE(c.Manager(9914)->started.empty());
+    EXPECT_TRUE(c.Manager(9915)->started.empty());
+}
+
+TEST_F(CashChallenge, OutsideChallengePlayItStartsNothing) {
+    cat().playType = PlayType::Normal;
+    cat().gameType = GameType::FillGame;
+    cat().StartPlayCashChallenge();
+    EXPECT_TRUE(c.Manager(9914)->started.empty());
+    EXPECT_FALSE(c.env.manager->GetWindowIsOpen(UIWindowType::Lock_Page));
+}
+
+TEST_F(CashChallenge, TheRandomLevelContestsPageShowsItsScorePlusOne) {
+    const PlayRoad* road = PlayRoads::Find(PlayType::Activity);
+    ASSERT_TRUE(road && road->titleLevel);
+    const int before = RandomLevelActivityManager::Instance()->GetActivityScore();
+    EXPECT_EQ(road->titleLevel(), before + 1);
+    RandomLevelActivityManager::Instance()->AddActivityScore(4);
+    EXPECT_EQ(road->titleLevel(), before + 5);
+}
+
+}  // namespace
