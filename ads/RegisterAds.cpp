@@ -3,11 +3,15 @@
 #include <mutex>
 
 #include "ads/AdMediationManager.h"
+#include "ads/WatchADSkipController.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "levels/catalogue/FeatureHooks.h"
 
 void RegisterAds() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The level-skip button sits on the hit-line page.
+        engine::ComponentRegistry::Register<WatchADSkipController>("WatchADSkipController");
         FeatureHooks::SetVideoShower([] {
             auto* ads = AdMediationManager::Instance();
             if (ads->IsCanShow()) ads->ShowVideo(nullptr, "");

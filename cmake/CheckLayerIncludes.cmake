@@ -10,16 +10,9 @@ cmake_minimum_required(VERSION 3.22)
 set(layers engine framework levels/types backend online levels modes analytics ads rewards contests app)
 
 set(exceptions
-    # The line modes spend hint items through the wallet, and stop listening through its helper,
-    # until the mode kit hands them hooks of their own.
-    "modes/line/fill/FillManager.cpp>rewards"
-    "modes/line/onestroke/OneLineBlockManager.cpp>rewards"
-    "modes/line/pairs/SquareBlockManager.cpp>rewards"
-    "modes/line/pairs/SquareLevelScoreController.cpp>rewards"
-    # The hit-line mode's skip button shows a rewarded video and logs its try, likewise.
-    "modes/line/hitline/WatchADSkipController.h>ads"
-    "modes/line/hitline/WatchADSkipController.cpp>ads"
-    "modes/line/hitline/WatchADSkipController.cpp>analytics")
+    # None today. A known upward include kept for a while is listed here as
+    # "<file>><layer>", with the reason above it.
+    )
 
 # The layer folder of a path from the root ("levels/types/GameType.h" -> levels/types); "" for
 # anything outside the layers.

@@ -37,6 +37,8 @@ void RegisterRewards() {
         engine::ComponentRegistry::Register<CashPanelWindow>("CashPanelWindow", "BaseUIWindow");
         TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });
         FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
+        FeatureHooks::SetItemSpender(
+            [](int32_t items) { return ItemManager::Instance()->TakeOffItem(items); });
         FeatureHooks::SetTaskMarkQuery([] { return AchievementController::Instance()->NeedShowNewIcon(); });
         PlayRoads::Register(PlayType::Task, DailyTaskRoad());
     });

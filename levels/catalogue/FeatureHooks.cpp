@@ -26,6 +26,15 @@ bool FeatureHooks::TakeOffGold(int32_t gold) {
     return spend && spend(gold);
 }
 
+void FeatureHooks::SetItemSpender(std::function<bool(int32_t)> spend) {
+    Current().spendItems = std::move(spend);
+}
+
+bool FeatureHooks::TakeOffItem(int32_t items) {
+    const auto& spend = Current().spendItems;
+    return spend && spend(items);
+}
+
 void FeatureHooks::SetTaskMarkQuery(std::function<bool()> query) {
     Current().taskMark = std::move(query);
 }

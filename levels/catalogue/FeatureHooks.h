@@ -15,6 +15,7 @@ class FeatureHooks {
 public:
     struct Calls {
         std::function<bool(int32_t gold)> spendGold;
+        std::function<bool(int32_t items)> spendItems;
         std::function<bool()> taskMark;
         std::function<void()> showVideo;
         std::function<std::string()> mediaSource;
@@ -26,6 +27,10 @@ public:
     // The unlock pages pay with it: true when the gold was taken. Default: refused.
     static void SetGoldSpender(std::function<bool(int32_t gold)> spend);
     static bool TakeOffGold(int32_t gold);
+
+    // The boards' hints pay with it: true when the hint items were taken. Default: refused.
+    static void SetItemSpender(std::function<bool(int32_t items)> spend);
+    static bool TakeOffItem(int32_t items);
 
     // The play page's red dot on the task button: a finished daily task waits to be claimed.
     // Default: none.

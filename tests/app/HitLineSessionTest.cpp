@@ -4,6 +4,7 @@
 // look at.
 #include <gtest/gtest.h>
 
+#include "ads/RegisterAds.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/home/GameWindowBeginningQueuer.h"
 #include "modes/line/hitline/HitLineController.h"
@@ -36,6 +37,7 @@ TEST(HitLineSession, HomeToTheSettlementOfTheFirstLevelBySwipes) {
     levelstest::CatalogueEnv c{""};
     fwtest::RecordedDeviceServices device;
     RegisterHitLineMode();
+    RegisterAds();  // the page's level-skip button
     sessiontest::WalkToLevelOne(c, GameType::RollingGame, UIWindowType::HitLine_Page, "hitline_session");
     if (HasFatalFailure()) return;
     UIManager& ui = *c.env.manager;

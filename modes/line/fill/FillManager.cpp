@@ -8,9 +8,9 @@
 #include "framework/audio/AudioType.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/fill/FillBlock.h"
-#include "rewards/ItemManager.h"
 
 using K = MessageDefines;
 using Self = FillManager;
@@ -127,7 +127,7 @@ void FillManager::GiveTip() {
     if (!board.GiveTip()) return;
     CarryOut();
     // The hint stays shown also when the wallet had nothing to take.
-    if (auto* items = ItemManager::Instance()) items->TakeOffItem(1);
+    FeatureHooks::TakeOffItem(1);
 }
 
 void FillManager::CarryOut() {

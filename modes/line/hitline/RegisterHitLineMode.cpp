@@ -9,7 +9,6 @@
 #include "modes/line/hitline/HitLineInput.h"
 #include "modes/line/hitline/HitLineLevelManager.h"
 #include "modes/line/hitline/HitLinePaint.h"
-#include "modes/line/hitline/WatchADSkipController.h"
 
 void RegisterHitLineMode() {
     static std::once_flag once;
@@ -19,7 +18,6 @@ void RegisterHitLineMode() {
         R::Register<HitLinePaint>("HitLinePaint");
         R::Register<HitLineController>("HitLineController");
         R::Register<HitLineInput>("HitLineInput");
-        R::Register<WatchADSkipController>("WatchADSkipController");
     });
     // Not behind the once: tests empty the catalogue's list of modes between cases.
     LevelStyleManager::RegisterMode<HitLineLevelManager>(GameType::RollingGame,

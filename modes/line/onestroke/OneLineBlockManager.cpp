@@ -13,9 +13,9 @@
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/onestroke/OneLineBlockInput.h"
-#include "rewards/ItemManager.h"
 
 using K = MessageDefines;
 using Self = OneLineBlockManager;
@@ -253,5 +253,5 @@ void OneLineBlockManager::Handle(const onestroke::ShowNumber& e) {
 }
 
 void OneLineBlockManager::Handle(const onestroke::TakeOffItem&) {
-    if (auto* items = ItemManager::Instance()) items->TakeOffItem(1);
+    FeatureHooks::TakeOffItem(1);
 }

@@ -11,10 +11,10 @@
 #include "framework/events/MessageSignatures.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "modes/line/blocks/Messages.h"
 #include "modes/line/pairs/Messages.h"
-#include "rewards/ItemManager.h"
 
 using K = MessageDefines;
 using Self = SquareBlockManager;
@@ -119,10 +119,7 @@ void SquareBlockManager::RestoreBlcoks() {
 }
 
 void SquareBlockManager::GiveTip() {
-    board.GiveTip([] {
-        auto* items = ItemManager::Instance();
-        return items && items->TakeOffItem(1);
-    });
+    board.GiveTip([] { return FeatureHooks::TakeOffItem(1); });
     Apply();
 }
 

@@ -16,6 +16,7 @@
 #include "modes/line/fill/RegisterFillMode.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 #include "rewards/ItemManager.h"
+#include "rewards/RegisterRewards.h"
 #include "tests/levels/LevelsTestSupport.h"
 
 namespace {
@@ -35,6 +36,7 @@ class FillBoardView : public ::testing::Test {
 protected:
     FillBoardView() {
         RegisterFillMode();
+        RegisterRewards();  // the hint pays from the wallet
         EXPECT_EQ(catalogue.LoadAndWait(), 1);
         EXPECT_EQ(env.LoadAndWait(), 1);
         // The fixture's own faults, which the level list's test looks at.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdMediationManager.h"
+#include "ads/RegisterAds.h"
 #include "analytics/EventLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ class HitLineBoardView : public ::testing::Test {
 protected:
     HitLineBoardView() {
         RegisterHitLineMode();
+        RegisterAds();  // the page's level-skip button
         EXPECT_EQ(env.LoadAndWait(), 1);
         Messenger<bool>::AddListener<K::SwitchADSkipButton>(
             Messenger<bool>::Callback::Bind([this](bool on) { skipButton.push_back(on); }));

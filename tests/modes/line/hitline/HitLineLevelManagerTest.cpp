@@ -2,6 +2,7 @@
 // and the start of a level.
 #include <gtest/gtest.h>
 
+#include "ads/RegisterAds.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/events/Messenger.h"
 #include "modes/line/hitline/HitLineLevelManager.h"
@@ -23,6 +24,7 @@ protected:
     }
     void Load() {
         RegisterHitLineMode();
+        RegisterAds();  // the page's level-skip button
         ASSERT_EQ(c.LoadAndWait(), 1);
         ASSERT_EQ(c.env.LoadAndWait(), 1);
         EXPECT_TRUE(
@@ -97,6 +99,7 @@ TEST_F(HitLineLevelList, ReadsItsRecordBackAndAMissingOneIsEmpty) {
 TEST(ShippedHitLineCatalogue, LoadsTenStylesOfThirtyLevels) {
     CatalogueEnv c{std::string(GAME_SOURCE_DIR) + "/assets"};
     RegisterHitLineMode();
+    RegisterAds();  // the page's level-skip button
     ASSERT_EQ(c.LoadAndWait(), 1);
     auto* styles = c.catalogue().GetAllLevelIndexManagerByGameType(GameType::RollingGame);
     ASSERT_NE(styles, nullptr);

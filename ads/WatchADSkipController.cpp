@@ -1,4 +1,4 @@
-#include "modes/line/hitline/WatchADSkipController.h"
+#include "ads/WatchADSkipController.h"
 
 #include "ads/AdMediationManager.h"
 #include "analytics/EventLogger.h"
