@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/SureWindow.h"
-#include "framework/ui/WindowBackKey.h"
 #include "tests/framework/ui/WindowTestSupport.h"
 
 namespace {
@@ -24,10 +23,10 @@ using S = UIWindowStyle;
 // Every hook the manager calls, as "Type.Hook", in the order called.
 std::vector<std::string>* g_events = nullptr;
 
-// A window that records its hooks and, like the shared windows, hears the back key while uncovered.
+// A window that records its hooks and, like the shared windows, answers the back key.
 class RecordingWindow : public engine::Cloneable<RecordingWindow, BaseUIWindow> {
 public:
-    RecordingWindow() = default;
+    RecordingWindow() { AnswerBackKey(&RecordingWindow::OnBack); }
     RecordingWindow(const RecordingWindow&) = default;
 
     int backKeys = 0;
@@ -43,12 +42,10 @@ public:
     void OnCover() override {
         Note("OnCover");
         BaseUIWindow::OnCover();
-        windowkeys::StopListeningBackKey(this, &RecordingWindow::OnBack);
     }
     void OnRecover() override {
         Note("OnRecover");
         BaseUIWindow::OnRecover();
-        windowkeys::ListenBackKey(this, &RecordingWindow::OnBack);
     }
     void OnBack() { ++backKeys; }
 
