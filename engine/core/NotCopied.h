@@ -9,8 +9,10 @@
 //   engine::NotCopied<std::vector<engine::Ref<engine::Graphic>>> list;
 //
 // A copy starts from the initial value, as a component made afresh does; a move (taking the
-// member out with std::exchange) carries the value. Otherwise the member reads and assigns as
-// its type: a class type is its base, a scalar converts both ways.
+// member out with std::exchange) and an assignment carry the value. The copy is explicit, so
+// `auto list = m_list;` does not compile (it would be empty): copy the value, `T list = m_list;`. Otherwise
+// the member reads and assigns as its type: a class type is its base, a scalar converts both ways. `member =
+// {}` resets it; a braced value names its type (`m_bounds = Bounds{min, max}`).
 #include <type_traits>
 #include <utility>
 
@@ -24,14 +26,23 @@ requires std::is_class_v<T>
 class NotCopied<T, Initial...> : public T {
 public:
     NotCopied() : T{Initial...} {}
-    NotCopied(const NotCopied&) : NotCopied() {}
+    explicit NotCopied(const NotCopied&) : NotCopied() {}
     NotCopied(NotCopied&& o) : T(std::move(static_cast<T&>(o))) {}
-    NotCopied& operator=(const NotCopied&) = delete;
+    NotCopied& operator=(const NotCopied& o) {
+        T::operator=(static_cast<const T&>(o));
+        return *this;
+    }
     NotCopied& operator=(NotCopied&& o) {
         T::operator=(std::move(static_cast<T&>(o)));
         return *this;
     }
-    using T::operator=;
+    // Whatever T takes; `member = {}` resets it to the initial value.
+    template <class U>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, NotCopied> && std::is_assignable_v<T&, U&&>) NotCopied&
+    operator=(U&& value) {
+        T::operator=(std::forward<U>(value));
+        return *this;
+    }
 
     T& get() { return *this; }
     const T& get() const { return *this; }
@@ -41,9 +52,12 @@ template <class T, auto... Initial>
 requires(!std::is_class_v<T>) class NotCopied<T, Initial...> {
 public:
     NotCopied() = default;
-    NotCopied(const NotCopied&) {}
+    explicit NotCopied(const NotCopied&) {}
     NotCopied(NotCopied&& o) : m_value(o.m_value) {}
-    NotCopied& operator=(const NotCopied&) = delete;
+    NotCopied& operator=(const NotCopied& o) {
+        m_value = o.m_value;
+        return *this;
+    }
     NotCopied& operator=(NotCopied&& o) {
         m_value = o.m_value;
         return *this;

@@ -78,7 +78,7 @@ void SquareBlockPlayWindow::OnDisable() {
     StopListening<K::GetServerUnlockLevel>(this, &SquareBlockPlayWindow::CheckFunctionOpen);
     TellIfHeard(K::SwitchDiamondNum, false);
     // The fireworks' task stopped with the object; the next showing starts clean.
-    m_lihuaTask = engine::Coroutine();
+    m_lihuaTask = {};
 }
 
 void SquareBlockPlayWindow::OnShow() {
