@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "levels/catalogue/LevelStyleManager.h"
-#include "rewards/StopListening.h"
 #include "rewards/TextFields.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::optional<std::vector<TaskModel>> AchievementController::ReadTasks() {
 
 void AchievementController::InitAchieveDataFromLocal() {
     // Once, however often the task window asks.
-    rewards::StopListening<MessageDefines::OnNextDay>(this, &AchievementController::NextDayRefreshData);
+    StopListening<MessageDefines::OnNextDay>(this, &AchievementController::NextDayRefreshData);
     Messenger<>::AddListener<MessageDefines::OnNextDay>(this, &AchievementController::NextDayRefreshData);
     if (!ReadTasks()) refreshTaskData();
 }
@@ -72,8 +72,7 @@ void AchievementController::InitAchieveDataFromStr(const std::string&, bool bNex
 
 void AchievementController::NextDayRefreshData() {
     if (!LoadingOver()) {
-        rewards::StopListening<MessageDefines::OnLoadingFinish>(
-            this, &AchievementController::OnLoadingFinishRefresh);
+        StopListening<MessageDefines::OnLoadingFinish>(this, &AchievementController::OnLoadingFinishRefresh);
         Messenger<>::AddListener<MessageDefines::OnLoadingFinish>(
             this, &AchievementController::OnLoadingFinishRefresh);
         return;
@@ -82,8 +81,7 @@ void AchievementController::NextDayRefreshData() {
 }
 
 void AchievementController::OnLoadingFinishRefresh() {
-    rewards::StopListening<MessageDefines::OnLoadingFinish>(this,
-                                                            &AchievementController::OnLoadingFinishRefresh);
+    StopListening<MessageDefines::OnLoadingFinish>(this, &AchievementController::OnLoadingFinishRefresh);
     refreshTaskData();
 }
 
@@ -145,7 +143,6 @@ int AchievementController::getFinishAllCount(bool onlyNoClaim) const {
 }
 
 void AchievementController::OnDestroy() {
-    rewards::StopListening<MessageDefines::OnNextDay>(this, &AchievementController::NextDayRefreshData);
-    rewards::StopListening<MessageDefines::OnLoadingFinish>(this,
-                                                            &AchievementController::OnLoadingFinishRefresh);
+    StopListening<MessageDefines::OnNextDay>(this, &AchievementController::NextDayRefreshData);
+    StopListening<MessageDefines::OnLoadingFinish>(this, &AchievementController::OnLoadingFinishRefresh);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
 
@@ -22,12 +23,8 @@ void CashPanelWindow::OnEnable() {
 void CashPanelWindow::OnDisable() {
     if (!m_listening) return;
     m_listening = false;
-    // Someone may have cleared the bus meanwhile; that is no error here.
-    if (Messenger<int, bool>::CheckListener(MessageDefines::RefreshGold))
-        Messenger<int, bool>::RemoveListener<MessageDefines::RefreshGold>(this,
-                                                                          &CashPanelWindow::OnRefreshGold);
-    if (Messenger<int>::CheckListener(MessageDefines::RefreshItem))
-        Messenger<int>::RemoveListener<MessageDefines::RefreshItem>(this, &CashPanelWindow::OnRefreshItem);
+    StopListening<MessageDefines::RefreshGold, int, bool>(this, &CashPanelWindow::OnRefreshGold);
+    StopListening<MessageDefines::RefreshItem, int>(this, &CashPanelWindow::OnRefreshItem);
 }
 
 void CashPanelWindow::OnShow() {

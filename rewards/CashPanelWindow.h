@@ -21,7 +21,6 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        BaseUIWindow::Fields(v);
         v("goldText", goldText);
         v("itemText", itemText);
     }

@@ -11,6 +11,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/HandheldVibrateController.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
@@ -18,7 +19,6 @@
 #include "rewards/CheckedMath.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
-#include "rewards/StopListening.h"
 
 namespace {
 
@@ -42,20 +42,6 @@ void Pay(RewardItemType type, int32_t count) {
 
 }  // namespace
 
-RewardWindow::RewardWindow(const RewardWindow& other)
-    : engine::Cloneable<RewardWindow, BaseUIWindow>(other),
-      LogState(other.LogState),
-      confirmButton(other.confirmButton),
-      confirmSingleButton(other.confirmSingleButton),
-      adDoubleButton(other.adDoubleButton),
-      doublePanel(other.doublePanel),
-      item(other.item),
-      itemText(other.itemText),
-      gold(other.gold),
-      goldText(other.goldText),
-      titleText(other.titleText),
-      adBtnText(other.adBtnText) {}
-
 void RewardWindow::Awake() {
     BaseUIWindow::Awake();
     if (!confirmButton || !confirmSingleButton || !adDoubleButton || !doublePanel || !item || !itemText ||
@@ -75,7 +61,7 @@ void RewardWindow::OnDisable() {
     for (auto* b : {confirmButton.Get(), confirmSingleButton.Get(), adDoubleButton.Get()})
         if (b) b->onClick().RemoveAllListeners();
     m_confirmSteps.clear();
-    rewards::StopListening<MessageDefines::OnWindowShow, UIWindowType>(this, &RewardWindow::OnWindowShown);
+    StopListening<MessageDefines::OnWindowShow, UIWindowType>(this, &RewardWindow::OnWindowShown);
 }
 
 void RewardWindow::OnShow() {

@@ -18,6 +18,7 @@
 
 #include "ads/AdResult.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
@@ -34,15 +35,13 @@ public:
     // Seconds the plain confirm stays hidden when the double offer opens.
     static constexpr double CONFIRM_DELAY = 2.0;
 
-    RewardWindow() = default;
-    // A copy keeps its layout references, not the state of a showing.
-    RewardWindow(const RewardWindow& other);
-
-    RewardItemType rewardType = RewardItemType::None;
-    int32_t num = 0;
+    // The reward on show; a copy starts without one.
+    engine::NotCopied<RewardItemType, RewardItemType::None> rewardType;
+    engine::NotCopied<int32_t> num;
     std::string LogState = DOUBLE_REWARD;
-    bool isLevelBox = false;
-    RewardProbabilityModel rewardProbability;
+    engine::NotCopied<bool> isLevelBox;
+    // Read when the popup is made.
+    engine::NotCopied<RewardProbabilityModel> rewardProbability;
 
     // Set with the layout (see Fields).
     engine::Ref<engine::Button> confirmButton;  // inside the double panel
@@ -112,7 +111,7 @@ private:
     bool IsTestGroup() const;
     engine::Task ShowConfirmLater();
 
-    std::map<uint64_t, engine::Delegate<>> m_confirmSteps;
-    uint64_t m_nextStep = 0;
-    engine::Coroutine m_confirmDelay;
+    engine::NotCopied<std::map<uint64_t, engine::Delegate<>>> m_confirmSteps;
+    engine::NotCopied<uint64_t> m_nextStep;
+    engine::NotCopied<engine::Coroutine> m_confirmDelay;
 };

@@ -13,7 +13,6 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        BaseUIWindow::Fields(v);
         v("closeButton", closeButton);
     }
 

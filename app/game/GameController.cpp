@@ -28,6 +28,7 @@
 #include "framework/debug/Debugger.h"
 #include "framework/debug/FpsDebug.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/resources/AppConfig.h"
 #include "framework/storage/CommonDataManager.h"
@@ -222,8 +223,7 @@ void GameController::Awake() {
 void GameController::OnDestroy() {
     // The gates ask this controller; without it the windows read every feature as open again.
     FunctionGates::Reset();
-    if (m_listensGameData && Messenger<>::CheckListener(MessageDefines::GameDataGet))
-        Messenger<>::RemoveListener<MessageDefines::GameDataGet>(this, &GameController::GameDataGet);
+    if (m_listensGameData) StopListening<MessageDefines::GameDataGet>(this, &GameController::GameDataGet);
 }
 
 void GameController::MakeDebugViewer() {

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/ui/ScenesManager.h"
 #include "framework/ui/UIManager.h"
@@ -60,13 +61,8 @@ void LoadingProcessController::OnEnable() {
 void LoadingProcessController::OnDisable() {
     if (!m_listening) return;
     m_listening = false;
-    // Someone may have cleared the bus meanwhile; that is no error here.
-    if (Messenger<>::CheckListener(MessageDefines::OnLoadAllLevelData))
-        Messenger<>::RemoveListener<MessageDefines::OnLoadAllLevelData>(
-            this, &LoadingProcessController::CheckLoadOver);
-    if (Messenger<>::CheckListener(MessageDefines::OnInitedWindows))
-        Messenger<>::RemoveListener<MessageDefines::OnInitedWindows>(
-            this, &LoadingProcessController::CheckLoadOver);
+    StopListening<MessageDefines::OnLoadAllLevelData>(this, &LoadingProcessController::CheckLoadOver);
+    StopListening<MessageDefines::OnInitedWindows>(this, &LoadingProcessController::CheckLoadOver);
 }
 
 void LoadingProcessController::Start() {

@@ -62,6 +62,8 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // After a tree was copied: repoint references into the original tree.
     virtual void RemapReferences(const ObjectMap& /*map*/) {}
+    // Each reference the class and its bases list in their Fields, as a slot (checks and tools).
+    virtual void VisitReferences(const ReferenceVisit& /*visit*/) {}
 
     // A readable type name for log lines.
     std::string TypeName() const;
@@ -96,6 +98,8 @@ private:
 
 // Gives a component a Clone that copies it with its copy constructor, and a copy's references
 // repointed: the base's, then those the class lists in its own Fields (engine/core/Fields.h).
+// The copy constructor stays the defaulted one: members a copy must not take over are
+// NotCopied (engine/core/NotCopied.h), so no second list of the references can fall out of step.
 template <class Derived, class Base = Component>
 class Cloneable : public Base {
 public:
@@ -106,6 +110,10 @@ public:
     void RemapReferences(const ObjectMap& map) override {
         Base::RemapReferences(map);
         RemapOwnFields(static_cast<Derived&>(*this), map);
+    }
+    void VisitReferences(const ReferenceVisit& visit) override {
+        Base::VisitReferences(visit);
+        VisitOwnFields(static_cast<Derived&>(*this), visit);
     }
 };
 

@@ -12,8 +12,10 @@
 //
 // Deriving through Cloneable<Derived, Base> repoints the listed references of a copy;
 // ComponentRegistry::Register binds them from layouts.
+#include <functional>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -83,6 +85,11 @@ public:
     void operator()(const char*, std::vector<T*>& ptrs) {
         for (auto& p : ptrs) RemapPtr(p, m_map);
     }
+    // A value that holds references of its own repoints them itself (a widget's event and the
+    // calls a layout gave it).
+    template <class T>
+    requires requires(T& value, const ObjectMap& map) { value.RemapReferences(map); }
+    void operator()(const char*, T& value) { value.RemapReferences(m_map); }
     // Values (and their name tables) point at nothing.
     template <class T, class... Names>
     void operator()(const char*, T&, const Names&...) {}
@@ -103,6 +110,141 @@ void RemapOwnFields(T& component, const ObjectMap& map) {
     if constexpr (HasOwnFields<T>) {
         FieldRemapper remapper(map);
         component.Fields(remapper);
+    }
+}
+
+// One reference a Fields list names, without its static type: for checks that walk every
+// registered component (Component::VisitReferences).
+class ReferenceSlot {
+public:
+    virtual ~ReferenceSlot() = default;
+    // What it points at now: one object for a reference, every entry for a list.
+    virtual std::vector<Object*> Targets() const = 0;
+    // Points it (a list: its only entry) at `target`; false, and unchanged, when the target is
+    // not of the kind it holds.
+    virtual bool Point(Object* target) = 0;
+    // Listed as meaningful only inside its own tree (OwnTreeOnly).
+    virtual bool OwnTreeOnly() const { return false; }
+};
+
+using ReferenceVisit = std::function<void(const char* name, ReferenceSlot& slot)>;
+
+namespace detail {
+
+template <class T>
+T* As(Object* target) {
+    return dynamic_cast<T*>(target);
+}
+
+template <class T>
+class RefSlot : public ReferenceSlot {
+public:
+    RefSlot(Ref<T>& ref, bool ownTreeOnly) : m_ref(ref), m_ownTreeOnly(ownTreeOnly) {}
+    std::vector<Object*> Targets() const override { return {m_ref.Get()}; }
+    bool Point(Object* target) override {
+        T* t = As<T>(target);
+        if (!t) return false;
+        m_ref = t;
+        return true;
+    }
+    bool OwnTreeOnly() const override { return m_ownTreeOnly; }
+
+private:
+    Ref<T>& m_ref;
+    bool m_ownTreeOnly;
+};
+
+template <class T>
+class PtrSlot : public ReferenceSlot {
+public:
+    explicit PtrSlot(T*& p) : m_p(p) {}
+    std::vector<Object*> Targets() const override { return {m_p}; }
+    bool Point(Object* target) override {
+        T* t = As<T>(target);
+        if (!t) return false;
+        m_p = t;
+        return true;
+    }
+
+private:
+    T*& m_p;
+};
+
+template <class List>
+class ListSlot : public ReferenceSlot {
+public:
+    explicit ListSlot(List& list) : m_list(list) {}
+    std::vector<Object*> Targets() const override {
+        std::vector<Object*> out;
+        for (auto& entry : m_list) out.push_back(Get(entry));
+        return out;
+    }
+    bool Point(Object* target) override {
+        using Entry = typename List::value_type;
+        auto* t = As<std::remove_pointer_t<decltype(Get(std::declval<Entry&>()))>>(target);
+        if (!t) return false;
+        m_list.assign(1, Entry(t));
+        return true;
+    }
+
+private:
+    template <class T>
+    static T* Get(const Ref<T>& r) {
+        return r.Get();
+    }
+    template <class T>
+    static T* Get(T* p) {
+        return p;
+    }
+    List& m_list;
+};
+
+}  // namespace detail
+
+// Hands each reference of a Fields list to a ReferenceVisit as a slot; values are skipped.
+class ReferenceWalker {
+public:
+    explicit ReferenceWalker(const ReferenceVisit& visit) : m_visit(visit) {}
+
+    template <class T>
+    void operator()(const char* name, Ref<T>& ref) {
+        detail::RefSlot<T> slot(ref, false);
+        m_visit(name, slot);
+    }
+    template <class T>
+    void operator()(const char* name, Ref<T>& ref, OwnTreeOnly) {
+        detail::RefSlot<T> slot(ref, true);
+        m_visit(name, slot);
+    }
+    template <class T>
+    requires std::is_base_of_v<Object, T>
+    void operator()(const char* name, T*& p) {
+        detail::PtrSlot<T> slot(p);
+        m_visit(name, slot);
+    }
+    template <class T>
+    void operator()(const char* name, std::vector<Ref<T>>& refs) {
+        detail::ListSlot<std::vector<Ref<T>>> slot(refs);
+        m_visit(name, slot);
+    }
+    template <class T>
+    requires std::is_base_of_v<Object, T>
+    void operator()(const char* name, std::vector<T*>& ptrs) {
+        detail::ListSlot<std::vector<T*>> slot(ptrs);
+        m_visit(name, slot);
+    }
+    template <class T, class... Names>
+    void operator()(const char*, T&, const Names&...) {}
+
+private:
+    const ReferenceVisit& m_visit;
+};
+
+template <class T>
+void VisitOwnFields(T& component, const ReferenceVisit& visit) {
+    if constexpr (HasOwnFields<T>) {
+        ReferenceWalker walker(visit);
+        component.Fields(walker);
     }
 }
 

@@ -34,6 +34,12 @@ void ComponentRegistry::AddMethod(const std::string& typeName, const std::string
     it->second.methods[method] = std::move(m);
 }
 
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Table()) names.push_back(name);
+    return names;
+}
+
 bool ComponentRegistry::Has(const std::string& typeName) {
     return Find(typeName) != nullptr;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -68,6 +69,8 @@ public:
     }
 
     static bool Has(const std::string& typeName);
+    // Every registered type name, in name order.
+    static std::vector<std::string> Names();
     static const Entry* Find(const std::string& typeName);
     // Runs the appliers of the type's bases, then its own.
     static void Apply(const std::string& typeName, Component& c, LayoutProps& props);

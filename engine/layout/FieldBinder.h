@@ -32,6 +32,10 @@ public:
     requires std::is_base_of_v<Object, T>
     void operator()(const char* key, std::vector<T*>& ptrs) { m_props.References(key, ptrs); }
     void operator()(const char* key, SpritePtr& sprite) { m_props.GetSprite(key, sprite); }
+    template <class... A>
+    void operator()(const char* key, UIEvent<A...>& event) {
+        m_props.GetEvent(key, event);
+    }
     void operator()(const char* key, std::vector<SpritePtr>& sprites) { m_props.GetSprites(key, sprites); }
     template <class E, std::size_t N>
     void operator()(const char* key, E& value, const EnumEntry<E> (&names)[N]) {

@@ -1,7 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/ui/Remap.h"
-
 namespace engine {
 
 void Button::OnPointerClick(PointerEventData& e) {
@@ -12,11 +10,6 @@ void Button::OnPointerClick(PointerEventData& e) {
 void Button::Press() {
     if (!IsActive() || !IsInteractable()) return;
     m_onClick.Invoke();
-}
-
-void Button::RemapReferences(const ObjectMap& map) {
-    Selectable::RemapReferences(map);
-    RemapEvent(m_onClick, map);
 }
 
 }  // namespace engine

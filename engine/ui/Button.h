@@ -17,7 +17,10 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     // What a click does: the listeners run, if the button is active and interactable.
     void Press();
-    void RemapReferences(const ObjectMap& map) override;
+    template <class V>
+    void Fields(V& v) {
+        v("onClick", m_onClick);
+    }
 
 private:
     UIEvent<> m_onClick;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -152,6 +153,10 @@ public:
     int listenerCount() const { return static_cast<int>(m_listeners.size()); }
 
     void AddPersistentCall(PersistentCall call) { m_persistent.push_back(std::move(call)); }
+    // After a copy: the layout's calls move to the copy's components (an event listed in Fields).
+    void RemapReferences(const ObjectMap& map) {
+        for (auto& call : m_persistent) RemapRef(call.target, map);
+    }
     std::vector<PersistentCall>& persistentCalls() { return m_persistent; }
     const std::vector<PersistentCall>& persistentCalls() const { return m_persistent; }
     int persistentCallCount() const { return static_cast<int>(m_persistent.size()); }

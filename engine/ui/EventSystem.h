@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/NotCopied.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -25,10 +26,6 @@ struct Touch;
 
 class EventSystem : public Cloneable<EventSystem, UIBehaviour> {
 public:
-    EventSystem() = default;
-    EventSystem(const EventSystem& o)
-        : Cloneable<EventSystem, UIBehaviour>(o), m_dragThreshold(o.m_dragThreshold) {}
-
     // The event system that runs, or null.
     static EventSystem* current();
 
@@ -67,13 +64,14 @@ private:
     void ReleaseAllPointers();
 
     int m_dragThreshold = 10;
-    Ref<GameObject> m_selected;
-    bool m_selecting = false;
     struct Pointer {
         PointerEventData data;
         bool ended = false;  // released by a switch-off while being processed
     };
-    std::map<int, std::shared_ptr<Pointer>> m_pointers;
+    // The selection and the pointers under way; a copy has neither.
+    NotCopied<Ref<GameObject>> m_selected;
+    NotCopied<bool> m_selecting;
+    NotCopied<std::map<int, std::shared_ptr<Pointer>>> m_pointers;
 };
 
 }  // namespace engine

@@ -3,21 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/Remap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
-
-InputField::InputField(const InputField& o)
-    : Cloneable<InputField, Selectable>(o),
-      m_text(o.m_text),
-      m_characterLimit(o.m_characterLimit),
-      m_readOnly(o.m_readOnly),
-      m_textComponent(o.m_textComponent),
-      m_placeholder(o.m_placeholder),
-      m_onValueChanged(o.m_onValueChanged),
-      m_onEndEdit(o.m_onEndEdit) {}
 
 std::string InputField::Limited(std::string text) const {
     // Only valid UTF-8 is kept; a line break ends the line.
@@ -149,14 +138,6 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
     if (m_focused) EndEdit();
     Selectable::OnDisable();
-}
-
-void InputField::RemapReferences(const ObjectMap& map) {
-    Selectable::RemapReferences(map);
-    RemapRef(m_textComponent, map);
-    RemapRef(m_placeholder, map);
-    RemapEvent(m_onValueChanged, map);
-    RemapEvent(m_onEndEdit, map);
 }
 
 }  // namespace engine

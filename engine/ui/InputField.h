@@ -7,20 +7,17 @@
 // Typing appends at the end (there is no caret to move).
 #include <string>
 
+#include "engine/core/NotCopied.h"
 #include "engine/ui/Delegate.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
-
-class Text;
 
 class InputField : public Cloneable<InputField, Selectable>,
                    public IPointerClickHandler,
                    public IUpdateSelectedHandler {
 public:
-    InputField() = default;
-    InputField(const InputField& o);
-
     const std::string& text() const { return m_text; }
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
@@ -47,7 +44,13 @@ public:
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
     void OnUpdateSelected(BaseEventData& e) override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class V>
+    void Fields(V& v) {
+        v("textComponent", m_textComponent);
+        v("placeholder", m_placeholder);
+        v("onValueChanged", m_onValueChanged);
+        v("onEndEdit", m_onEndEdit);
+    }
 
 protected:
     void OnEnable() override;
@@ -66,8 +69,9 @@ private:
     Ref<Graphic> m_placeholder;
     UIEvent<std::string> m_onValueChanged;
     UIEvent<std::string> m_onEndEdit;
-    bool m_focused = false;
-    std::string m_originalText;
+    // The edit under way; a copy is not being edited.
+    NotCopied<bool> m_focused;
+    NotCopied<std::string> m_originalText;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // layout) inside its rectangle less the padding, aligned by childAlignment,
 // and reports the size they need. A disabled group leaves the children where
 // it last put them.
+#include <array>
 #include <vector>
 
+#include "engine/core/NotCopied.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBehaviour.h"
@@ -21,10 +23,6 @@ struct RectOffset {
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
-    LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup& o)
-        : UIBehaviour(o), m_padding(o.m_padding), m_childAlignment(o.m_childAlignment) {}
-
     const RectOffset& padding() const { return m_padding; }
     void SetPadding(RectOffset p) { m_padding = p; }
     TextAnchor childAlignment() const { return m_childAlignment; }
@@ -60,10 +58,11 @@ protected:
 private:
     RectOffset m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
-    std::vector<RectTransform*> m_rectChildren;
-    float m_totalMin[2] = {0, 0};
-    float m_totalPreferred[2] = {0, 0};
-    float m_totalFlexible[2] = {0, 0};
+    // Measured in each layout pass; a copy measures its own children.
+    NotCopied<std::vector<RectTransform*>> m_rectChildren;
+    NotCopied<std::array<float, 2>> m_totalMin;
+    NotCopied<std::array<float, 2>> m_totalPreferred;
+    NotCopied<std::array<float, 2>> m_totalFlexible;
 };
 
 }  // namespace engine

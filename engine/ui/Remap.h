@@ -6,10 +6,11 @@
 
 namespace engine {
 
-// The calls an event got from a layout follow the copy.
+// The calls an event got from a layout follow the copy (an event listed in Fields does this
+// by itself).
 template <class... A>
 void RemapEvent(UIEvent<A...>& event, const ObjectMap& map) {
-    for (auto& call : event.persistentCalls()) RemapRef(call.target, map);
+    event.RemapReferences(map);
 }
 
 }  // namespace engine

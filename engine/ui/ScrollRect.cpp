@@ -9,7 +9,6 @@
 #include "engine/ui/Affine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Remap.h"
 
 namespace engine {
 
@@ -39,19 +38,6 @@ float At(const Vector2& v, int axis) {
 }
 }  // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& o)
-    : Cloneable<ScrollRect, UIBehaviour>(o),
-      m_content(o.m_content),
-      m_viewport(o.m_viewport),
-      m_horizontal(o.m_horizontal),
-      m_vertical(o.m_vertical),
-      m_movementType(o.m_movementType),
-      m_elasticity(o.m_elasticity),
-      m_inertia(o.m_inertia),
-      m_decelerationRate(o.m_decelerationRate),
-      m_scrollSensitivity(o.m_scrollSensitivity),
-      m_onValueChanged(o.m_onValueChanged) {}
-
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = m_viewport.Get()) return v;
     return gameObject() ? gameObject()->GetOrAddComponent<RectTransform>() : nullptr;
@@ -79,7 +65,7 @@ void ScrollRect::UpdateBounds() const {
     RectTransform* view = viewRect();
     if (!view) return;
     Rect vr = view->rect();
-    m_viewBounds = {{vr.xMin(), vr.yMin()}, {vr.xMax(), vr.yMax()}};
+    m_viewBounds = Bounds{{vr.xMin(), vr.yMin()}, {vr.xMax(), vr.yMax()}};
     m_contentBounds = ContentBounds();
     RectTransform* content = m_content.Get();
     if (!content) return;
@@ -94,7 +80,7 @@ void ScrollRect::UpdateBounds() const {
             At(size, a) = At(m_viewBounds.size(), a);
         }
     }
-    m_contentBounds = {centre - size * 0.5f, centre + size * 0.5f};
+    m_contentBounds = Bounds{centre - size * 0.5f, centre + size * 0.5f};
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
@@ -292,12 +278,6 @@ void ScrollRect::OnDisable() {
     m_dragging = false;
     m_scrolling = false;
     m_velocity = {};
-}
-
-void ScrollRect::RemapReferences(const ObjectMap& map) {
-    RemapRef(m_content, map);
-    RemapRef(m_viewport, map);
-    RemapEvent(m_onValueChanged, map);
 }
 
 }  // namespace engine

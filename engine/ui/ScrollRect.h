@@ -5,14 +5,14 @@
 // position is 0 at the left / bottom and 1 at the right / top. Value-changed
 // fires in the frame's late update whenever the content or the bounds moved.
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Delegate.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
-
-class RectTransform;
 
 class ScrollRect : public Cloneable<ScrollRect, UIBehaviour>,
                    public IInitializePotentialDragHandler,
@@ -22,9 +22,6 @@ class ScrollRect : public Cloneable<ScrollRect, UIBehaviour>,
                    public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
-
-    ScrollRect() = default;
-    ScrollRect(const ScrollRect& o);
 
     RectTransform* content() const { return m_content.Get(); }
     void SetContent(RectTransform* r) { m_content = r; }
@@ -71,7 +68,12 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void OnScroll(PointerEventData& e) override;
 
-    void RemapReferences(const ObjectMap& map) override;
+    template <class V>
+    void Fields(V& v) {
+        v("content", m_content);
+        v("viewport", m_viewport);
+        v("onValueChanged", m_onValueChanged);
+    }
 
 protected:
     void LateUpdate() override;
@@ -104,15 +106,16 @@ private:
     float m_scrollSensitivity = 1;
     UIEvent<Vector2> m_onValueChanged;
 
-    Vector2 m_velocity;
-    bool m_dragging = false;
-    bool m_scrolling = false;
-    Vector2 m_pointerStartLocalCursor;
-    Vector2 m_contentStartPosition;
-    mutable Bounds m_viewBounds, m_contentBounds;
-    Bounds m_prevViewBounds, m_prevContentBounds;
-    Vector2 m_prevPosition;
-    bool m_hasPrev = false;
+    // The motion under way and the bounds last measured; a copy starts at rest and measures its own.
+    NotCopied<Vector2> m_velocity;
+    NotCopied<bool> m_dragging;
+    NotCopied<bool> m_scrolling;
+    NotCopied<Vector2> m_pointerStartLocalCursor;
+    NotCopied<Vector2> m_contentStartPosition;
+    mutable NotCopied<Bounds> m_viewBounds, m_contentBounds;
+    NotCopied<Bounds> m_prevViewBounds, m_prevContentBounds;
+    NotCopied<Vector2> m_prevPosition;
+    NotCopied<bool> m_hasPrev;
 };
 
 }  // namespace engine

@@ -4,16 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Remap.h"
 
 namespace engine {
-
-Selectable::Selectable(const Selectable& o)
-    : UIBehaviour(o),
-      m_interactable(o.m_interactable),
-      m_targetGraphic(o.m_targetGraphic),
-      m_transition(o.m_transition),
-      m_colors(o.m_colors) {}
 
 void Selectable::SetInteractable(bool on) {
     if (on == m_interactable) return;
@@ -125,10 +117,6 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     m_pointerDown = m_pointerInside = m_hasSelection = false;
     UpdateVisuals();
-}
-
-void Selectable::RemapReferences(const ObjectMap& map) {
-    RemapRef(m_targetGraphic, map);
 }
 
 }  // namespace engine

@@ -3,13 +3,13 @@
 // the canvas groups above), a target graphic tinted by state, and selection
 // on press.
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
-
-class Graphic;
 
 struct ColorBlock {
     Color normalColor = Color::White();
@@ -21,7 +21,7 @@ struct ColorBlock {
     float fadeDuration = 0.1f;
 };
 
-class Selectable : public UIBehaviour,
+class Selectable : public Cloneable<Selectable, UIBehaviour>,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
@@ -31,9 +31,6 @@ class Selectable : public UIBehaviour,
 public:
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
-
-    Selectable() = default;
-    Selectable(const Selectable& o);
 
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool on);
@@ -58,7 +55,10 @@ public:
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
 
-    void RemapReferences(const ObjectMap& map) override;
+    template <class V>
+    void Fields(V& v) {
+        v("targetGraphic", m_targetGraphic);
+    }
 
 protected:
     void OnEnable() override;
@@ -70,9 +70,10 @@ private:
     Ref<Graphic> m_targetGraphic;
     Transition m_transition = Transition::ColorTint;
     ColorBlock m_colors;
-    bool m_pointerDown = false;
-    bool m_pointerInside = false;
-    bool m_hasSelection = false;
+    // The pointer's state over this widget; a copy has seen no pointer.
+    NotCopied<bool> m_pointerDown;
+    NotCopied<bool> m_pointerInside;
+    NotCopied<bool> m_hasSelection;
 };
 
 }  // namespace engine

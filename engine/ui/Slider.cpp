@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Remap.h"
 
 namespace engine {
 
@@ -129,13 +128,6 @@ void Slider::OnEnable() {
     Selectable::OnEnable();
     m_value = ClampValue(m_value);
     UpdateVisuals();
-}
-
-void Slider::RemapReferences(const ObjectMap& map) {
-    Selectable::RemapReferences(map);
-    RemapRef(m_fillRect, map);
-    RemapRef(m_handleRect, map);
-    RemapEvent(m_onValueChanged, map);
 }
 
 }  // namespace engine

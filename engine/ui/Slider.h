@@ -2,11 +2,10 @@
 // A value between a minimum and a maximum, shown by a fill rectangle and a
 // handle and set by pressing or dragging along the slider.
 #include "engine/ui/Delegate.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 class Slider : public Cloneable<Slider, Selectable>,
                public IDragHandler,
@@ -40,7 +39,12 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
-    void RemapReferences(const ObjectMap& map) override;
+    template <class V>
+    void Fields(V& v) {
+        v("fillRect", m_fillRect);
+        v("handleRect", m_handleRect);
+        v("onValueChanged", m_onValueChanged);
+    }
 
 protected:
     void OnEnable() override;

@@ -4,17 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Remap.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
-
-Toggle::Toggle(const Toggle& o)
-    : Cloneable<Toggle, Selectable>(o),
-      m_isOn(o.m_isOn),
-      m_graphic(o.m_graphic),
-      m_group(o.m_group),
-      m_onValueChanged(o.m_onValueChanged) {}
 
 Toggle::~Toggle() {
     if (ToggleGroup* g = m_group.Get()) g->UnregisterToggle(this);
@@ -77,13 +69,6 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Toggle::RemapReferences(const ObjectMap& map) {
-    Selectable::RemapReferences(map);
-    RemapRef(m_graphic, map);
-    RemapRef(m_group, map);
-    RemapEvent(m_onValueChanged, map);
-}
-
 // ---- ToggleGroup ----
 
 void ToggleGroup::RegisterToggle(Toggle* t) {
@@ -98,7 +83,7 @@ void ToggleGroup::UnregisterToggle(Toggle* t) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle* on, bool sendCallback) {
-    auto toggles = m_toggles;
+    auto toggles = m_toggles.get();
     for (auto& r : toggles) {
         Toggle* t = r.Get();
         if (!t || t == on || !t->isOn()) continue;
@@ -124,7 +109,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool old = m_allowSwitchOff;
     m_allowSwitchOff = true;
-    auto toggles = m_toggles;
+    auto toggles = m_toggles.get();
     for (auto& r : toggles)
         if (Toggle* t = r.Get()) t->Set(false, sendCallback);
     m_allowSwitchOff = old;

@@ -3,16 +3,12 @@
 // the others off); its graphic (the check mark) shows while it is on.
 #include "engine/ui/Delegate.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 
-class ToggleGroup;
-
 class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
 public:
-    Toggle() = default;
-    Toggle(const Toggle& o);
-
     bool isOn() const { return m_isOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -24,7 +20,12 @@ public:
     void SetGroup(ToggleGroup* g);
 
     void OnPointerClick(PointerEventData& e) override;
-    void RemapReferences(const ObjectMap& map) override;
+    template <class V>
+    void Fields(V& v) {
+        v("graphic", m_graphic);
+        v("group", m_group);
+        v("onValueChanged", m_onValueChanged);
+    }
     ~Toggle() override;
 
 protected:

@@ -2,6 +2,7 @@
 // At most one toggle of the group is on (exactly one unless switching all off is allowed).
 #include <vector>
 
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -11,11 +12,6 @@ class Toggle;
 
 class ToggleGroup : public Cloneable<ToggleGroup, UIBehaviour> {
 public:
-    ToggleGroup() = default;
-    // A copy starts without members; its toggles join when they are remapped.
-    ToggleGroup(const ToggleGroup& o)
-        : Cloneable<ToggleGroup, UIBehaviour>(o), m_allowSwitchOff(o.m_allowSwitchOff) {}
-
     bool allowSwitchOff() const { return m_allowSwitchOff; }
     void SetAllowSwitchOff(bool on) { m_allowSwitchOff = on; }
 
@@ -31,7 +27,8 @@ public:
 
 private:
     bool m_allowSwitchOff = false;
-    std::vector<Ref<Toggle>> m_toggles;
+    // A copy starts without members; its toggles join it when they are enabled.
+    NotCopied<std::vector<Ref<Toggle>>> m_toggles;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // object plays it too.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "framework/audio/AudioType.h"
 
@@ -13,10 +14,6 @@ class AudioSource;
 
 class AudioItem : public engine::Cloneable<AudioItem>, public engine::AnimatorEventReceiver {
 public:
-    AudioItem() = default;
-    // A copy takes the source of its own object.
-    AudioItem(const AudioItem& other) : Cloneable(other), audioType(other.audioType) {}
-
     AudioType audioType = AudioType::ClikcButton;
 
     void Play();
@@ -35,5 +32,6 @@ protected:
     void Awake() override;
 
 private:
-    engine::Ref<engine::AudioSource> audioSource;
+    // The source of its own object, found when it wakes.
+    engine::NotCopied<engine::Ref<engine::AudioSource>> audioSource;
 };

@@ -6,10 +6,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 
-void AudioManager::RemapReferences(const engine::ObjectMap& map) {
-    engine::RemapOwnFields(*this, map);
-}
-
 void AudioManager::Awake() {
     TakeSource(m_bgAudio, BG_AUDIO_NAME, true);
     TakeSource(m_btnAudio, BTN_AUDIO_NAME, false);

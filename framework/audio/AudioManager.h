@@ -15,12 +15,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "framework/audio/AudioModel.h"
 #include "framework/audio/AudioType.h"
 #include "framework/singleton/MonoSingleton.h"
 
-class AudioManager : public tarvolen::MonoSingleton<AudioManager> {
+class AudioManager : public engine::Cloneable<AudioManager, tarvolen::MonoSingleton<AudioManager>> {
 public:
     static constexpr const char* ISMUSICOPEN = "isOpenMusic";
     static constexpr const char* ISVOICEOPEN = "isOpenVoice";
@@ -29,16 +31,6 @@ public:
     static constexpr const char* BTN_AUDIO_NAME = "BtnAudio";
     static constexpr const char* DIS_AUDIO_NAME = "DisAudio";
 
-    AudioManager() = default;
-    // A copy (of a template) keeps its sources, repointed into the copy; nothing is loaded yet.
-    AudioManager(const AudioManager& other)
-        : MonoSingleton(other),
-          m_bgAudio(other.m_bgAudio),
-          m_btnAudio(other.m_btnAudio),
-          m_disAudio(other.m_disAudio) {}
-    std::unique_ptr<engine::Component> Clone() const override {
-        return std::make_unique<AudioManager>(*this);
-    }
     // Set with the layout (names as layouts write them); copies repoint the references.
     template <class V>
     void Fields(V& v) {
@@ -46,7 +38,6 @@ public:
         v("btnAudio", m_btnAudio);
         v("disAudio", m_disAudio);
     }
-    void RemapReferences(const engine::ObjectMap& map) override;
 
     // Reads the switches and the sound table, loads the clips and starts the music when it is on.
     void LoadAudio();
@@ -84,11 +75,12 @@ protected:
 private:
     engine::AudioSource* TakeSource(engine::Ref<engine::AudioSource>& slot, const char* childName, bool loop);
 
-    std::map<AudioType, engine::AudioClipPtr> audioClipDict;
     engine::Ref<engine::AudioSource> m_bgAudio;
     engine::Ref<engine::AudioSource> m_btnAudio;
     engine::Ref<engine::AudioSource> m_disAudio;
-    AudioModelList m_audioList;
-    bool isMusicOpen = true;
-    bool isVoiceOpen = true;
+    // What LoadAudio read; a copy has loaded nothing yet.
+    engine::NotCopied<std::map<AudioType, engine::AudioClipPtr>> audioClipDict;
+    engine::NotCopied<AudioModelList> m_audioList;
+    engine::NotCopied<bool, true> isMusicOpen;
+    engine::NotCopied<bool, true> isVoiceOpen;
 };

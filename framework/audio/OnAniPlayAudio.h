@@ -5,14 +5,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 
 class OnAniPlayAudio : public engine::Cloneable<OnAniPlayAudio>, public engine::AnimatorEventReceiver {
 public:
-    OnAniPlayAudio() = default;
-    // Callbacks are set at run time and stay with the original.
-    OnAniPlayAudio(const OnAniPlayAudio& other) : Cloneable(other) {}
-
-    std::function<void()> action;
+    // Set at run time; it stays with the original.
+    engine::NotCopied<std::function<void()>> action;
 
     // Runs `action` once, if set, and forgets it.
     void ToPlayAudio();

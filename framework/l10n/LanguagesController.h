@@ -9,23 +9,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/l10n/TermTable.h"
 #include "framework/l10n/LanguageType.h"
 #include "framework/singleton/MonoSingleton.h"
 
-class LanguagesController : public tarvolen::MonoSingleton<LanguagesController> {
+class LanguagesController
+    : public engine::Cloneable<LanguagesController, tarvolen::MonoSingleton<LanguagesController>> {
 public:
     static constexpr const char* LANGUAGE_KEY = "Language";
     // The term table used when the object's template brings none.
     static constexpr const char* TERMS_PATH = "Terms/Terms";
-
-    LanguagesController() = default;
-    // A copy (of a template) keeps its term table; the language is chosen when it wakes.
-    LanguagesController(const LanguagesController& other)
-        : MonoSingleton(other), languageSource(other.languageSource) {}
-    std::unique_ptr<engine::Component> Clone() const override {
-        return std::make_unique<LanguagesController>(*this);
-    }
 
     // Applies a language by name: "English", "ChineseSimplified" or "Chinese",
     // "ChineseTraditional", "Japanese", "Russian", "Korean" (exact spelling); any other name,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -13,10 +14,6 @@ class Text;
 
 class Localize : public engine::Cloneable<Localize> {
 public:
-    Localize() = default;
-    // A copy listens for itself once it wakes.
-    Localize(const Localize& other) : Cloneable(other), Term(other.Term) {}
-
     std::string Term;
 
     void SetTerm(std::string term);
@@ -35,5 +32,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    int m_listener = 0;
+    // Its registration with the localisation service; a copy registers itself once it wakes.
+    engine::NotCopied<int> m_listener;
 };

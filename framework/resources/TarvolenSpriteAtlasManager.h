@@ -12,20 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "framework/resources/SpriteAtlas.h"
 #include "framework/singleton/MonoSingleton.h"
 
-class TarvolenSpriteAtlasManager : public tarvolen::MonoSingleton<TarvolenSpriteAtlasManager> {
+class TarvolenSpriteAtlasManager
+    : public engine::Cloneable<TarvolenSpriteAtlasManager,
+                               tarvolen::MonoSingleton<TarvolenSpriteAtlasManager>> {
 public:
     static constexpr const char* STREAMING_ASSETS = "StreamingAssets";
     using AtlasCallback = std::function<void(std::shared_ptr<const SpriteAtlas>)>;
-
-    TarvolenSpriteAtlasManager() = default;
-    // A copy starts unregistered and reads its bundles afresh.
-    TarvolenSpriteAtlasManager(const TarvolenSpriteAtlasManager& other) : MonoSingleton(other) {}
-    std::unique_ptr<engine::Component> Clone() const override {
-        return std::make_unique<TarvolenSpriteAtlasManager>(*this);
-    }
 
     void RequestAtlas(const std::optional<std::string>& tag, const AtlasCallback& callback);
     void AtlasRegistered(const std::shared_ptr<const SpriteAtlas>& /*atlas*/) {}
@@ -42,7 +39,8 @@ private:
     // The atlas names a bundle holds; null when the bundle cannot be read.
     const std::vector<std::string>* LoadBundle(const std::string& file);
 
-    std::map<std::string, std::optional<std::vector<std::string>>> m_bundles;
-    int m_requestHook = 0;
-    int m_registeredHook = 0;
+    // A copy starts unregistered and reads its bundles afresh.
+    engine::NotCopied<std::map<std::string, std::optional<std::vector<std::string>>>> m_bundles;
+    engine::NotCopied<int> m_requestHook;
+    engine::NotCopied<int> m_registeredHook;
 };

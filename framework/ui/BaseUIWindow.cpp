@@ -8,13 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/ui/UIManager.h"
-
-BaseUIWindow::BaseUIWindow(const BaseUIWindow& other)
-    : engine::Cloneable<BaseUIWindow>(other),
-      windowType(other.windowType),
-      windowStyle(other.windowStyle),
-      _yemianAnimator(other._yemianAnimator) {}
 
 void BaseUIWindow::Awake() {
     if (!_yemianAnimator) _yemianAnimator = GetComponent<engine::Animator>();
@@ -76,10 +71,29 @@ void BaseUIWindow::OnAnimatorEnd() {}
 
 void BaseUIWindow::OnCover() {
     _isCovered = true;
+    SetHearsBackKey(false);
 }
 
 void BaseUIWindow::OnRecover() {
     _isCovered = false;
+    SetHearsBackKey(true);
+}
+
+void BaseUIWindow::OnDestroy() {
+    SetHearsBackKey(false);
+}
+
+void BaseUIWindow::SetHearsBackKey(bool on) {
+    if (!m_backKey || on == m_hearsBackKey) return;
+    m_hearsBackKey = on;
+    if (on)
+        Messenger<>::AddListener<MessageDefines::OnClickSystemEscape>(this, &BaseUIWindow::HearBackKey);
+    else
+        StopListening<MessageDefines::OnClickSystemEscape>(this, &BaseUIWindow::HearBackKey);
+}
+
+void BaseUIWindow::HearBackKey() {
+    (this->*m_backKey)();
 }
 
 void BaseUIWindow::OnClose() {

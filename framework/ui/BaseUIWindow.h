@@ -8,13 +8,16 @@
 // Subclasses derive through engine::Cloneable<Derived, BaseUIWindow> so that layouts can carry
 // them, look their children up once in Awake (calling the base first), and set their content in
 // OnShow or a setter of their own. The manager calls OnCover and OnRecover strictly in turn,
-// starting with OnRecover; windows that answer the back key listen between the two.
+// starting with OnRecover; a window that answers the back key names its handler once
+// (AnswerBackKey) and hears the key between the two.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "framework/ui/ConstDefine.h"
 #include "framework/ui/UIWindowType.h"
@@ -34,8 +37,6 @@ public:
     static constexpr const char* CLOSE_STATE = "Close";
 
     BaseUIWindow() = default;
-    // A copy keeps its identity and animator; parts and orders are recorded anew when it is made.
-    BaseUIWindow(const BaseUIWindow& other);
     ~BaseUIWindow() override = default;
 
     // Copied from the window's model when the manager makes it.
@@ -45,13 +46,14 @@ public:
     engine::Ref<engine::Animator> _yemianAnimator;
 
     // Every canvas, particle renderer and trail inside the window, inactive ones included, with
-    // the sorting order each had when recorded (same order as the part lists).
-    std::vector<engine::Ref<engine::Canvas>> canvass;
-    std::vector<engine::Ref<engine::ParticleSystem>> particlerenderers;
-    std::vector<engine::Ref<engine::TrailRenderer>> trails;
-    std::vector<int> canvasLayers;
-    std::vector<int> particleLayers;
-    std::vector<int> trailLayers;
+    // the sorting order each had when recorded (same order as the part lists). A copy records
+    // its own when it is made.
+    engine::NotCopied<std::vector<engine::Ref<engine::Canvas>>> canvass;
+    engine::NotCopied<std::vector<engine::Ref<engine::ParticleSystem>>> particlerenderers;
+    engine::NotCopied<std::vector<engine::Ref<engine::TrailRenderer>>> trails;
+    engine::NotCopied<std::vector<int>> canvasLayers;
+    engine::NotCopied<std::vector<int>> particleLayers;
+    engine::NotCopied<std::vector<int>> trailLayers;
 
     // Collects the parts and appends their current orders. Runs at creation; a later call keeps
     // the first recorded orders in front, so depths still start from the layout's.
@@ -71,6 +73,8 @@ public:
     virtual void OnClose();
 
     bool IsCovered() const { return _isCovered; }
+    // Whether the window hears the back key now: it answers it and is uncovered.
+    bool HearsBackKey() const { return m_hearsBackKey; }
     // Whether the window's object is active.
     bool IsOpen() const;
     // OnWindowShow or OnWindowClose with the window's type, only when the key has a listener.
@@ -87,10 +91,30 @@ public:
 protected:
     // The creation hook: records the layers. Subclasses call it first.
     void Awake() override;
+    void OnDestroy() override;
 
-    bool _isCovered = true;
+    // The back key (OnClickSystemEscape, 27): a window that answers it names its handler once,
+    // in its constructor, and hears the key while it is uncovered, from OnRecover to OnCover (a
+    // close covers it). Copies answer with the same handler.
+    //
+    //   SureWindow() { AnswerBackKey(&SureWindow::OnClickNo); }
+    template <class W>
+    void AnswerBackKey(void (W::*handler)()) {
+        static_assert(std::is_base_of_v<BaseUIWindow, W>, "the handler is a method of the window");
+        m_backKey = static_cast<BackKeyHandler>(handler);
+    }
+
+    engine::NotCopied<bool, true> _isCovered;
 
 private:
     friend class UIManager;
-    bool m_layersRecorded = false;
+    using BackKeyHandler = void (BaseUIWindow::*)();
+
+    // The bus listener of the back key; it calls the named handler.
+    void HearBackKey();
+    void SetHearsBackKey(bool on);
+
+    engine::NotCopied<bool> m_layersRecorded;
+    BackKeyHandler m_backKey = nullptr;
+    engine::NotCopied<bool> m_hearsBackKey;
 };

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 
 void InputWindow::Awake() {
@@ -44,14 +43,4 @@ void InputWindow::OnClickCloseButton() {
 void InputWindow::OnClose() {
     BaseUIWindow::OnClose();
     confirmAction = nullptr;
-}
-
-void InputWindow::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &InputWindow::OnClickCloseButton);
-}
-
-void InputWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &InputWindow::OnClickCloseButton);
 }

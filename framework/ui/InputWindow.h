@@ -18,7 +18,7 @@
 
 class InputWindow : public engine::Cloneable<InputWindow, BaseUIWindow> {
 public:
-    InputWindow() = default;
+    InputWindow() { AnswerBackKey(&InputWindow::OnClickCloseButton); }
     InputWindow(const InputWindow&) = default;
 
     // Set with the layout.
@@ -38,8 +38,6 @@ public:
 
     void OnShow() override;
     void OnClose() override;
-    void OnCover() override;
-    void OnRecover() override;
     // Set with the layout (names as layouts write them); copies repoint the references.
     template <class V>
     void Fields(V& v) {

@@ -8,9 +8,6 @@
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/OnAnimationEnd.h"
 
-LoadingWaitWindow::LoadingWaitWindow(const LoadingWaitWindow& other)
-    : engine::Cloneable<LoadingWaitWindow, BaseUIWindow>(other), animationEnd(other.animationEnd) {}
-
 void LoadingWaitWindow::Awake() {
     BaseUIWindow::Awake();
     if (!animationEnd)

@@ -10,6 +10,7 @@
 // succeeded calls ClearOnCloseAction before closing the window.
 #include <functional>
 
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "framework/ui/BaseUIWindow.h"
@@ -19,14 +20,10 @@ class LoadingWaitWindow : public engine::Cloneable<LoadingWaitWindow, BaseUIWind
 public:
     static constexpr const char* NET_TIP_TERM = "Net_tip";
 
-    LoadingWaitWindow() = default;
-    // A copy keeps its layout reference, not the action of the original.
-    LoadingWaitWindow(const LoadingWaitWindow& other);
-
     // The relay of the wait animation's end, on the animator's object; set with the layout.
     engine::Ref<OnAnimationEnd> animationEnd;
-    // Set at run time.
-    std::function<void()> endAction;
+    // Set at run time; a copy starts without one.
+    engine::NotCopied<std::function<void()>> endAction;
 
     // Keeps the action; stops the pending close; with a stay time above 0 closes after it.
     void SetActionOnClose(std::function<void()> action, float stayTime);

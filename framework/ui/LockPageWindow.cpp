@@ -7,9 +7,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-LockPageWindow::LockPageWindow(const LockPageWindow& other)
-    : engine::Cloneable<LockPageWindow, BaseUIWindow>(other), _image(other._image), tipText(other.tipText) {}
-
 void LockPageWindow::Awake() {
     BaseUIWindow::Awake();
     if (!_image || !tipText) engine::Log::Error("LockPageWindow: the layout lacks its _image or tipText");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/tween/Tween.h"
@@ -26,15 +27,11 @@ public:
     static constexpr float FADE_SECONDS = 2.0f;
     static constexpr double CLOSE_SECONDS = 2.2;
 
-    LockPageWindow() = default;
-    // A copy keeps its layout references, not the graphics or tasks of the original.
-    LockPageWindow(const LockPageWindow& other);
-
     // Set with the layout.
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::Text> tipText;
-    // Every graphic that was active when first collected.
-    std::vector<engine::Ref<engine::Graphic>> list;
+    // Every graphic that was active when first collected; a copy collects its own.
+    engine::NotCopied<std::vector<engine::Ref<engine::Graphic>>> list;
 
     void UpdateWindow(const std::string& textContent);
 
@@ -53,6 +50,6 @@ private:
     void CollectGraphics();
     engine::Task CloseLater();
 
-    engine::Coroutine m_closeTask;
-    std::vector<engine::Tween> m_fades;
+    engine::NotCopied<engine::Coroutine> m_closeTask;
+    engine::NotCopied<std::vector<engine::Tween>> m_fades;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 
 void SureWindow::Awake() {
@@ -40,14 +39,4 @@ void SureWindow::OnClickNo() {
     PlayWindowClickSound();
     callback = nullptr;
     CloseSelf();
-}
-
-void SureWindow::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &SureWindow::OnClickNo);
-}
-
-void SureWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &SureWindow::OnClickNo);
 }

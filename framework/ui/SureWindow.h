@@ -17,7 +17,7 @@
 
 class SureWindow : public engine::Cloneable<SureWindow, BaseUIWindow> {
 public:
-    SureWindow() = default;
+    SureWindow() { AnswerBackKey(&SureWindow::OnClickNo); }
     SureWindow(const SureWindow&) = default;
 
     // Set with the layout.
@@ -33,8 +33,6 @@ public:
     void OnClickYes();
     void OnClickNo();
 
-    void OnCover() override;
-    void OnRecover() override;
     // Set with the layout (names as layouts write them); copies repoint the references.
     template <class V>
     void Fields(V& v) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 
 void TipWindow::Awake() {
@@ -16,14 +15,4 @@ void TipWindow::Awake() {
 void TipWindow::OnClickCloseButton() {
     PlayWindowClickSound();
     CloseWithAnimation();
-}
-
-void TipWindow::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &TipWindow::OnClickCloseButton);
-}
-
-void TipWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &TipWindow::OnClickCloseButton);
 }

@@ -7,7 +7,7 @@
 
 class TipWindow : public engine::Cloneable<TipWindow, BaseUIWindow> {
 public:
-    TipWindow() = default;
+    TipWindow() { AnswerBackKey(&TipWindow::OnClickCloseButton); }
     TipWindow(const TipWindow&) = default;
 
     // Set with the layout.
@@ -15,8 +15,6 @@ public:
 
     void OnClickCloseButton();
 
-    void OnCover() override;
-    void OnRecover() override;
     // Set with the layout (names as layouts write them); copies repoint the references.
     template <class V>
     void Fields(V& v) {

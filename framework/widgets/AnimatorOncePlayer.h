@@ -4,13 +4,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 
 class AnimatorOncePlayer : public engine::Cloneable<AnimatorOncePlayer> {
 public:
-    AnimatorOncePlayer() = default;
-    AnimatorOncePlayer(const AnimatorOncePlayer& other) : Cloneable(other), isPlayed(other.isPlayed) {}
-
     bool isPlayed = false;
 
     void PlayOnce(const std::string& aniState);
@@ -20,5 +18,6 @@ protected:
     void Awake() override { animator(); }
 
 private:
-    engine::Ref<engine::Animator> m_animator;
+    // Its own object's animator, taken on first use.
+    engine::NotCopied<engine::Ref<engine::Animator>> m_animator;
 };

@@ -4,6 +4,7 @@
 // one with the shared controller "Animator/Button/Button".
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
@@ -15,10 +16,6 @@ public:
     static constexpr const char* CONTROLLER = "Button/Button";
     static constexpr const char* STATE_DOWN = "OnPointerDown";
     static constexpr const char* STATE_UP = "OnPointerUp";
-
-    ButtonAnimation() = default;
-    // A copy takes its own object's button and animator when it wakes.
-    ButtonAnimation(const ButtonAnimation& other) : Cloneable(other) {}
 
     engine::Button* button() const { return m_button.Get(); }
     engine::Animator* animator() const { return m_animator.Get(); }
@@ -32,6 +29,7 @@ protected:
 private:
     void PlayState(const char* state);
 
-    engine::Ref<engine::Button> m_button;
-    engine::Ref<engine::Animator> m_animator;
+    // Its own object's button and animator, taken when it wakes.
+    engine::NotCopied<engine::Ref<engine::Button>> m_button;
+    engine::NotCopied<engine::Ref<engine::Animator>> m_animator;
 };

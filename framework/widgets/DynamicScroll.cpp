@@ -30,7 +30,7 @@ void DynamicScroll::Init(int maxNum, FillCallback onProcessChange) {
 
     m_onProcessChange = std::move(onProcessChange);
     m_maxProcess = std::max(1, maxNum);
-    const int n = std::min(m_maxProcess, std::max(0, pageMaxNum));
+    const int n = std::min<int>(m_maxProcess, std::max(0, pageMaxNum));
 
     engine::RectTransform* contentRect = content();
     engine::GameObject* contentGo = contentRect ? contentRect->gameObject() : nullptr;

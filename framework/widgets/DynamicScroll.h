@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/EventData.h"
@@ -23,10 +24,6 @@ class DynamicScroll : public engine::Cloneable<DynamicScroll, engine::ScrollRect
 public:
     using FillCallback = std::function<void(int, const std::vector<engine::GameObject*>&)>;
     using ListenCallback = std::function<void(bool)>;
-
-    DynamicScroll() = default;
-    // A copy keeps its settings; rows and callbacks belong to the original.
-    DynamicScroll(const DynamicScroll& other) : Cloneable(other), pageMaxNum(other.pageMaxNum) {}
 
     int pageMaxNum = 10;
 
@@ -58,19 +55,20 @@ private:
     void ClearListen();
     engine::UIEvent<engine::Vector2>::Listener Handler();
 
-    int m_maxProcess = 1;
-    int m_process = 0;
-    std::vector<engine::Ref<engine::GameObject>> m_contentChilds;
-    std::vector<engine::GameObject*> m_contentObjs;
-    FillCallback m_onProcessChange;
-    engine::Ref<engine::RectTransform> m_listenRect;
-    ListenCallback m_listenFunc;
-    bool m_isDraging = false;
-    engine::PointerEventData m_beginEventData;
-    engine::Coroutine m_attach;
+    // Rows and callbacks belong to the one that was given them: a copy starts without.
+    engine::NotCopied<int, 1> m_maxProcess;
+    engine::NotCopied<int> m_process;
+    engine::NotCopied<std::vector<engine::Ref<engine::GameObject>>> m_contentChilds;
+    engine::NotCopied<std::vector<engine::GameObject*>> m_contentObjs;
+    engine::NotCopied<FillCallback> m_onProcessChange;
+    engine::NotCopied<engine::Ref<engine::RectTransform>> m_listenRect;
+    engine::NotCopied<ListenCallback> m_listenFunc;
+    engine::NotCopied<bool> m_isDraging;
+    engine::NotCopied<engine::PointerEventData> m_beginEventData;
+    engine::NotCopied<engine::Coroutine> m_attach;
     // Where a page shift put the content, and in which frame: the scroll view reports that
     // jump as a move of its own in the next frame, which must not shift the page again.
-    uint64_t m_jumpFrame = 0;
-    engine::Vector2 m_jumpPosition;
-    bool m_jumped = false;
+    engine::NotCopied<uint64_t> m_jumpFrame;
+    engine::NotCopied<engine::Vector2> m_jumpPosition;
+    engine::NotCopied<bool> m_jumped;
 };

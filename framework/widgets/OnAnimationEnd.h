@@ -5,15 +5,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 
 class OnAnimationEnd : public engine::Cloneable<OnAnimationEnd>, public engine::AnimatorEventReceiver {
 public:
-    OnAnimationEnd() = default;
-    // Callbacks are set at run time and stay with the original.
-    OnAnimationEnd(const OnAnimationEnd& other) : Cloneable(other) {}
-
-    std::function<void()> action;
-    std::function<void()> action2;
+    // Set at run time; they stay with the original.
+    engine::NotCopied<std::function<void()>> action;
+    engine::NotCopied<std::function<void()>> action2;
 
     void OnEnd();
     void OnEnd2();

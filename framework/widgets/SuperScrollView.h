@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -14,24 +15,16 @@ class SuperScrollView : public engine::Cloneable<SuperScrollView> {
 public:
     static constexpr const char* RANK_TEXT_PATH = "Panel/Text_rank";
 
-    SuperScrollView() = default;
-    // A copy keeps its settings and makes its own rows.
-    SuperScrollView(const SuperScrollView& other)
-        : Cloneable(other),
-          itemPrefab(other.itemPrefab),
-          itemHeight(other.itemHeight),
-          maxItemCount(other.maxItemCount),
-          datasNum(other.datasNum) {}
-
     engine::Ref<engine::GameObject> itemPrefab;
     float itemHeight = 100;
     int maxItemCount = 10;
     int datasNum = 0;
 
-    int currentItemCount = 0;
-    int firstIndex = 0;
-    int lastIndex = 0;
-    std::vector<engine::Ref<engine::GameObject>> itemList;
+    // The rows made so far; a copy makes its own.
+    engine::NotCopied<int> currentItemCount;
+    engine::NotCopied<int> firstIndex;
+    engine::NotCopied<int> lastIndex;
+    engine::NotCopied<std::vector<engine::Ref<engine::GameObject>>> itemList;
 
     // Sets the content height and makes rows, as when it starts.
     void SetScroller();
@@ -54,6 +47,6 @@ private:
     void OnScroll(engine::Vector2 normalized);
     void Number(engine::GameObject* row, int index) const;
 
-    engine::Ref<engine::ScrollRect> mScrollRect;
-    engine::Ref<engine::RectTransform> mContentRect;
+    engine::NotCopied<engine::Ref<engine::ScrollRect>> mScrollRect;
+    engine::NotCopied<engine::Ref<engine::RectTransform>> mContentRect;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
 
@@ -39,9 +40,7 @@ void TipItemController::OnDisable() {
 }
 
 void TipItemController::OnDestroy() {
-    // Someone may have cleared the key already; that is no error here.
-    if (Messenger<int>::CheckListener(MessageDefines::RefreshItem))
-        Messenger<int>::RemoveListener<MessageDefines::RefreshItem>(this, &TipItemController::RefreshItem);
+    StopListening<MessageDefines::RefreshItem, int>(this, &TipItemController::RefreshItem);
 }
 
 void TipItemController::RefreshItem(int num) {

@@ -9,21 +9,18 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 class TipItemController : public engine::Cloneable<TipItemController> {
 public:
-    TipItemController() = default;
-    TipItemController(const TipItemController& other)
-        : engine::Cloneable<TipItemController>(other), tipButton(other.tipButton), numText(other.numText) {}
-
     // Set with the layout (see Fields).
     engine::Ref<engine::Button> tipButton;
     engine::Ref<engine::Text> numText;
-    // The last count known was above 0.
-    bool canUse = false;
+    // The last count known was above 0; a copy learns it when enabled.
+    engine::NotCopied<bool> canUse;
 
     void RefreshItem(int num);
     void OnClickTipButton();

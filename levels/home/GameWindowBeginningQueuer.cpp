@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/storage/CommonDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "levels/home/LastPlayWindow.h"
@@ -133,18 +134,13 @@ void Q::OnChangeWindowClose(UIWindowType type) {
 void Q::StopStartQueue() {
     if (!m_listenStart) return;
     m_listenStart = false;
-    if (Messenger<UIWindowType>::CheckListener(MessageDefines::OnWindowShow))
-        Messenger<UIWindowType>::RemoveListener<MessageDefines::OnWindowShow>(this, &Q::OnFirstWindowShow);
-    if (Messenger<UIWindowType>::CheckListener(MessageDefines::OnWindowClose))
-        Messenger<UIWindowType>::RemoveListener<MessageDefines::OnWindowClose>(this,
-                                                                               &Q::OnStartQueueWindowClose);
+    StopListening<MessageDefines::OnWindowShow, UIWindowType>(this, &Q::OnFirstWindowShow);
+    StopListening<MessageDefines::OnWindowClose, UIWindowType>(this, &Q::OnStartQueueWindowClose);
 }
 
 void Q::StopChangeWindowQueue() {
     if (!isListenChangeWindow) return;
     isListenChangeWindow = false;
-    if (Messenger<UIWindowType>::CheckListener(MessageDefines::OnWindowShow))
-        Messenger<UIWindowType>::RemoveListener<MessageDefines::OnWindowShow>(this, &Q::OnChangeWindowShow);
-    if (Messenger<UIWindowType>::CheckListener(MessageDefines::OnWindowClose))
-        Messenger<UIWindowType>::RemoveListener<MessageDefines::OnWindowClose>(this, &Q::OnChangeWindowClose);
+    StopListening<MessageDefines::OnWindowShow, UIWindowType>(this, &Q::OnChangeWindowShow);
+    StopListening<MessageDefines::OnWindowClose, UIWindowType>(this, &Q::OnChangeWindowClose);
 }

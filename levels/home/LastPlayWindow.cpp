@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/catalogue/PlayRules.h"
@@ -107,14 +106,4 @@ void LastPlayWindow::OpenGame() {
 void LastPlayWindow::Close() {
     PlayWindowClickSound();
     CloseWithAnimation();
-}
-
-void LastPlayWindow::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &LastPlayWindow::Close);
-}
-
-void LastPlayWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &LastPlayWindow::Close);
 }

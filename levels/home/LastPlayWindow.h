@@ -14,7 +14,7 @@
 
 class LastPlayWindow : public engine::Cloneable<LastPlayWindow, BaseUIWindow> {
 public:
-    LastPlayWindow() = default;
+    LastPlayWindow() { AnswerBackKey(&LastPlayWindow::Close); }
     LastPlayWindow(const LastPlayWindow&) = default;
 
     // Set with the layout.
@@ -35,8 +35,6 @@ public:
     void OpenGame();
     void Close();
 
-    void OnCover() override;
-    void OnRecover() override;
     template <class V>
     void Fields(V& v) {
         v("gameSprite", gameSprite);

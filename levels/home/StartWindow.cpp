@@ -13,7 +13,6 @@
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/SureWindow.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/catalogue/LevelStyleManager.h"
@@ -150,13 +149,7 @@ void StartWindow::OnShow() {
 
 void StartWindow::OnRecover() {
     BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &StartWindow::OnClickSystemEscape);
     ShowUnlockEffects();
-}
-
-void StartWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &StartWindow::OnClickSystemEscape);
 }
 
 void StartWindow::OnClickSystemEscape() {

@@ -25,7 +25,7 @@ public:
     // process: the server's order is applied at that showing.
     static bool& isFirstShow();
 
-    StartWindow() = default;
+    StartWindow() { AnswerBackKey(&StartWindow::OnClickSystemEscape); }
     StartWindow(const StartWindow&) = default;
 
     // Set with the layout.
@@ -47,7 +47,6 @@ public:
     void OnClickSystemEscape();
 
     void OnShow() override;
-    void OnCover() override;
     void OnRecover() override;
     template <class V>
     void Fields(V& v) {

@@ -60,20 +60,6 @@ std::string LevelLine(int level) {
 
 }  // namespace
 
-SettlementWindow::SettlementWindow(const SettlementWindow& other)
-    : engine::Cloneable<SettlementWindow, BaseUIWindow>(other),
-      nextButton(other.nextButton),
-      homeButton(other.homeButton),
-      shareButton(other.shareButton),
-      backTaskButton(other.backTaskButton),
-      levelText(other.levelText),
-      humanAnime(other.humanAnime),
-      box(other.box),
-      boxAnimator(other.boxAnimator),
-      onAniEnd(other.onAniEnd),
-      playBoxAudio(other.playBoxAudio),
-      m_ShareTipImage(other.m_ShareTipImage) {}
-
 void SettlementWindow::Awake() {
     BaseUIWindow::Awake();
     if (!nextButton || !homeButton || !shareButton || !backTaskButton || !levelText)

@@ -11,6 +11,7 @@
 // nobody is left without next, home and share.
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
@@ -26,10 +27,6 @@ public:
     static constexpr const char* HUMAN_STATE = "show";
     // Seconds after the chest animation's length at which the award step runs without its event.
     static constexpr double CHEST_GRACE = 0.5;
-
-    SettlementWindow() = default;
-    // A copy keeps its layout references, not the state of a showing.
-    SettlementWindow(const SettlementWindow& other);
 
     // Set with the layout (see Fields).
     engine::Ref<engine::Button> nextButton;
@@ -84,7 +81,8 @@ private:
     void AwardStep();
     engine::Task AwardWithoutEvent(double seconds);
 
-    bool m_chestPending = false;
-    bool m_awardWithAD = false;
-    engine::Coroutine m_chestFallback;
+    // The state of one showing.
+    engine::NotCopied<bool> m_chestPending;
+    engine::NotCopied<bool> m_awardWithAD;
+    engine::NotCopied<engine::Coroutine> m_chestFallback;
 };

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/FunctionGates.h"
@@ -21,12 +21,6 @@ using levels::SetActive;
 
 namespace {
 
-// Removing from a key someone emptied meanwhile is no error here.
-template <class... Ts, class W, class M>
-void StopHearing(K key, W* window, M method) {
-    if (Messenger<Ts...>::CheckListener(key)) Messenger<Ts...>::RemoveListener(key, window, method);
-}
-
 // Keys 33 and 77 go out only to a listener: a page may stand without a board that hears 33,
 // and without the currency panel nobody hears 77.
 void TellIfHeard(K key, bool value) {
@@ -34,26 +28,6 @@ void TellIfHeard(K key, bool value) {
 }
 
 }  // namespace
-
-SquareBlockPlayWindow::SquareBlockPlayWindow(const SquareBlockPlayWindow& other)
-    : engine::Cloneable<SquareBlockPlayWindow, BaseUIWindow>(other),
-      resetButton(other.resetButton),
-      restoreButton(other.restoreButton),
-      backButton(other.backButton),
-      settingButton(other.settingButton),
-      giftButton(other.giftButton),
-      discspinningButton(other.discspinningButton),
-      signButton(other.signButton),
-      achieveButton(other.achieveButton),
-      title(other.title),
-      levelText(other.levelText),
-      lihua(other.lihua),
-      disMask(other.disMask),
-      animator(other.animator),
-      achieveNew(other.achieveNew),
-      rankBtn(other.rankBtn),
-      activityRankBtn(other.activityRankBtn),
-      _activityButton(other._activityButton) {}
 
 std::string SquareBlockPlayWindow::GetStageTxt(int level) {
     return StageNames::GetStageTxt(level);
@@ -93,15 +67,15 @@ void SquareBlockPlayWindow::OnEnable() {
 
 void SquareBlockPlayWindow::OnDisable() {
     if (m_hearsRestore)
-        StopHearing<bool>(K::SwitchRestoreSquareBlocksButton, this,
-                          &SquareBlockPlayWindow::SwitchRestoreButton);
+        StopListening<K::SwitchRestoreSquareBlocksButton, bool>(this,
+                                                                &SquareBlockPlayWindow::SwitchRestoreButton);
     m_hearsRestore = false;
-    StopHearing<>(K::PlayLihua, this, &SquareBlockPlayWindow::PlayLihua);
-    StopHearing<NewBieState>(K::NewbieTip, this, &SquareBlockPlayWindow::NewbieTip);
-    StopHearing<>(K::OnChangeLanguage, this, &SquareBlockPlayWindow::LanguageCall);
-    StopHearing<bool>(K::ShowAchieveNewIcon, this, &SquareBlockPlayWindow::OnShowAchieveNewIcon);
-    StopHearing<>(K::PassNewLevel, this, &SquareBlockPlayWindow::CheckFunctionOpen);
-    StopHearing<>(K::GetServerUnlockLevel, this, &SquareBlockPlayWindow::CheckFunctionOpen);
+    StopListening<K::PlayLihua>(this, &SquareBlockPlayWindow::PlayLihua);
+    StopListening<K::NewbieTip, NewBieState>(this, &SquareBlockPlayWindow::NewbieTip);
+    StopListening<K::OnChangeLanguage>(this, &SquareBlockPlayWindow::LanguageCall);
+    StopListening<K::ShowAchieveNewIcon, bool>(this, &SquareBlockPlayWindow::OnShowAchieveNewIcon);
+    StopListening<K::PassNewLevel>(this, &SquareBlockPlayWindow::CheckFunctionOpen);
+    StopListening<K::GetServerUnlockLevel>(this, &SquareBlockPlayWindow::CheckFunctionOpen);
     TellIfHeard(K::SwitchDiamondNum, false);
     // The fireworks' task stopped with the object; the next showing starts clean.
     m_lihuaTask = {};
@@ -201,13 +175,11 @@ void SquareBlockPlayWindow::ShowAchieveNew(bool isShow) {
 
 void SquareBlockPlayWindow::OnCover() {
     BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &SquareBlockPlayWindow::OnClickBack);
     TellIfHeard(K::OnChangePlayWindowCoverState, true);
 }
 
 void SquareBlockPlayWindow::OnRecover() {
     BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &SquareBlockPlayWindow::OnClickBack);
     TellIfHeard(K::OnChangePlayWindowCoverState, false);
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
@@ -27,9 +28,7 @@ public:
     // Seconds the fireworks play and block the buttons; a second PlayLihua starts them again.
     static constexpr double LIHUA_SECONDS = 2.0;
 
-    SquareBlockPlayWindow() = default;
-    // A copy keeps its layout references, not the state of a showing.
-    SquareBlockPlayWindow(const SquareBlockPlayWindow& other);
+    SquareBlockPlayWindow() { AnswerBackKey(&SquareBlockPlayWindow::OnClickBack); }
 
     // Set with the layout (see Fields). resetButton and restoreButton may be missing.
     engine::Ref<engine::Button> resetButton;
@@ -51,7 +50,7 @@ public:
     // The contest entry button; the window only hides it.
     engine::Ref<engine::GameObject> _activityButton;
 
-    bool isPlayingLihua = false;
+    engine::NotCopied<bool> isPlayingLihua;
 
     // The translated stage name of the style at 1-based `level` of the current game type.
     static std::string GetStageTxt(int level);
@@ -112,10 +111,11 @@ private:
     engine::Task EndLihuaLater();
     void SetLihua(bool on);
 
-    engine::Ref<engine::GameObject> m_SP_Rank;
-    engine::Ref<engine::GameObject> m_SP_Activity;
-    engine::Ref<engine::GameObject> m_GlobalRankBut;
-    engine::Ref<engine::GameObject> m_RankTrans;
-    engine::Coroutine m_lihuaTask;
-    bool m_hearsRestore = false;
+    // Found at run time, like the state of a showing: a copy finds its own.
+    engine::NotCopied<engine::Ref<engine::GameObject>> m_SP_Rank;
+    engine::NotCopied<engine::Ref<engine::GameObject>> m_SP_Activity;
+    engine::NotCopied<engine::Ref<engine::GameObject>> m_GlobalRankBut;
+    engine::NotCopied<engine::Ref<engine::GameObject>> m_RankTrans;
+    engine::NotCopied<engine::Coroutine> m_lihuaTask;
+    engine::NotCopied<bool> m_hearsRestore;
 };

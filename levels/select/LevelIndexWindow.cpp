@@ -5,7 +5,6 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/catalogue/StageNames.h"
@@ -32,16 +31,6 @@ void LevelIndexWindow::OnDisable() {
 void LevelIndexWindow::OnShow() {
     BaseUIWindow::OnShow();
     InitWindow(LevelStyleManager::Instance()->GetCurrentLevelIndexManager());
-}
-
-void LevelIndexWindow::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &LevelIndexWindow::ShowLeveStyleWindow);
-}
-
-void LevelIndexWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &LevelIndexWindow::ShowLeveStyleWindow);
 }
 
 void LevelIndexWindow::ShowLeveStyleWindow() {

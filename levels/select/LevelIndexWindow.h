@@ -21,6 +21,8 @@ public:
     // button and still tap it.
     static constexpr int DRAG_THRESHOLD = 100;
 
+    LevelIndexWindow() { AnswerBackKey(&LevelIndexWindow::ShowLeveStyleWindow); }
+
     // Set with the layout.
     engine::Ref<engine::GameObject> buttonRoot;
     engine::Ref<engine::Button> returnButton;
@@ -31,8 +33,6 @@ public:
     engine::Ref<BaseLevelIndexManager> manager;
 
     void OnShow() override;
-    void OnCover() override;
-    void OnRecover() override;
     void ShowLeveStyleWindow();
     void InitWindow(BaseLevelIndexManager* manager);
     // Child i of buttonRoot, or null.

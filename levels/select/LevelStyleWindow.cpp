@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/select/LevelStyleButton.h"
@@ -22,16 +21,6 @@ void LevelStyleWindow::OnShow() {
     InitStyleButton();
     if (auto* s = _scrollRect.Get()) s->SetVerticalNormalizedPosition(1);
     if (auto* q = _animatorQueuer.Get()) q->TriggerAnimator();
-}
-
-void LevelStyleWindow::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &LevelStyleWindow::ShowStartWindow);
-}
-
-void LevelStyleWindow::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &LevelStyleWindow::ShowStartWindow);
 }
 
 void LevelStyleWindow::ShowStartWindow() {

@@ -16,6 +16,8 @@ class LevelStyleWindow : public engine::Cloneable<LevelStyleWindow, BaseUIWindow
 public:
     static constexpr const char* BUTTON_TEMPLATE = "LevelStyle_Button";
 
+    LevelStyleWindow() { AnswerBackKey(&LevelStyleWindow::ShowStartWindow); }
+
     // Set with the layout.
     engine::Ref<engine::Button> returnButton;
     engine::Ref<engine::GameObject> content;
@@ -24,8 +26,6 @@ public:
     engine::Ref<ButtonAnimatorQueuer> _animatorQueuer;
 
     void OnShow() override;
-    void OnCover() override;
-    void OnRecover() override;
     void ShowStartWindow();
     void SetTitle();
     void InitStyleButton();

@@ -6,7 +6,6 @@
 #include "framework/events/Messenger.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
@@ -63,14 +62,4 @@ void UnlockShopPage::HandleShow(const std::string& handler) {
 void UnlockShopPage::Close() {
     PlayWindowClickSound();
     CloseWithAnimation();
-}
-
-void UnlockShopPage::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &UnlockShopPage::Close);
-}
-
-void UnlockShopPage::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &UnlockShopPage::Close);
 }

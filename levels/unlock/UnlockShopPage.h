@@ -16,6 +16,8 @@ public:
     // Asked for a type without a price of its own.
     static constexpr int DEFAULT_PRICE = 9999;
 
+    UnlockShopPage() { AnswerBackKey(&UnlockShopPage::Close); }
+
     // Set with the layout.
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Button> closeButton;
@@ -36,8 +38,6 @@ public:
     void HandleShow(const std::string& handler) override;
     using BaseUIWindow::HandleShow;
     void Close();
-    void OnCover() override;
-    void OnRecover() override;
 
     template <class V>
     void Fields(V& v) {

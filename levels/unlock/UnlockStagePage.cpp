@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "framework/events/AnalyticsEvents.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/WindowBackKey.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
@@ -77,14 +76,4 @@ void UnlockStagePage::Expense() {
 void UnlockStagePage::Close() {
     PlayWindowClickSound();
     CloseWithAnimation();
-}
-
-void UnlockStagePage::OnRecover() {
-    BaseUIWindow::OnRecover();
-    windowkeys::ListenBackKey(this, &UnlockStagePage::Close);
-}
-
-void UnlockStagePage::OnCover() {
-    BaseUIWindow::OnCover();
-    windowkeys::StopListeningBackKey(this, &UnlockStagePage::Close);
 }

@@ -14,6 +14,8 @@ class UnlockStagePage : public engine::Cloneable<UnlockStagePage, BaseUIWindow> 
 public:
     static constexpr int DEFAULT_PRICE = 3000;
 
+    UnlockStagePage() { AnswerBackKey(&UnlockStagePage::Close); }
+
     // Set with the layout.
     engine::Ref<engine::Button> shopButton;
     engine::Ref<engine::Button> closeButton;
@@ -29,8 +31,6 @@ public:
     void SetUnlockPrice(int price);
     void Expense();
     void Close();
-    void OnCover() override;
-    void OnRecover() override;
 
     template <class V>
     void Fields(V& v) {

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/SureWindow.h"
-#include "framework/ui/WindowBackKey.h"
 #include "tests/framework/ui/WindowTestSupport.h"
 
 namespace {
@@ -24,13 +23,15 @@ using S = UIWindowStyle;
 // Every hook the manager calls, as "Type.Hook", in the order called.
 std::vector<std::string>* g_events = nullptr;
 
-// A window that records its hooks and, like the shared windows, hears the back key while uncovered.
+// A window that records its hooks and, like the shared windows, answers the back key.
 class RecordingWindow : public engine::Cloneable<RecordingWindow, BaseUIWindow> {
 public:
-    RecordingWindow() = default;
+    RecordingWindow() { AnswerBackKey(&RecordingWindow::OnBack); }
     RecordingWindow(const RecordingWindow&) = default;
 
     int backKeys = 0;
+    // Closes itself on the back key, as most windows that answer it do.
+    bool closeOnBack = false;
 
     void OnShow() override {
         Note("OnShow");
@@ -43,14 +44,15 @@ public:
     void OnCover() override {
         Note("OnCover");
         BaseUIWindow::OnCover();
-        windowkeys::StopListeningBackKey(this, &RecordingWindow::OnBack);
     }
     void OnRecover() override {
         Note("OnRecover");
         BaseUIWindow::OnRecover();
-        windowkeys::ListenBackKey(this, &RecordingWindow::OnBack);
     }
-    void OnBack() { ++backKeys; }
+    void OnBack() {
+        ++backKeys;
+        if (closeOnBack) CloseSelf();
+    }
 
 private:
     void Note(const char* hook) {
@@ -366,6 +368,84 @@ TEST_F(UIManagerTest, OnlyTheUncoveredWindowsHearTheBackKey) {
     ui().CloseWindow(T::Setting_Page);
     Messenger<>::Broadcast(MessageDefines::OnClickSystemEscape);
     EXPECT_EQ(W(T::Home_Page)->backKeys, 1);
+}
+
+// The base window's back-key hook: heard from recover to cover, once per press, by the windows
+// uncovered when the press began.
+TEST_F(UIManagerTest, TheBackKeyHookFollowsCoverAndRecover) {
+    Loaded();
+    auto press = [] {
+        if (Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape))
+            Messenger<>::Broadcast(MessageDefines::OnClickSystemEscape);
+    };
+    ui().ShowWindow(T::Home_Page);
+    ui().ShowWindow(T::Setting_Page);
+    RecordingWindow* home = W(T::Home_Page);
+    RecordingWindow* setting = W(T::Setting_Page);
+    EXPECT_FALSE(home->HearsBackKey());
+    EXPECT_TRUE(setting->HearsBackKey());
+
+    // A pop-up that closes itself on the press recovers home during it: home hears the next one.
+    setting->closeOnBack = true;
+    press();
+    EXPECT_EQ(setting->backKeys, 1);
+    EXPECT_EQ(home->backKeys, 0);
+    EXPECT_FALSE(ui().GetWindowIsOpen(T::Setting_Page));
+    EXPECT_TRUE(home->HearsBackKey());
+    press();
+    EXPECT_EQ(home->backKeys, 1);
+    EXPECT_EQ(setting->backKeys, 1) << "a closed window does not hear it";
+
+    // Recovered twice, it still hears each press once, and a cover ends it.
+    home->OnRecover();
+    press();
+    EXPECT_EQ(home->backKeys, 2);
+    home->OnCover();
+    EXPECT_FALSE(home->HearsBackKey());
+    EXPECT_FALSE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+    home->OnRecover();
+
+    // Closed while uncovered, and destroyed while uncovered: neither hears it again.
+    ui().CloseWindow(T::Home_Page);
+    EXPECT_FALSE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+    ui().ShowWindow(T::Mall_Page);
+    RecordingWindow* mall = W(T::Mall_Page);
+    ASSERT_TRUE(mall->HearsBackKey());
+    GameObject::DestroyImmediate(mall->gameObject());
+    EXPECT_FALSE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+    press();
+    EXPECT_EQ(home->backKeys, 2);
+}
+
+TEST_F(UIManagerTest, AWindowThatNamesNoHandlerNeverHearsTheBackKey) {
+    Loaded();
+    GameObject* go = GameObject::Create("Plain");
+    auto* plain = go->AddComponent<BaseUIWindow>();
+    plain->OnRecover();
+    EXPECT_FALSE(plain->IsCovered());
+    EXPECT_FALSE(plain->HearsBackKey());
+    EXPECT_FALSE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+    plain->OnCover();
+}
+
+TEST_F(UIManagerTest, ACopyOfAnUncoveredWindowStartsCoveredAndAnswersOnceRecovered) {
+    Loaded();
+    ui().ShowWindow(T::Setting_Page);
+    RecordingWindow* original = W(T::Setting_Page);
+    GameObject* copyObject = GameObject::Instantiate(original->gameObject(), ui()._POPUP_WINDOW_ROOT.Get());
+    auto* copy = copyObject->GetComponent<RecordingWindow>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsCovered());
+    EXPECT_FALSE(copy->HearsBackKey());
+    Messenger<>::Broadcast(MessageDefines::OnClickSystemEscape);
+    EXPECT_EQ(original->backKeys, 1);
+    EXPECT_EQ(copy->backKeys, 0);
+
+    copy->OnRecover();
+    Messenger<>::Broadcast(MessageDefines::OnClickSystemEscape);
+    EXPECT_EQ(original->backKeys, 2);
+    EXPECT_EQ(copy->backKeys, 1) << "the copy answers with the handler its class named";
+    copy->OnCover();
 }
 
 TEST_F(UIManagerTest, AnAlwaysFrontWindowShownTwiceIsQueuedTwiceAndClosedOnce) {
