@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "tests/modes/testmodes/lamps/rules/LampsRules.h"
@@ -12,9 +13,6 @@ namespace testmodes::lamps {
 
 class LampsRowView : public engine::Cloneable<LampsRowView> {
 public:
-    LampsRowView() = default;
-    LampsRowView(const LampsRowView& other) : Cloneable(other), lamps(other.lamps) {}
-
     std::vector<engine::Ref<engine::Button>> lamps;
 
     template <class V>
@@ -24,7 +22,7 @@ public:
 
     // False when the level has another number of lamps than the row shows.
     bool StartLevel(LampsLevel level);
-    const LampsRow* row() const { return m_row.get(); }
+    const LampsRow* row() const { return m_row.get().get(); }
 
 protected:
     void OnEnable() override;
@@ -33,8 +31,8 @@ protected:
 private:
     void Press(int lamp);
     void Show();
-    std::unique_ptr<LampsRow> m_row;
-    std::vector<engine::UIEvent<>::Listener> m_listeners;
+    engine::NotCopied<std::unique_ptr<LampsRow>> m_row;
+    engine::NotCopied<std::vector<engine::UIEvent<>::Listener>> m_listeners;
 };
 
 }  // namespace testmodes::lamps
