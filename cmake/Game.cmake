@@ -78,9 +78,12 @@ endfunction()
 #                     other layers stops the configure, and a test refuses their headers.
 #   *.cpp             mode_<mode>, the views, windows, level manager and Register<Mode>Mode(),
 #                     on the rules, the framework, the level catalogue and DEPS.
-#   TESTS             the mode's tests (default: its mirror under tests/): mode_<mode>_rules_tests
-#                     from TESTS/rules/, mode_<mode>_tests from TESTS/ itself; a TESTS folder with
-#                     a CMakeLists.txt of its own registers them instead.
+#   TESTS             the mode's tests (default: its mirror under tests/), two executables:
+#                     mode_<mode>_rules_tests from TESTS/rules/, on the rules and the JSON reader
+#                     (for the shipped catalogue), and mode_<mode>_tests from TESTS/ itself, on
+#                     the views and the offscreen painter, with GAME_BINARY_DIR for the pictures
+#                     they keep. Both read the shipped assets (GAME_SOURCE_DIR, GAME_ASSETS). A
+#                     TESTS folder with a CMakeLists.txt of its own registers them instead.
 # A mode under modes/ joins GAME_MODE_LIBRARIES, which the boot library links.
 function(game_mode mode)
   cmake_parse_arguments(GM "" "TESTS" "DEPS;RULES_DEPS" ${ARGN})
@@ -115,8 +118,18 @@ function(game_mode mode)
   endif()
   if(NOT EXISTS ${tests_dir}/CMakeLists.txt)
     file(RELATIVE_PATH tests_rel ${CMAKE_SOURCE_DIR}/tests ${tests_dir})
-    game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules})
-    game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode})
+    game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules} nlohmann_json::nlohmann_json)
+    game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode} engine_render)
+    if(TARGET mode_${mode}_tests)
+      target_compile_definitions(mode_${mode}_tests PRIVATE GAME_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    endif()
+    # A mode's test programs go where its tests' folder mirrors into the build (build/tests/modes/...),
+    # not beside its libraries.
+    foreach(t ${rules}_tests mode_${mode}_tests)
+      if(TARGET ${t} AND NOT GM_TESTS)
+        set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${tests_rel})
+      endif()
+    endforeach()
   endif()
   add_test(NAME ${rules}.IncludesNoGameOrEngineHeader
            COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/rules -DSOURCE_ROOT=${CMAKE_SOURCE_DIR} -P
