@@ -77,8 +77,12 @@ TEST(LevelPacks, WritingAPackReplacesItWholeAndTouchesNothingElse) {
     std::ofstream(folder / "line_2.txt", std::ios::binary) << "kept";
     // What an earlier run left when it was cut off while writing.
     std::ofstream(folder / ".line_1.txt.0.part", std::ios::binary) << "torn";
+    // The old file is never written into: the new text is a new file renamed over it, so a
+    // reader (or a cut-off run) sees the old text or the new one, whole.
+    fs::create_hard_link(folder / "line_1.txt", fs::path(dir.Path()) / "old_line_1");
     ASSERT_TRUE(tools::WritePack(folder, "line_1", "new\n", error)) << error;
     EXPECT_EQ(Read(folder / "line_1.txt"), "new\n");
+    EXPECT_EQ(Read(fs::path(dir.Path()) / "old_line_1"), "a much longer old text\n");
     EXPECT_EQ(Read(folder / "line_2.txt"), "kept");
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{".line_1.txt.0.part", "line_1.txt", "line_2.txt"}));
 
