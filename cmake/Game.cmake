@@ -32,6 +32,11 @@ function(game_tests target)
                        PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
 
+# The tests' own files are built for debugging (-Og, full debug information) rather than at the
+# build type's -O2: half the build is test files, and -Og makes them about a third cheaper. The
+# code under test, in the game's libraries, keeps the build type's flags; Debug builds keep -O0.
+set(GAME_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Og>)
+
 # game_test_pch_donor()
 # One precompiled header of GoogleTest and JSON, built once (target test_pch) and used by every
 # test executable: parsing them again in each test file was a large share of the build. Only
@@ -43,13 +48,16 @@ function(game_test_pch_donor)
   endif()
   add_library(test_pch OBJECT ${src})
   target_link_libraries(test_pch PRIVATE GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
-  # The same definitions as a test executable, so the header fits all of them.
+  # The same definitions and options as a test executable, so the header fits all of them.
   target_compile_definitions(test_pch PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_options(test_pch PRIVATE ${GAME_TEST_COMPILE_OPTIONS})
   target_precompile_headers(test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
 endfunction()
 
-# game_test_pch(<target>): a test executable uses the shared precompiled header.
+# game_test_pch(<target>): a test executable uses the shared precompiled header and the tests'
+# compile options.
 function(game_test_pch target)
+  target_compile_options(${target} PRIVATE ${GAME_TEST_COMPILE_OPTIONS})
   if(TARGET test_pch)
     target_precompile_headers(${target} REUSE_FROM test_pch)
     # GCC 12 loses the system-header mark of what comes from a precompiled header, so its known
