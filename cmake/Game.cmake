@@ -86,12 +86,9 @@ endfunction()
 #                     other layers stops the configure, and a test refuses their headers.
 #   *.cpp             mode_<mode>, the views, windows, level manager and Register<Mode>Mode(),
 #                     on the rules, the framework, the level catalogue and DEPS.
-#   TESTS             the mode's tests (default: its mirror under tests/), two executables:
-#                     mode_<mode>_rules_tests from TESTS/rules/, on the rules and the JSON reader
-#                     (for the shipped catalogue), and mode_<mode>_tests from TESTS/ itself, on
-#                     the views and the offscreen painter, with GAME_BINARY_DIR for the pictures
-#                     they keep. Both read the shipped assets (GAME_SOURCE_DIR, GAME_ASSETS). A
-#                     TESTS folder with a CMakeLists.txt of its own registers them instead.
+#   TESTS             the mode's tests (default: its mirror under tests/): mode_<mode>_rules_tests
+#                     from TESTS/rules/, mode_<mode>_tests from TESTS/ itself; a TESTS folder with
+#                     a CMakeLists.txt of its own registers them instead.
 # A mode under modes/ joins GAME_MODE_LIBRARIES, which the boot library links.
 function(game_mode mode)
   cmake_parse_arguments(GM "" "TESTS" "DEPS;RULES_DEPS" ${ARGN})
@@ -125,6 +122,9 @@ function(game_mode mode)
     set(tests_dir ${CMAKE_SOURCE_DIR}/tests/${rel})
   endif()
   if(NOT EXISTS ${tests_dir}/CMakeLists.txt)
+    # What a mode's tests stand on: the rules tests read the shipped catalogue with the JSON reader;
+    # the views tests draw pages with the offscreen painter and keep the pictures in the build
+    # folder (GAME_BINARY_DIR). Both find the shipped assets (GAME_SOURCE_DIR, GAME_ASSETS).
     file(RELATIVE_PATH tests_rel ${CMAKE_SOURCE_DIR}/tests ${tests_dir})
     game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules} nlohmann_json::nlohmann_json)
     game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode} engine_render)
