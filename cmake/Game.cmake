@@ -32,6 +32,11 @@ function(game_tests target)
                        PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()
 
+# The tests' own files are built for debugging (-Og, full debug information) rather than at the
+# build type's -O2: half the build is test files, and -Og makes them about a third cheaper. The
+# code under test, in the game's libraries, keeps the build type's flags; Debug builds keep -O0.
+set(GAME_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Og>)
+
 # game_test_pch_donor()
 # One precompiled header of GoogleTest and JSON, built once (target test_pch) and used by every
 # test executable: parsing them again in each test file was a large share of the build. Only
@@ -43,13 +48,16 @@ function(game_test_pch_donor)
   endif()
   add_library(test_pch OBJECT ${src})
   target_link_libraries(test_pch PRIVATE GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
-  # The same definitions as a test executable, so the header fits all of them.
+  # The same definitions and options as a test executable, so the header fits all of them.
   target_compile_definitions(test_pch PRIVATE GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_options(test_pch PRIVATE ${GAME_TEST_COMPILE_OPTIONS})
   target_precompile_headers(test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
 endfunction()
 
-# game_test_pch(<target>): a test executable uses the shared precompiled header.
+# game_test_pch(<target>): a test executable uses the shared precompiled header and the tests'
+# compile options.
 function(game_test_pch target)
+  target_compile_options(${target} PRIVATE ${GAME_TEST_COMPILE_OPTIONS})
   if(TARGET test_pch)
     target_precompile_headers(${target} REUSE_FROM test_pch)
     # GCC 12 loses the system-header mark of what comes from a precompiled header, so its known
@@ -104,9 +112,6 @@ function(game_mode mode)
   set_property(TARGET mode_${mode} PROPERTY GAME_MODE_VIEWS TRUE)
   string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/modes/" under_modes)
   if(under_modes EQUAL 0)
-    # The line modes still spend hint items, show ads and log events through the features by
-    # name (the layer check's listed exceptions, cmake/CheckLayerIncludes.cmake).
-    target_link_libraries(mode_${mode} PUBLIC analytics ads rewards)
     _game_registration(mode_${mode} "Register*Mode.h" registration)
     set_property(GLOBAL APPEND PROPERTY GAME_MODE_LIBRARIES mode_${mode})
     set_property(GLOBAL APPEND PROPERTY GAME_MODE_REGISTRATIONS "${registration}")
@@ -122,9 +127,24 @@ function(game_mode mode)
     set(tests_dir ${CMAKE_SOURCE_DIR}/tests/${rel})
   endif()
   if(NOT EXISTS ${tests_dir}/CMakeLists.txt)
+    # What a mode's tests stand on: the rules tests read the shipped catalogue with the JSON reader;
+    # the views tests draw pages with the offscreen painter and keep the pictures in the build
+    # folder (GAME_BINARY_DIR). Both find the shipped assets (GAME_SOURCE_DIR, GAME_ASSETS).
     file(RELATIVE_PATH tests_rel ${CMAKE_SOURCE_DIR}/tests ${tests_dir})
-    game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules})
-    game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode})
+    game_tests(${rules}_tests DIRS ${tests_rel}/rules DEPS ${rules} nlohmann_json::nlohmann_json)
+    # The views tests stand above every layer: a page is tested with the features it shows (the
+    # wallet behind a hint, the ads behind a skip button), as the game registers them.
+    game_tests(mode_${mode}_tests DIRS ${tests_rel} DEPS mode_${mode} engine_render rewards ads)
+    if(TARGET mode_${mode}_tests)
+      target_compile_definitions(mode_${mode}_tests PRIVATE GAME_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    endif()
+    # A mode's test programs go where its tests' folder mirrors into the build (build/tests/modes/...),
+    # not beside its libraries.
+    foreach(t ${rules}_tests mode_${mode}_tests)
+      if(TARGET ${t} AND NOT GM_TESTS)
+        set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${tests_rel})
+      endif()
+    endforeach()
   endif()
   add_test(NAME ${rules}.IncludesNoGameOrEngineHeader
            COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/rules -DSOURCE_ROOT=${CMAKE_SOURCE_DIR} -P

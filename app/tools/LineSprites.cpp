@@ -2,15 +2,15 @@
 // the bottom side, a straight line top to bottom, a bend from the top side to the right one) as
 // white PNG files under assets/Sprites/Line/; the layouts tint them. Tooling: run it after
 // changing a piece and commit what it writes.
-//   line_sprites [--assets <assets root>]
-#include <CLI/CLI.hpp>
-
+//   line_draw [--assets <assets root>]
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/tools/common/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -60,10 +60,11 @@ std::vector<Piece> Pieces() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws the line pieces of the line modes' cells into the assets.", "line_sprites"};
+    tools::CommandLine command("line_draw",
+                               "Draws the line pieces of the line modes' cells into the assets.");
     std::string assets = GAME_SOURCE_DIR "/assets";
-    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
+    if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
 
     const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Line";
     std::filesystem::create_directories(folder);
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         p->Present();
         const auto file = folder / (std::string(piece.name) + ".png");
         if (!p->SavePng(file.string())) {
-            engine::Log::Error("line_sprites: cannot write " + file.string());
+            engine::Log::Error("line_draw: cannot write " + file.string());
             return 1;
         }
     }

@@ -1,16 +1,16 @@
 // Draws the two pictures of each mode (an emblem and the mode's name) with the engine's
 // painter and writes them as PNG files under the assets, where the game-type table loads
 // them. Tooling: run it after changing a picture and commit what it writes.
-//   mode_pictures [--assets <assets root>]
-#include <CLI/CLI.hpp>
-
+//   modes_draw [--assets <assets root>]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/tools/common/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -165,10 +165,10 @@ bool Write(Painter& p, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws each mode's emblem and name picture into the assets.", "mode_pictures"};
+    tools::CommandLine command("modes_draw", "Draws each mode's emblem and name picture into the assets.");
     std::string assets = GAME_SOURCE_DIR "/assets";
-    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
+    if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
 
     const std::filesystem::path root(assets);
     for (const Mode& m : Modes()) {

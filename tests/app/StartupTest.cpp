@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(StartupTest, AHeadlessLaunchWithTheShippedNetworkReachesMainWithinThePartsWaits) {
+TEST(StartupTest, AHeadlessLaunchWithTheShippedNetworkReachesMainWithinTheStartUpWaits) {
     StartupEnv env;
     game::Boot();
     // Found, not asked for: asking would make one.
@@ -195,7 +195,7 @@ TEST(StartupTest, AStartUpStepThatThrowsIsLoggedAndLoadingStillReachesMain) {
                                      std::string("GameController: step \"") + step + "\" failed: planted"))
             << step;
 
-    // The managers come in the Part's order, the later ones after a failed one too.
+    // The managers come in start-up order, the later ones after a failed one too.
     std::vector<std::string> ensured;
     for (const std::string& s : steps)
         if (s.rfind("ensure ", 0) == 0) ensured.push_back(s.substr(7));

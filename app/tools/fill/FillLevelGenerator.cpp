@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <tuple>
 
-#include <CLI/CLI.hpp>
-
-#include "app/tools/fill/ToolCommandLine.h"
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/LevelPacks.h"
 #include "engine/resources/Resources.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 #include "modes/line/fill/rules/FillSolver.h"
@@ -112,34 +110,33 @@ std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Ra
 int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     std::string folder;
     uint32_t seed = kSeed;
-    CLI::App app{"Writes the shipped fill levels, fill_1.txt to fill_" + std::to_string(kStyleCount) +
-                     ".txt, each level with the solver's answer.",
-                 "fill_level_generator"};
-    app.add_option("--out", folder, "the folder to write to (default: the assets' LevelData/Fill)");
-    app.add_option("--seed", seed, "the seed of the random levels");
-    if (auto stop = ParseCommandLine(app, argc, argv, out, err)) return *stop;
+    tools::CommandLine command("fill_generate", "Writes the shipped fill levels, fill_1.txt to fill_" +
+                                                    std::to_string(kStyleCount) +
+                                                    ".txt, each level with the solver's answer.");
+    command.Add("--out", folder, "the folder to write to (default: the assets' LevelData/Fill)");
+    command.Add("--seed", seed, "the seed of the random levels");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     namespace fs = std::filesystem;
     const fs::path target =
-        folder.empty() ? fs::path(engine::Resources::Root()) / "LevelData" / "Fill" : fs::path(folder);
+        folder.empty() ? tools::PackFolder(engine::Resources::Root(), "Fill") : fs::path(folder);
     std::error_code ec;
     if (!fs::is_directory(target, ec)) {
-        err << "fill_level_generator: " << target << " is not a folder\n";
+        err << command.Name() << ": " << target << " is not a folder\n";
         return 2;
     }
     for (int style = 0; style < kStyleCount; ++style) {
         engine::Random random(seed * 1000u + static_cast<uint32_t>(style));
         const auto levels = GenerateStyle(style, kLevelsPerStyle, random);
-        const fs::path file = target / ("fill_" + std::to_string(style + 1) + ".txt");
-        std::ofstream output(file, std::ios::binary | std::ios::trunc);
-        for (const auto& level : levels) output << fill::FormatLevelLine(level) << "\n";
-        output.close();
-        if (!output) {
-            err << "fill_level_generator: cannot write " << file << "\n";
+        std::string text, error;
+        for (const auto& level : levels) text += fill::FormatLevelLine(level) + "\n";
+        const std::string pack = tools::PackName("fill", style + 1);
+        if (!tools::WritePack(target, pack, text, error)) {
+            err << command.Name() << ": " << error << "\n";
             return 2;
         }
         const auto first = SizeOf(style, 0), last = SizeOf(style, kLevelsPerStyle - 1);
-        out << file.string() << ": " << levels.size() << " levels, " << first.width << "x" << first.height
-            << " to " << last.width << "x" << last.height << "\n";
+        out << tools::PackFile(target, pack).string() << ": " << levels.size() << " levels, " << first.width
+            << "x" << first.height << " to " << last.width << "x" << last.height << "\n";
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-// fill_level_generator [--out DIR] [--seed N]: the shipped fill levels.
+// fill_generate [--out DIR] [--seed N]: the shipped fill levels.
 #include <iostream>
 
 #include "app/tools/fill/FillLevelGenerator.h"

@@ -1,13 +1,9 @@
 #include "app/tools/fill/OneLineLevelGenerate.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
-#include <CLI/CLI.hpp>
-
-#include "app/tools/fill/ToolCommandLine.h"
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/ToolFiles.h"
 #include "engine/resources/Resources.h"
 #include "modes/common/LevelText.h"
 #include "modes/line/fill/rules/FillLevelText.h"
@@ -76,31 +72,10 @@ bool OneLineLevelGenerate::WriteAnswerFile(const fs::path& dataFolder, const std
         m_err << "the data folder " << dataFolder << " is not a folder\n";
         return false;
     }
-    const fs::path folder = dataFolder / kAnswerFolder;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        m_err << "cannot make " << folder << ": " << ec.message() << "\n";
-        return false;
-    }
-    const fs::path target = folder / (name + ".txt");
-    // Written beside the target under a name nobody else holds, then moved over it, so a cut
-    // run leaves the old file whole and nothing but the target is replaced.
-    fs::path temp;
-    std::FILE* file = nullptr;
-    for (int i = 0; i < 100 && !file; ++i) {
-        temp = folder / ("." + name + ".txt." + std::to_string(i) + ".part");
-        file = std::fopen(temp.c_str(), "wbx");
-    }
-    if (!file) {
-        m_err << "cannot write in " << folder << "\n";
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) fs::rename(temp, target, ec);
-    if (!written || !closed || ec) {
-        m_err << "cannot write " << target << (ec ? ": " + ec.message() : std::string()) << "\n";
-        fs::remove(temp, ec);
+    const fs::path target = dataFolder / kAnswerFolder / (name + ".txt");
+    std::string error;
+    if (!tools::ReplaceFile(target, text, error)) {
+        m_err << error << "\n";
         return false;
     }
     m_out << "written " << target.string() << "\n";
@@ -109,29 +84,27 @@ bool OneLineLevelGenerate::WriteAnswerFile(const fs::path& dataFolder, const std
 
 int RunFillLevelSolver(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     std::string input, name, data;
-    CLI::App app{
+    tools::CommandLine command(
+        "fill_solve",
         "Finds an answer for every level of a file of fill level lines and writes the levels with "
-        "their answers to <data>/LevelGenerator/LineGame_Answer/Answer/<name>.txt.",
-        "fill_level_solver"};
-    app.add_option("input", input, "the file of fill level lines")->required()->check(CLI::ExistingFile);
-    app.add_option("name", name, "the output's base name (no folders)")->required();
-    app.add_option("--data", data, "the data folder (default: the assets folder)");
-    if (auto stop = filltools::ParseCommandLine(app, argc, argv, out, err)) return *stop;
+        "their answers to <data>/LevelGenerator/LineGame_Answer/Answer/<name>.txt.");
+    command.Add("input", input, "the file of fill level lines").Required().ExistingFile();
+    command.Add("name", name, "the output's base name (no folders)").Required();
+    command.Add("--data", data, "the data folder (default: the assets folder)");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     if (!OneLineLevelGenerate::IsBaseName(name)) {
-        err << "fill_level_solver: \"" << name << "\" is not a base name: give the output's name without "
+        err << command.Name() << ": \"" << name << "\" is not a base name: give the output's name without "
             << "folders\n";
         return 2;
     }
-    std::ifstream in(input, std::ios::binary);
-    if (!in.is_open()) {
-        err << "fill_level_solver: " << input << " cannot be read\n";
+    const auto text = tools::ReadFile(input);
+    if (!text) {
+        err << command.Name() << ": " << input << " cannot be read\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     OneLineLevelGenerate tool(out, err);
     out << "Start !!!\n";
-    tool.LoadLevelText(text.str());
+    tool.LoadLevelText(*text);
     const std::string answers = tool.Generate();
     if (!tool.WriteAnswerFile(data.empty() ? fs::path(engine::Resources::Root()) : fs::path(data), name,
                               answers))

@@ -18,7 +18,7 @@ class OneLineLevelGenerate {
 public:
     static constexpr const char* kAnswerFolder = "LevelGenerator/LineGame_Answer/Answer";
 
-    // Progress lines go to `out`, the Part's error lines to `err`.
+    // Progress lines go to `out`; the lines about unreadable or unsolved levels to `err`.
     OneLineLevelGenerate(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
 
     int64_t tryCount = fill::kTryCount;

@@ -1,4 +1,4 @@
-// fill_level_solver INPUT NAME [--data DIR]: answers for a file of fill level lines.
+// fill_solve INPUT NAME [--data DIR]: answers for a file of fill level lines.
 #include <iostream>
 
 #include "app/tools/fill/OneLineLevelGenerate.h"

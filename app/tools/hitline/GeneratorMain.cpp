@@ -1,4 +1,4 @@
-// hitline_level_generator [--out DIR] [--seed N]: the shipped hit-line levels.
+// hitline_generate [--out DIR] [--seed N]: the shipped hit-line levels.
 #include <iostream>
 
 #include "app/tools/hitline/HitLineLevelGenerator.h"

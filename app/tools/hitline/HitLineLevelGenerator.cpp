@@ -1,12 +1,12 @@
 #include "app/tools/hitline/HitLineLevelGenerator.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <set>
 
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/LevelPacks.h"
+#include "app/tools/common/ToolFiles.h"
 #include "app/tools/hitline/HitLineLevelMaker.h"
-#include "app/tools/hitline/HitLineToolFiles.h"
 #include "modes/line/hitline/rules/HitLineSolver.h"
 
 namespace hitlinetools {
@@ -73,31 +73,28 @@ std::vector<HitLineLevelModel> GenerateStyle(int style, int count, engine::Rando
 }
 
 int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Writes the shipped hit-line levels, hitline_1.txt to hitline_" +
-                     std::to_string(kStyleCount) + ".txt.",
-                 "hitline_level_generator"};
-    std::string folder = GAME_SOURCE_DIR "/assets/LevelData/HitLine";
+    tools::CommandLine command("hitline_generate",
+                               "Writes the shipped hit-line levels, hitline_1.txt to hitline_" +
+                                   std::to_string(kStyleCount) + ".txt.");
+    std::string folder = tools::PackFolder(GAME_SOURCE_DIR "/assets", "HitLine").string();
     uint32_t seed = kSeed;
-    app.add_option("--out", folder, "the folder to write to (default: the assets' LevelData/HitLine)");
-    app.add_option("--seed", seed, "the seed of the random levels");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
-    }
+    command.Add("--out", folder, "the folder to write to (default: the assets' LevelData/HitLine)");
+    command.Add("--seed", seed, "the seed of the random levels");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     for (int style = 0; style < kStyleCount; ++style) {
         engine::Random random(seed * 1000u + static_cast<uint32_t>(style));
         const auto drawn = GenerateStyle(style, kLevelsPerStyle, random);
         std::map<int, HitLineLevelModel> byNumber;
         for (const auto& level : drawn) byNumber.emplace(level.level, level);
-        const auto file = std::filesystem::path(folder) / ("hitline_" + std::to_string(style + 1) + ".txt");
+        const std::string pack = tools::PackName("hitline", style + 1);
         std::string error;
-        if (!ReplaceFile(file, MakeLevelText(byNumber), error)) {
-            err << "hitline_level_generator: " << error << "\n";
+        if (!tools::WritePack(folder, pack, tools::kUtf8Bom + MakeLevelText(byNumber), error)) {
+            err << command.Name() << ": " << error << "\n";
             return 1;
         }
-        out << file.string() << ": " << drawn.size() << " levels, " << drawn.front().width << "x"
-            << drawn.front().height << " to " << drawn.back().width << "x" << drawn.back().height << "\n";
+        out << tools::PackFile(folder, pack).string() << ": " << drawn.size() << " levels, "
+            << drawn.front().width << "x" << drawn.front().height << " to " << drawn.back().width << "x"
+            << drawn.back().height << "\n";
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 #include "app/tools/hitline/HitLineLevelMaker.h"
 
-#include <CLI/CLI.hpp>
-
 #include <deque>
 #include <optional>
 
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/LevelPacks.h"
+#include "app/tools/common/ToolFiles.h"
 #include "app/tools/hitline/HitLineToolFiles.h"
 #include "modes/common/LevelText.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
@@ -133,31 +134,27 @@ std::string MakeLevelText(const std::map<int, HitLineLevelModel>& levels) {
 }
 
 int RunLevelMaker(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Turns drawn hit-line grids (0 outside, anything else the shape) into a level file.",
-                 "hitline_level_maker"};
+    tools::CommandLine command(
+        "hitline_make", "Turns drawn hit-line grids (0 outside, anything else the shape) into a level file.");
     std::string name, from = ".", resources = GAME_SOURCE_DIR "/assets";
-    app.add_option("name", name, "the input's base name: reads FROM/NAME.txt, writes the level file NAME.txt")
-        ->required();
-    app.add_option("--from", from, "the folder of the drawn grids (default: the current folder)");
-    app.add_option("--resources", resources, "the resources folder (default: the project's assets)");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
-    }
+    command.Add("name", name, "the input's base name: reads FROM/NAME.txt, writes the level file NAME.txt")
+        .Required();
+    command.Add("--from", from, "the folder of the drawn grids (default: the current folder)");
+    command.Add("--resources", resources, "the resources folder (default: the project's assets)");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     int status = 0;
-    auto input = ReadNamedInput("hitline_level_maker", name, from, err, status);
+    auto input = ReadNamedInput(command.Name(), name, from, err, status);
     if (!input) return status;
     out << "Start!\n";
     auto read = LoadLevelData(input->text);
     for (const auto& e : read.errors) err << e << "\n";
-    const auto output = std::filesystem::path(resources) / "LevelData" / "HitLine" / (input->base + ".txt");
+    const auto folder = tools::PackFolder(resources, "HitLine");
     std::string error;
-    if (!ReplaceFile(output, MakeLevelText(read.levels), error)) {
-        err << "hitline_level_maker: " << error << "\n";
+    if (!tools::WritePack(folder, input->base, tools::kUtf8Bom + MakeLevelText(read.levels), error)) {
+        err << command.Name() << ": " << error << "\n";
         return 1;
     }
-    out << output.string() << ": " << read.levels.size() << " levels\nOver!\n";
+    out << tools::PackFile(folder, input->base).string() << ": " << read.levels.size() << " levels\nOver!\n";
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "app/tools/hitline/HitLineLevelRotator.h"
 
-#include <CLI/CLI.hpp>
-
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/ToolFiles.h"
 #include "app/tools/hitline/HitLineToolFiles.h"
 #include "engine/core/Random.h"
 #include "modes/common/LevelText.h"
@@ -138,30 +138,28 @@ RotateResult RotateLevelText(std::string_view input, TextRotate rotate, uint32_t
 }
 
 int RunLevelRotator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Turns or mirrors every hit-line level of a file and writes them in a shuffled order.",
-                 "hitline_level_rotator"};
+    tools::CommandLine command(
+        "hitline_rotate",
+        "Turns or mirrors every hit-line level of a file and writes them in a shuffled order.");
     std::string name, from = ".", data = ".", rotateName;
     uint32_t seed = 1;
-    app.add_option("name", name, "the input's base name: reads FROM/NAME.txt")->required();
-    app.add_option("--rotate", rotateName,
-                   "Rotate_90, Rotate_180, Rotate_270, Mirror_Vertical, "
-                   "Mirror_Horizontal, Mirror_45 or Mirror_135")
-        ->required();
-    app.add_option("--seed", seed, "the shuffle's seed (default 1)");
-    app.add_option("--from", from, "the folder of the input (default: the current folder)");
-    app.add_option("--data", data, "the data folder the output goes under (default: the current folder)");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
-    }
+    command.Add("name", name, "the input's base name: reads FROM/NAME.txt").Required();
+    command
+        .Add("--rotate", rotateName,
+             "Rotate_90, Rotate_180, Rotate_270, Mirror_Vertical, "
+             "Mirror_Horizontal, Mirror_45 or Mirror_135")
+        .Required();
+    command.Add("--seed", seed, "the shuffle's seed (default 1)");
+    command.Add("--from", from, "the folder of the input (default: the current folder)");
+    command.Add("--data", data, "the data folder the output goes under (default: the current folder)");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     const auto rotate = TextRotateFromName(rotateName);
     if (!rotate) {
-        err << "hitline_level_rotator: --rotate " << rotateName << " is not a transform\n";
+        err << command.Name() << ": --rotate " << rotateName << " is not a transform\n";
         return 2;
     }
     int status = 0;
-    auto input = ReadNamedInput("hitline_level_rotator", name, from, err, status);
+    auto input = ReadNamedInput(command.Name(), name, from, err, status);
     if (!input) return status;
     out << "Start!\n";
     auto result = RotateLevelText(input->text, *rotate, seed);
@@ -170,8 +168,8 @@ int RunLevelRotator(int argc, const char* const* argv, std::ostream& out, std::o
     const auto output = std::filesystem::path(data) / "LevelGenerator" / "HitLine_Rotate" / "Answer" /
                         (input->base + "_" + TextRotateName(*rotate) + ".txt");
     std::string error;
-    if (!ReplaceFile(output, *result.text, error)) {
-        err << "hitline_level_rotator: " << error << "\n";
+    if (!tools::ReplaceFile(output, tools::kUtf8Bom + *result.text, error)) {
+        err << command.Name() << ": " << error << "\n";
         return 1;
     }
     out << output.string() << ": " << result.levels << " levels\nOver!\n";

@@ -1,4 +1,4 @@
-// hitline_level_maker NAME [--from DIR] [--resources DIR]: drawn grids to a level file.
+// hitline_make NAME [--from DIR] [--resources DIR]: drawn grids to a level file.
 #include <iostream>
 
 #include "app/tools/hitline/HitLineLevelMaker.h"

@@ -1,4 +1,4 @@
-// hitline_level_rotator NAME --rotate R [--seed N] [--from DIR] [--data DIR]: turned variants.
+// hitline_rotate NAME --rotate R [--seed N] [--from DIR] [--data DIR]: turned variants.
 #include <iostream>
 
 #include "app/tools/hitline/HitLineLevelRotator.h"

@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/LevelPacks.h"
+#include "modes/line/onestroke/rules/OneLineLevelText.h"
+
 namespace onestrokegen {
 namespace {
 
@@ -180,6 +184,66 @@ std::string LevelLine(const Stroke& stroke) {
         if (i) line += "," + std::to_string(stroke[i].type);
     }
     return line;
+}
+
+int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    tools::CommandLine command("onestroke_generate",
+                               "Writes one-stroke level files: random trails over a grid of points.");
+    std::string outDir;
+    uint32_t seed = 20;
+    int count = 30;
+    bool tutorial = true;
+    std::vector<std::string> packSpecs;
+    command.Add("--out-dir", outDir, "folder the level files are written to").Required();
+    command.Add("--seed", seed, "seed of the generator; the same seed writes the same files");
+    command.Add("--count", count, "levels per pack").Range(1, 1000);
+    command.AddFlag("--tutorial,!--no-tutorial", tutorial,
+                    "the first pack starts with the tutorial's figure");
+    command.Add("--pack", packSpecs, "name=from-to:from-to:doubles:one-ways (sides, segments)").Required();
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
+
+    std::vector<Pack> packs;
+    for (const auto& s : packSpecs) {
+        const auto spec = tools::ReadPackSpec(s, "#-#:#-#:#:#");
+        if (!spec) {
+            err << command.Name() << ": --pack " << s << " is not name=from-to:from-to:doubles:one-ways\n";
+            return 2;
+        }
+        const auto& n = spec->numbers;
+        Pack pack{spec->name, n[0], n[1], n[2], n[3], n[4], n[5], tutorial && packs.empty()};
+        if (pack.sideFrom < 3 || pack.sideTo < pack.sideFrom || pack.sideTo > 10 || pack.segmentsFrom < 2 ||
+            pack.segmentsTo < pack.segmentsFrom || pack.segmentsTo > 80) {
+            err << command.Name() << ": --pack " << s
+                << ": sides must rise within 3 to 10, segments within 2 to 80\n";
+            return 2;
+        }
+        packs.push_back(pack);
+    }
+
+    try {
+        const auto levels = MakePacks(packs, count, seed);
+        for (size_t p = 0; p < packs.size(); ++p) {
+            std::string text, error;
+            for (const auto& level : levels[p]) text += LevelLine(level) + "\n";
+            // What is written must read back through the game's own parser.
+            const auto back = onestroke::ParseLevelFile(text, packs[p].name);
+            if (!back.complete || back.levels.size() != levels[p].size()) {
+                err << command.Name() << ": "
+                    << (back.errors.empty() ? "levels lost on reading back" : back.errors.front()) << "\n";
+                return 1;
+            }
+            if (!tools::WritePack(outDir, packs[p].name, text, error)) {
+                err << command.Name() << ": " << error << "\n";
+                return 1;
+            }
+            out << tools::PackFile(outDir, packs[p].name).string() << ": " << levels[p].size() << " levels, "
+                << back.levels.front()->LineCount << " to " << back.levels.back()->LineCount << " segments\n";
+        }
+    } catch (const std::exception& e) {
+        err << command.Name() << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace onestrokegen

@@ -6,6 +6,7 @@
 // reads clearly; the trail is a stroke that draws all of it, so every level is solvable by
 // construction. Some single lines then become one-way, in the direction the trail takes them.
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,10 @@ std::vector<std::vector<Stroke>> MakePacks(const std::vector<Pack>& packs, int c
 
 // The stroke as a line of its file.
 std::string LevelLine(const Stroke& stroke);
+
+// The command line: --out-dir DIR --pack SPEC... [--seed N] [--count N] [--no-tutorial]; writes
+// one level file per pack. Returns 0, 1 when a pack could not be made or written, 2 for a
+// command line it cannot use.
+int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace onestrokegen

@@ -2,14 +2,14 @@
 // right, the double-line look: two stripes along its length) as white PNG files under
 // assets/Sprites/OneLine/; the layouts tint them. Tooling: run it after changing a picture and
 // commit what it writes.
-//   onestroke_sprites [--assets <assets root>]
-#include <CLI/CLI.hpp>
-
+//   onestroke_draw [--assets <assets root>]
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/tools/common/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -46,10 +46,10 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws the one-stroke pictures into the assets.", "onestroke_sprites"};
+    tools::CommandLine command("onestroke_draw", "Draws the one-stroke pictures into the assets.");
     std::string assets = GAME_SOURCE_DIR "/assets";
-    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
+    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
+    if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
 
     const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/OneLine";
     std::filesystem::create_directories(folder);
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         p->Present();
         const auto file = folder / (std::string(picture.name) + ".png");
         if (!p->SavePng(file.string())) {
-            engine::Log::Error("onestroke_sprites: cannot write " + file.string());
+            engine::Log::Error("onestroke_draw: cannot write " + file.string());
             return 1;
         }
     }

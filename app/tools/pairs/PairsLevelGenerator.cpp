@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/LevelPacks.h"
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
 namespace pairsgen {
@@ -289,6 +291,56 @@ std::string LevelLine(const SquareLevelModel& level) {
         for (size_t i = 0; i < entry.size(); ++i) line += (i ? "," : "") + std::to_string(entry[i]);
     }
     return line;
+}
+
+int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    tools::CommandLine command(
+        "pairs_generate",
+        "Writes pairs level files: random partitions of the grid into paths of three cells or more.");
+    std::string outDir;
+    uint32_t seed = 18;
+    int count = 30;
+    std::vector<std::string> packSpecs;
+    command.Add("--out-dir", outDir, "folder the level files are written to").Required();
+    command.Add("--seed", seed, "seed of the generator; the same seed writes the same files");
+    command.Add("--count", count, "levels per pack").Range(1, 1000);
+    command.Add("--pack", packSpecs, "name=from-to: a level file and the sides its levels rise through")
+        .Required();
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
+
+    std::vector<Pack> packs;
+    for (const auto& s : packSpecs) {
+        const auto spec = tools::ReadPackSpec(s, "#-#");
+        if (!spec) {
+            err << command.Name() << ": --pack " << s << " is not name=from-to with a base name\n";
+            return 2;
+        }
+        Pack pack{spec->name, spec->numbers[0], spec->numbers[1]};
+        if (pack.sideFrom < 5 || pack.sideTo < pack.sideFrom || pack.sideTo > kSquareMaxSide) {
+            err << command.Name() << ": --pack " << s << ": sides must rise within 5 to " << kSquareMaxSide
+                << "\n";
+            return 2;
+        }
+        packs.push_back(pack);
+    }
+
+    try {
+        const auto levels = MakePacks(packs, count, seed);
+        for (size_t p = 0; p < packs.size(); ++p) {
+            std::string text, error;
+            for (const auto& level : levels[p]) text += LevelLine(level) + "\n";
+            if (!tools::WritePack(outDir, packs[p].name, text, error)) {
+                err << command.Name() << ": " << error << "\n";
+                return 1;
+            }
+            out << tools::PackFile(outDir, packs[p].name).string() << ": " << levels[p].size()
+                << " levels, sides " << levels[p].front().side << " to " << levels[p].back().side << "\n";
+        }
+    } catch (const std::exception& e) {
+        err << command.Name() << ": " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace pairsgen

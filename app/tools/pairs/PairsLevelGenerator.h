@@ -4,6 +4,7 @@
 // pieces, then the pieces trade end cells and turn about their own cells until their terminals
 // are spread out and few paths touch themselves (a path that touches itself offers a shortcut).
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,5 +35,10 @@ std::vector<std::vector<pairs::SquareLevelModel>> MakePacks(const std::vector<Pa
 
 // The level as a line of its file.
 std::string LevelLine(const pairs::SquareLevelModel& level);
+
+// The command line: --out-dir DIR --pack NAME=FROM-TO... [--seed N] [--count N]; writes one level
+// file per pack. Returns 0, 1 when a pack could not be made or written, 2 for a command line it
+// cannot use.
+int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace pairsgen

@@ -60,7 +60,7 @@ TEST_F(NetworkManagerTest, OutcomesReachTheRightCallback) {
         {"200", ScriptedReply::Json("{\"code\":1}"), true, "{\"code\":1}", {}, 0, ""},
         {"200 not json", ScriptedReply::Text("<html>oops"), true, "<html>oops", {}, 0, ""},
         {"304 empty", ScriptedReply::NotModified(), true, "", {}, 0, ""},
-        // The Part's state for any other status, with the status in the message.
+        // Any other status is an unknown error, with the status in the message.
         {"302", ScriptedReply::Status(302, "moved"), false, "", ErrorState::Unknown, 302,
          "Unknown Error (HTTP status 302)"},
         {"404", ScriptedReply::Status(404, "missing"), false, "", ErrorState::Unknown, 404,

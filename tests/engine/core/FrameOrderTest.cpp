@@ -1,5 +1,5 @@
 // The order of one frame, waits started in the middle of a frame, and destroys that
-// destroy more: the rules the game code leans on when it follows its Parts step by step.
+// destroy more: the rules the game code leans on when one step must follow another.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -41,7 +41,7 @@ protected:
     void SetUp() override { fs::create_directories(data); }
 
     int Run(const std::vector<std::string>& args) {
-        std::vector<const char*> argv{"fill_level_solver"};
+        std::vector<const char*> argv{"fill_solve"};
         for (const auto& a : args) argv.push_back(a.c_str());
         return RunFillLevelSolver(static_cast<int>(argv.size()), argv.data(), out, err);
     }

@@ -102,8 +102,7 @@ protected:
     }
     int Run(const std::string& name) {
         const std::string f = from.string(), r = resources.string();
-        const char* argv[] = {"hitline_level_maker", name.c_str(), "--from", f.c_str(),
-                              "--resources",         r.c_str()};
+        const char* argv[] = {"hitline_make", name.c_str(), "--from", f.c_str(), "--resources", r.c_str()};
         return RunLevelMaker(6, argv, out, err);
     }
     static std::string Read(const fs::path& p) {

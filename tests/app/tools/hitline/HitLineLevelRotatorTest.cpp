@@ -114,14 +114,8 @@ TEST(HitLineLevelRotator, TheCommandLineWritesUnderTheDataFolderAndRefusesPaths)
     std::ostringstream out, err;
     auto run = [&](const std::string& name, const std::string& rotate) {
         const std::string f = from.string(), d = data.string();
-        const char* argv[] = {"hitline_level_rotator",
-                              name.c_str(),
-                              "--rotate",
-                              rotate.c_str(),
-                              "--from",
-                              f.c_str(),
-                              "--data",
-                              d.c_str()};
+        const char* argv[] = {"hitline_rotate", name.c_str(), "--rotate", rotate.c_str(),
+                              "--from",         f.c_str(),    "--data",   d.c_str()};
         return RunLevelRotator(8, argv, out, err);
     };
     ASSERT_EQ(run("set", "Mirror_45"), 0) << err.str();

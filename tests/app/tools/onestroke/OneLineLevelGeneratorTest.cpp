@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <sstream>
 
+#include "app/tools/common/ToolFiles.h"
 #include "app/tools/onestroke/OneLineLevelGenerator.h"
 #include "modes/line/onestroke/rules/OneLineBoard.h"
 #include "modes/line/onestroke/rules/OneLineLevelText.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -68,6 +72,59 @@ TEST(OneLineLevelGenerator, TheSameSeedMakesTheSameLevels) {
 TEST(OneLineLevelGenerator, WritesTheLineFormat) {
     EXPECT_EQ(onestrokegen::LevelLine({{0, 0, 0}, {100, 0, 1}, {0, 0, 1}, {0, -100, 2}}),
               "0,0;100,0,1;0,0,1;0,-100,2");
+}
+
+int Generate(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<const char*> argv{"onestroke_generate"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return onestrokegen::RunLevelGenerator(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+TEST(OneLineLevelGenerator, TheCommandLineWritesOnePackFilePerPackOrNothing) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir;
+    const fs::path folder = fs::path(dir.Path()) / "OneLine";
+    std::ostringstream out, err;
+    ASSERT_EQ(Generate({"--out-dir", folder.string(), "--count", "3", "--seed", "5", "--pack",
+                        "oneline_1=3-3:6-9:0:0", "--pack", "oneline_2=3-4:7-12:1:0"},
+                       out, err),
+              0)
+        << err.str();
+    // The first pack opens with the tutorial's figure unless told not to.
+    const std::vector<Pack> packs{{"oneline_1", 3, 3, 6, 9, 0, 0, true},
+                                  {"oneline_2", 3, 4, 7, 12, 1, 0, false}};
+    const auto made = onestrokegen::MakePacks(packs, 3, 5);
+    for (size_t p = 0; p < packs.size(); ++p) {
+        std::string text;
+        for (const auto& stroke : made[p]) text += onestrokegen::LevelLine(stroke) + "\n";
+        EXPECT_EQ(tools::ReadFile(folder / (packs[p].name + ".txt")), text) << packs[p].name;
+    }
+    EXPECT_EQ(out.str().rfind((folder / "oneline_1.txt").string() + ": 3 levels, ", 0), 0u) << out.str();
+    ASSERT_EQ(Generate({"--out-dir", folder.string(), "--count", "3", "--seed", "5", "--no-tutorial",
+                        "--pack", "oneline_1=3-3:6-9:0:0"},
+                       out, err),
+              0);
+    EXPECT_NE(tools::ReadFile(folder / "oneline_1.txt")
+                  ->rfind(onestrokegen::LevelLine(onestrokegen::TutorialStroke()), 0),
+              0u);
+
+    const struct {
+        const char* pack;
+        const char* says;
+    } bad[] = {
+        {"a/oneline_1=3-3:6-9:0:0", "is not name=from-to:from-to:doubles:one-ways"},
+        {"oneline_1=3-3:6-9:0", "is not name=from-to:from-to:doubles:one-ways"},
+        {"oneline_1=3-3:6-9:0:99999999999", "is not name=from-to:from-to:doubles:one-ways"},
+        {"oneline_1=2-3:6-9:0:0", "sides must rise within 3 to 10"},
+        {"oneline_1=3-3:6-81:0:0", "segments within 2 to 80"},
+    };
+    const fs::path other = fs::path(dir.Path()) / "Other";
+    for (const auto& c : bad) {
+        err.str("");
+        EXPECT_EQ(Generate({"--out-dir", other.string(), "--pack", c.pack}, out, err), 2) << c.pack;
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(other));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The pairs generator: whole-grid partitions into playable paths, the same for the same seed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <sstream>
 
+#include "app/tools/common/ToolFiles.h"
 #include "app/tools/pairs/PairsLevelGenerator.h"
 #include "modes/line/pairs/rules/SquareLevelParser.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -55,6 +59,54 @@ TEST(PairsLevelGenerator, KnowsALevelTurnedOrMirrored) {
     EXPECT_EQ(pairsgen::CanonicalKey(level), pairsgen::CanonicalKey(turned));
     EXPECT_EQ(pairsgen::CanonicalKey(level), pairsgen::CanonicalKey(mirrored));
     EXPECT_NE(pairsgen::CanonicalKey(level), pairsgen::CanonicalKey(other));
+}
+
+int Generate(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<const char*> argv{"pairs_generate"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return pairsgen::RunLevelGenerator(static_cast<int>(argv.size()), argv.data(), out, err);
+}
+
+TEST(PairsLevelGenerator, TheCommandLineWritesOnePackFilePerPackOrNothing) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir dir;
+    const fs::path folder = fs::path(dir.Path()) / "Line";
+    std::ostringstream out, err;
+    ASSERT_EQ(Generate({"--out-dir", folder.string(), "--count", "3", "--pack", "line_1=5-6", "--pack",
+                        "line_2=6-6"},
+                       out, err),
+              0)
+        << err.str();
+    const std::vector<pairsgen::Pack> packs{{"line_1", 5, 6}, {"line_2", 6, 6}};
+    const auto made = pairsgen::MakePacks(packs, 3, 18);
+    for (size_t p = 0; p < packs.size(); ++p) {
+        std::string text;
+        for (const auto& level : made[p]) text += pairsgen::LevelLine(level) + "\n";
+        EXPECT_EQ(tools::ReadFile(folder / (packs[p].name + ".txt")), text) << packs[p].name;
+    }
+    EXPECT_EQ(out.str(), (folder / "line_1.txt").string() + ": 3 levels, sides 5 to 6\n" +
+                             (folder / "line_2.txt").string() + ": 3 levels, sides 6 to 6\n");
+
+    const struct {
+        std::vector<std::string> packs;
+        const char* says;
+    } bad[] = {
+        {{"../line_1=5-6"}, "is not name=from-to"},
+        {{"line_1=5:6"}, "is not name=from-to"},
+        {{"line_1=5-99999999999"}, "is not name=from-to"},
+        {{"line_1=4-6"}, "sides must rise within 5 to"},
+        {{"line_1=5-6", "line_2=7-6"}, "sides must rise within 5 to"},
+    };
+    const fs::path other = fs::path(dir.Path()) / "Other";
+    for (const auto& c : bad) {
+        err.str("");
+        std::vector<std::string> args{"--out-dir", other.string()};
+        for (const auto& p : c.packs) args.insert(args.end(), {"--pack", p});
+        EXPECT_EQ(Generate(args, out, err), 2) << c.packs.back();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_FALSE(fs::exists(fs::path(dir.Path()) / "line_1.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Reading a tool's input and replacing its output whole.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tools {
+
+// What a text starts with to say it is UTF-8 (some of the game's level files do).
+inline constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// The whole file, or nullopt when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Replaces the file at `path` with `bytes`, making its folder when missing. The bytes go to a new
+// file beside it, which is flushed to the disk and then renamed over it: a run cut off at any
+// point leaves either the old file or the new one whole, and no other file is touched. False,
+// with `error` set and nothing left behind, when it cannot.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
+}  // namespace tools
