@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Input.h"
+#include "framework/audio/AudioType.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/ui/LockPageWindow.h"
@@ -19,6 +20,9 @@
 
 using engine::GameObject;
 using folding::Dir;
+
+static_assert(folding::kFoldSound == static_cast<int>(AudioType::Fill));
+static_assert(folding::kWinSound == static_cast<int>(AudioType::FinishLine));
 
 namespace {
 

@@ -102,6 +102,19 @@ TEST_F(FoldingBoardView, ALevelLaysOutItsCellsCentredAndKeepsOnlyEnclosedBricks)
     EXPECT_EQ(area->GetChild(area->ChildCount() - 1)->name(), "RotateArea");
 }
 
+TEST_F(FoldingBoardView, AStartWithoutALevelIsLoggedAndLeavesTheBoardEmpty) {
+    Start("1,2,R#R_t");
+    Messenger<folding::FlodingLevelModel>::Broadcast<K::StartFlodingGame>(folding::FlodingLevelModel{});
+    page.env.ui.Frame();
+    EXPECT_TRUE(page.env.log.Contains(engine::LogLevel::Error, "折叠游戏关卡信息为NULL"));
+    EXPECT_EQ(page.env.ui.Find(Cell(0)), nullptr);
+    EXPECT_FALSE(Board()->rules().Playable());
+    // The page's keys find nothing to do.
+    for (auto key : {K::ResetSquareBlocks, K::RestoreSquareBlocks, K::OnUseTipItem}) Messenger<>::Broadcast(key);
+    page.env.ui.Frame();
+    EXPECT_EQ(undo.back(), false);
+}
+
 TEST_F(FoldingBoardView, ATouchAndASwipeTurnTheGroupOverOntoTheGreyCells) {
     Start("1,3,R#R_t#R_t");
     const Vector2 target = At(1);
