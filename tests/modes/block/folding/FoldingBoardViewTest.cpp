@@ -110,7 +110,8 @@ TEST_F(FoldingBoardView, AStartWithoutALevelIsLoggedAndLeavesTheBoardEmpty) {
     EXPECT_EQ(page.env.ui.Find(Cell(0)), nullptr);
     EXPECT_FALSE(Board()->rules().Playable());
     // The page's keys find nothing to do.
-    for (auto key : {K::ResetSquareBlocks, K::RestoreSquareBlocks, K::OnUseTipItem}) Messenger<>::Broadcast(key);
+    for (auto key : {K::ResetSquareBlocks, K::RestoreSquareBlocks, K::OnUseTipItem})
+        Messenger<>::Broadcast(key);
     page.env.ui.Frame();
     EXPECT_EQ(undo.back(), false);
 }
