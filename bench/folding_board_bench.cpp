@@ -2,7 +2,9 @@
 //   BM_FoldingSolveHardest the solver on the shipped level that makes it reach the most boards;
 //   BM_FoldingSwipeFrame   one headless frame of the board on its largest level in which the
 //                          finger's move passes the swipe threshold: the touch, the rules' fold
-//                          and the copies built under the turning area;
+//                          and the copies built under the turning area; the fold is the one of
+//                          the solver's solution that turns the most cells, played after the
+//                          folds before it;
 //   BM_FoldingTurnFrame    one headless frame of a running turn: the step of the rules and the
 //                          turn drawn on the copies.
 // Goal: the frames under 1 ms (their time per iteration).
@@ -149,31 +151,80 @@ private:
     engine::Log::Sink m_quiet;
 };
 
+// A fold of the solution as the finger makes it: a cell of the colour and the way to swipe.
+struct Swipe {
+    int cell;
+    engine::Vector2 step;
+};
+
+engine::Vector2 StepOf(folding::Dir dir) {
+    switch (dir) {
+        case folding::Dir::EM_FINGER_MOVE_UP:
+            return {0, 150};
+        case folding::Dir::EM_FINGER_MOVE_DOWN:
+            return {0, -150};
+        case folding::Dir::EM_FINGER_MOVE_LEFT:
+            return {-150, 0};
+        case folding::Dir::EM_FINGER_MOVE_RIGHT:
+            break;
+    }
+    return {150, 0};
+}
+
+void Play(BoardOnPage& page, const Swipe& swipe) {
+    const engine::Vector2 from = page.Centre(swipe.cell);
+    engine::InputBackend::PointerDown(0, from);
+    page.m_engine.Tick(1.0 / 60);
+    engine::InputBackend::PointerMove(0, from + swipe.step);
+    page.m_engine.Tick(1.0 / 60);
+    engine::InputBackend::PointerUp(0, from + swipe.step);
+    page.m_engine.Tick(1.0 / 60);
+    for (int i = 0; i < 200 && page.m_board->rules().Turning(); ++i) page.m_engine.Tick(1.0 / 60);
+}
+
 void BM_FoldingSwipeFrame(benchmark::State& state) {
     BoardOnPage page;
-    page.Start();
-    const auto [cell, step] = page.BiggestFold();
-    if (cell < 0) {
-        state.SkipWithError("the largest level has no fold");
+    const auto solved = folding::Solve(page.m_level);
+    if (solved.outcome != folding::SolveResult::Outcome::Solved || solved.folds.empty()) {
+        state.SkipWithError("the largest level is not solved");
         return;
     }
-    const engine::Vector2 from = page.Centre(cell);
+    // The solution as swipes, each from the first cell of its colour at that point.
+    std::vector<Swipe> swipes;
+    size_t biggest = 0, most = 0;
+    {
+        folding::FlodingBoard board;
+        board.Start(page.m_level, false);
+        for (const folding::Fold& fold : solved.folds) {
+            const auto group = folding::GroupOf(board.grid(), fold.colour);
+            if (group.size() > most) {
+                most = group.size();
+                biggest = swipes.size();
+            }
+            swipes.push_back({group.front(), StepOf(fold.dir)});
+            board.ChooseColor(group.front());
+            board.MoveFlodingBlocksByKind(fold.dir);
+            while (board.Turning()) board.TurnStep();
+        }
+    }
     size_t copies = 0;
     for (auto _ : state) {
         state.PauseTiming();
         page.Start();
+        for (size_t i = 0; i < biggest; ++i) Play(page, swipes[i]);
+        const engine::Vector2 from = page.Centre(swipes[biggest].cell);
         engine::InputBackend::PointerDown(0, from);
         page.m_engine.Tick(1.0 / 60);
-        engine::InputBackend::PointerMove(0, from + step);
+        engine::InputBackend::PointerMove(0, from + swipes[biggest].step);
         state.ResumeTiming();
         page.m_engine.Tick(1.0 / 60);
         state.PauseTiming();
         copies = page.m_board->TurningCopies();
-        engine::InputBackend::PointerUp(0, from + step);
+        engine::InputBackend::PointerUp(0, from + swipes[biggest].step);
         page.m_engine.Tick(1.0 / 60);
         state.ResumeTiming();
     }
-    if (copies == 0) state.SkipWithError("the swipe did not fold");
+    if (copies != most) state.SkipWithError("the swipe did not fold the biggest group");
     state.counters["cells"] = page.m_level.CellCount();
     state.counters["copies"] = static_cast<double>(copies);
 }
