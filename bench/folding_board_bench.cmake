@@ -1,0 +1,1 @@
+game_bench(folding_board_bench folding_board_bench.cpp DEPS mode_folding)
