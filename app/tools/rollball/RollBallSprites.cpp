@@ -1,9 +1,9 @@
 // Draws the roll-ball pictures as PNG files under assets/Sprites/RollBall/: the three tile faces
 // (a loose maple tile, a bolted slate one, the terminals' plate), the track grooves the tiles turn
 // (a straight one top to bottom, a bend from the top side to the right one along the curve the ball
-// follows, a terminal's cup open to the left), their bright hint strokes, the ball, the board's
-// frame and tray, and the tutorial's pointing hand. Tooling: run it after changing a picture and
-// commit what it writes.
+// follows, a terminal's cup open to the left), their bright hint strokes, the ball and the
+// tutorial's pointing hand. The board's frame and tray are drawn shapes (sprites.json). Tooling:
+// run it after changing a picture and commit what it writes.
 //   rollball_sprites [--assets <assets root>]
 #include <CLI/CLI.hpp>
 
@@ -178,15 +178,6 @@ std::vector<Picture> Pictures() {
              Disc(p, {kMid, kMid}, 18, hintCore);
          }},
         {"ball", 64, 64, [](Painter& p) { Sphere(p, 64, "#7A0A0A", "#FF6B5B"); }},
-        {"board_frame", 1000, 1000,
-         [](Painter& p) {
-             Plate(p, {0, 0, 1000, 1000}, 56, Hex("#7A4A24"));
-             Plate(p, {6, 6, 988, 980}, 50, Hex("#BC834C"));
-             Plate(p, {6, 14, 988, 972}, 50, Hex("#A8713F"));
-             Plate(p, {24, 24, 952, 952}, 32, Hex("#5B3A1F"));
-             Plate(p, {30, 30, 940, 940}, 26, Hex("#2E2015"));
-             Plate(p, {30, 40, 940, 930}, 26, Hex("#3A281A"));
-         }},
         {"hand", 120, 160,
          [](Painter& p) {
              const Color ink = Hex("#6D4C41"), skin = Hex("#FFD9B8"), shade = Hex("#F2B98F");

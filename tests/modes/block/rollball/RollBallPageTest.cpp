@@ -3,7 +3,10 @@
 // level stored. Pictures of each step go to the build folder.
 #include <gtest/gtest.h>
 
+#include "engine/render/Painter.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "framework/events/Messenger.h"
 #include "modes/block/rollball/RegisterRollBallMode.h"
 #include "modes/block/rollball/RollBallController.h"
 #include "tests/modes/line/support/LinePageEnv.h"
@@ -14,6 +17,7 @@ class RollBallPage : public ::testing::Test {
 protected:
     linepage::LinePageEnv page{UIWindowType::RollBall_Page, GameType::RollBall, &RegisterRollBallMode};
     std::string Tile(int id) const { return page.Page("Board/Tiles/" + std::to_string(id)); }
+    static constexpr int kW = linepage::LinePageEnv::kW;
 };
 
 TEST_F(RollBallPage, TheFirstLevelIsPlayedBySwipingTileSixUpToTheSettlement) {
@@ -55,6 +59,34 @@ TEST_F(RollBallPage, TheFirstLevelIsPlayedBySwipingTileSixUpToTheSettlement) {
     EXPECT_TRUE(page.Open(UIWindowType::Settlement_Page));
     EXPECT_EQ(engine::PlayerPrefs::GetString("RollBall_Level_1"), R"({"m_keys":[1],"m_values":[0]})");
     page.Picture("rollball_page_settlement");
+}
+
+TEST_F(RollBallPage, TheLargestLevelIsReadableAtBothScreenSizes) {
+    // The last level of the last style, 7 x 7, started as the grid would once it is open.
+    page.cat().playType = PlayType::Normal;
+    page.cat().gameType = GameType::RollBall;
+    page.cat().currentLevelStyle = LevelStyle::RollBall__Level_12;
+    page.cat().GetCurrentLevelIndexManager()->StartPlayLevel(30);
+    page.env.ui.Frame();
+    ASSERT_TRUE(page.Open(UIWindowType::RollBall_Page));
+    auto& ui = page.env.ui;
+    auto* board = ui.Get<RollBallController>(page.Page("Board"));
+    ASSERT_EQ(board->rules().width(), 7);
+    EXPECT_FALSE(ui.IsActive(page.Page("Guide"))) << "no tutorial beyond the first level";
+    Messenger<>::Broadcast<MessageDefines::OnUseTipItem>();
+    ui.Frame();
+    page.Picture("rollball_page_largest");
+    using namespace engine::render;
+    auto big = Painter::CreateOffscreen(1080, 1920);
+    big->Clear(engine::Color(0, 0, 0, 1));
+    DrawUi(*big, Letterbox::Fit(1080, 1920));
+    big->Present();
+    big->SavePng(std::string(GAME_BINARY_DIR) + "/rollball_page_largest_1080.png");
+    // A tile is some 134 units wide: 67 pixels on the small screen.
+    EXPECT_GT(
+        ui.WorldRectOf(page.Page("Board/Tiles/" + std::to_string(board->rules().TileIds().front()))).width *
+            kW / 1080.f,
+        60.f);
 }
 
 }  // namespace
