@@ -39,7 +39,7 @@ struct MadeLevel {
 // The tutorial's level: start at the top left, its bend (tile 6) slides up into the gap.
 rollball::RollBallLevelModel TutorialLevel();
 
-// A level of `spec`, or one of the search's failures retried until it fits.
+// A level of `spec`; throws when a hundred thousand tracks gave none.
 MadeLevel MakeLevel(engine::Random& random, const LevelSpec& spec);
 
 // The level's identity: two levels are the same when their boards are.

@@ -114,8 +114,10 @@ TEST_F(RollBallBoardView, ALevelLaysOutItsTilesWithTheLooksOfTheirCodes) {
         active += go->activeSelf();
     EXPECT_EQ(active, 8);
     EXPECT_EQ(Local(Tile(4)), Cell(4));
-    EXPECT_FALSE(ui().IsActive(Tile(4) + "/Track") &&
-                 SpriteOf(Tile(4) + "/Track") != "Sprites/RollBall/track_line");
+    // The object that showed the fixed blank 3 (its track hidden) shows the straight of tile 4 now.
+    EXPECT_TRUE(ui().IsActive(Tile(4) + "/Track"));
+    EXPECT_EQ(SpriteOf(Tile(4) + "/Track"), "Sprites/RollBall/track_line");
+    EXPECT_EQ(Turn(Tile(4) + "/Track"), 90);
 }
 
 TEST_F(RollBallBoardView, ASwipeSlidesTheTileToItsNeighboursCentre) {
