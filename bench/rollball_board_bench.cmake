@@ -1,0 +1,1 @@
+game_bench(rollball_board_bench rollball_board_bench.cpp DEPS mode_rollball)

@@ -1,0 +1,1 @@
+game_bench(rollball_solver_bench rollball_solver_bench.cpp DEPS mode_rollball_rules)
