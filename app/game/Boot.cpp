@@ -15,6 +15,7 @@
 #include "engine/ui/Layouts.h"
 #include "framework/FrameworkComponents.h"
 #include "levels/LevelsComponents.h"
+#include "modes/block/escape/RegisterEscapeMode.h"
 #include "modes/line/fill/RegisterFillMode.h"
 #include "modes/line/hitline/RegisterHitLineMode.h"
 #include "modes/line/onestroke/RegisterOneLineMode.h"
@@ -54,6 +55,7 @@ void RegisterGameLibraries() {
     RegisterRewardsComponents();
     RegisterPairsMode();
     RegisterOneLineMode();
+    RegisterEscapeMode();
     RegisterGameComponents();
 }
 
