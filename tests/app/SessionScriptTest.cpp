@@ -126,7 +126,7 @@ TEST_P(SessionScript, PlaysFromHomeToItsLastWindow) {
     EXPECT_FALSE(std::filesystem::is_empty(dir.Path() + "/data"));
 }
 
-// Level 1 of each line mode to the settlement, over the mode's page; the walk to a level grid.
+// Level 1 of each mode to the settlement, over the mode's page; the walk to a level grid.
 INSTANTIATE_TEST_SUITE_P(
     Sessions, SessionScript,
     ::testing::Values(
@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"tests/fixtures/app/sessions/fill_level1.txt", "Settlement_Page", "FillBlock_Play_Page"},
         Session{"tests/fixtures/app/sessions/onestroke_level1.txt", "Settlement_Page", "OneLine_Page"},
         Session{"tests/fixtures/app/sessions/hitline_level1.txt", "Settlement_Page", "HitLine_Page"},
+        Session{"tests/fixtures/app/sessions/escape_level1.txt", "Settlement_Page", "Escape_page"},
         Session{"tests/app/headless/walk_to_grid.txt", "LevelIndex_Page", "BackGround_Page"}),
     [](const auto& info) {
         std::string name = info.param.script;
