@@ -39,6 +39,17 @@ inline void WalkToLevelOne(levelstest::CatalogueEnv& c, GameType type, UIWindowT
 
     auto* card = home->GetGameButton(type);
     ASSERT_NE(card, nullptr);
+    // A card below the fold is brought up as a finger brings it: the list dragged up.
+    auto onCard = [&] {
+        const engine::GameObject* button = card->_button->gameObject();
+        for (const engine::GameObject* hit = driver.HitAt(driver.CenterOf(button)); hit; hit = hit->parent())
+            if (hit == button) return true;
+        return false;
+    };
+    for (int swipe = 0; swipe < 4 && !onCard(); ++swipe) {
+        driver.Swipe({540, 500}, {540, 1300}, 0.3);
+        driver.Seconds(1);
+    }
     ASSERT_TRUE(driver.Tap(card->_button->gameObject()));
     driver.Seconds(1);
     ASSERT_TRUE(ui.GetWindowIsOpen(UIWindowType::LevelStyle_Page));

@@ -1,0 +1,1 @@
+game_bench(escape_solver_bench escape_solver_bench.cpp DEPS mode_escape_rules)

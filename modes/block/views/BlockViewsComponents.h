@@ -1,0 +1,3 @@
+#pragma once
+// The block modes' shared components for layouts; calling it again does nothing new.
+void RegisterBlockViewsComponents();
