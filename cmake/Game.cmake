@@ -33,8 +33,9 @@ function(game_tests target)
 endfunction()
 
 # The tests' own files are built for debugging (-Og, full debug information) rather than at the
-# build type's -O2: half the build is test files, and -Og makes them about a third cheaper. The
-# code under test, in the game's libraries, keeps the build type's flags; Debug builds keep -O0.
+# build type's -O2: half the build's compile time is test files, and -Og takes about a quarter of
+# it off. The code under test, in the game's libraries, keeps the build type's flags; Debug builds
+# keep -O0.
 set(GAME_TEST_COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Og>)
 
 # game_test_pch_donor()
