@@ -36,12 +36,12 @@ bool WritePack(const fs::path& folder, std::string_view name, std::string_view t
     return ReplaceFile(PackFile(folder, name), text, error);
 }
 
-std::optional<PackSpec> ReadPackSpec(std::string_view text, std::string_view shape) {
+std::optional<PackPlan> ReadPackPlan(std::string_view text, std::string_view shape) {
     constexpr int kMax = 1'000'000;
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
-    PackSpec spec{std::string(text.substr(0, equals)), {}};
-    if (!IsPackName(spec.name)) return std::nullopt;
+    PackPlan plan{std::string(text.substr(0, equals)), {}};
+    if (!IsPackName(plan.name)) return std::nullopt;
     size_t at = equals + 1;
     for (char want : shape) {
         if (want != '#') {
@@ -57,10 +57,10 @@ std::optional<PackSpec> ReadPackSpec(std::string_view text, std::string_view sha
             ++at;
         }
         if (at == from) return std::nullopt;
-        spec.numbers.push_back(static_cast<int>(value));
+        plan.numbers.push_back(static_cast<int>(value));
     }
     if (at != text.size()) return std::nullopt;
-    return spec;
+    return plan;
 }
 
 }  // namespace tools

@@ -30,10 +30,10 @@ bool WritePack(const std::filesystem::path& folder, std::string_view name, std::
 // `shape` says, where '#' is a number and any other character stands for itself ("#-#" reads
 // "line_1=5-6"). nullopt when the text has another shape, the name is no pack name or a number
 // is above a million.
-struct PackSpec {
+struct PackPlan {
     std::string name;
     std::vector<int> numbers;
 };
-std::optional<PackSpec> ReadPackSpec(std::string_view text, std::string_view shape);
+std::optional<PackPlan> ReadPackPlan(std::string_view text, std::string_view shape);
 
 }  // namespace tools

@@ -39,8 +39,8 @@ struct Candidate {
 
 }  // namespace
 
-const std::vector<StyleSpec>& ShippedStyles() {
-    static const std::vector<StyleSpec> styles = {
+const std::vector<StylePlan>& ShippedStyles() {
+    static const std::vector<StylePlan> styles = {
         {"escape_1", 5, 3, 6, 2, 7},      {"escape_2", 5, 4, 7, 4, 9},      {"escape_3", 6, 6, 9, 6, 11},
         {"escape_4", 6, 7, 10, 8, 13},    {"escape_5", 6, 8, 11, 10, 15},   {"escape_6", 6, 8, 12, 12, 17},
         {"escape_7", 6, 9, 12, 14, 19},   {"escape_8", 6, 9, 12, 16, 21},   {"escape_9", 6, 10, 13, 18, 23},
@@ -49,10 +49,10 @@ const std::vector<StyleSpec>& ShippedStyles() {
     return styles;
 }
 
-int TargetMoves(const StyleSpec& spec, int index, int count) {
-    if (count <= 1) return spec.movesFrom;
-    const int span = spec.movesTo - spec.movesFrom;
-    return spec.movesFrom + (span * index + (count - 1) / 2) / (count - 1);
+int TargetMoves(const StylePlan& plan, int index, int count) {
+    if (count <= 1) return plan.movesFrom;
+    const int span = plan.movesTo - plan.movesFrom;
+    return plan.movesFrom + (span * index + (count - 1) / 2) / (count - 1);
 }
 
 EscapeLevelModel TutorialLevel() {
@@ -66,8 +66,8 @@ EscapeLevelModel TutorialLevel() {
     return level;
 }
 
-EscapeLevelModel RandomBoard(const StyleSpec& spec, int blocks, engine::Random& random) {
-    const int s = spec.side;
+EscapeLevelModel RandomBoard(const StylePlan& plan, int blocks, engine::Random& random) {
+    const int s = plan.side;
     // Laid out with the door on the right of row `line`, then turned to the door's side.
     const int line = random.Range(1, s - 1);
     std::vector<bool> taken(static_cast<size_t>(s * s), false);
@@ -133,7 +133,7 @@ std::string CanonicalKey(const EscapeLevelModel& level) {
     return best;
 }
 
-std::vector<GeneratedLevel> GenerateStyle(const StyleSpec& spec, int count, bool tutorialFirst,
+std::vector<GeneratedLevel> GenerateStyle(const StylePlan& plan, int count, bool tutorialFirst,
                                           engine::Random& random, std::set<std::string>& seen,
                                           int maxBoards) {
     std::vector<GeneratedLevel> levels;
@@ -145,16 +145,16 @@ std::vector<GeneratedLevel> GenerateStyle(const StyleSpec& spec, int count, bool
     }
     // The counts asked for, hardest first: each takes the board of the smallest maximum that has it.
     std::vector<int> wanted;
-    for (int i = first; i < count; ++i) wanted.push_back(TargetMoves(spec, i, count));
+    for (int i = first; i < count; ++i) wanted.push_back(TargetMoves(plan, i, count));
     std::sort(wanted.rbegin(), wanted.rend());
     std::vector<Candidate> boards;
     std::vector<int> picked;  // board of each wanted count, in `wanted` order
     for (int made = 0; picked.size() < wanted.size(); ++made) {
         if (made >= maxBoards)
-            throw std::runtime_error(std::string(spec.package) + ": " + std::to_string(maxBoards) +
+            throw std::runtime_error(std::string(plan.package) + ": " + std::to_string(maxBoards) +
                                      " random boards did not give the levels asked for");
         Candidate board;
-        board.start = RandomBoard(spec, random.Range(spec.blocksFrom, spec.blocksTo + 1), random);
+        board.start = RandomBoard(plan, random.Range(plan.blocksFrom, plan.blocksTo + 1), random);
         const escape::SlideSpace space(board.start);
         const escape::Reach reach = escape::Explore(space, space.Start(), kMaxBoardStates);
         if (!reach.complete) continue;

@@ -19,7 +19,7 @@ namespace escapetools {
 inline constexpr int kLevelsPerStyle = 30;
 inline constexpr uint32_t kSeed = 29;
 
-struct StyleSpec {
+struct StylePlan {
     const char* package;       // the level file's base name
     int side;                  // square boards
     int blocksFrom, blocksTo;  // ordinary blocks on a random board
@@ -27,17 +27,17 @@ struct StyleSpec {
 };
 
 // The shipped styles in catalogue order (801 to 810, 812).
-const std::vector<StyleSpec>& ShippedStyles();
+const std::vector<StylePlan>& ShippedStyles();
 
 // The fewest moves asked of level `index` (from 0) of `count`.
-int TargetMoves(const StyleSpec& spec, int index, int count);
+int TargetMoves(const StylePlan& plan, int index, int count);
 
 // The first level's board: the tutorial points at its two blocks.
 escape::EscapeLevelModel TutorialLevel();
 
 // One random board of the style's size: the escape block in the door's line and up to
 // `blocks` ordinary blocks of two or three cells.
-escape::EscapeLevelModel RandomBoard(const StyleSpec& spec, int blocks, engine::Random& random);
+escape::EscapeLevelModel RandomBoard(const StylePlan& plan, int blocks, engine::Random& random);
 
 // The same level whatever its turn or mirror and the order of its blocks.
 std::string CanonicalKey(const escape::EscapeLevelModel& level);
@@ -50,7 +50,7 @@ struct GeneratedLevel {
 // `count` levels of the style, numbered from 1, their fewest moves TargetMoves of their index;
 // keys already in `seen` are not used and the new ones are added. Throws when `maxBoards`
 // random boards do not give them.
-std::vector<GeneratedLevel> GenerateStyle(const StyleSpec& spec, int count, bool tutorialFirst,
+std::vector<GeneratedLevel> GenerateStyle(const StylePlan& plan, int count, bool tutorialFirst,
                                           engine::Random& random, std::set<std::string>& seen,
                                           int maxBoards = 200'000);
 

@@ -280,8 +280,7 @@ int RunFoldingLevelGenerator(int argc, const char* const* argv, std::ostream& ou
         engine::Random random(seed * 1000u + static_cast<uint32_t>(style));
         const auto levels = GenerateStyle(style, kLevelsPerStyle, random, seen);
         if (static_cast<int>(levels.size()) < kLevelsPerStyle) {
-            err << "folding_generate: style " << style + 1 << " has only " << levels.size()
-                << " levels\n";
+            err << "folding_generate: style " << style + 1 << " has only " << levels.size() << " levels\n";
             return 1;
         }
         const fs::path file = target / ("flod_" + std::to_string(style + 1) + ".txt");

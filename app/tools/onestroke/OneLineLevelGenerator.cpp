@@ -193,24 +193,24 @@ int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std:
     uint32_t seed = 20;
     int count = 30;
     bool tutorial = true;
-    std::vector<std::string> packSpecs;
+    std::vector<std::string> packPlans;
     command.Add("--out-dir", outDir, "folder the level files are written to").Required();
     command.Add("--seed", seed, "seed of the generator; the same seed writes the same files");
     command.Add("--count", count, "levels per pack").Range(1, 1000);
     command.AddFlag("--tutorial,!--no-tutorial", tutorial,
                     "the first pack starts with the tutorial's figure");
-    command.Add("--pack", packSpecs, "name=from-to:from-to:doubles:one-ways (sides, segments)").Required();
+    command.Add("--pack", packPlans, "name=from-to:from-to:doubles:one-ways (sides, segments)").Required();
     if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
 
     std::vector<Pack> packs;
-    for (const auto& s : packSpecs) {
-        const auto spec = tools::ReadPackSpec(s, "#-#:#-#:#:#");
-        if (!spec) {
+    for (const auto& s : packPlans) {
+        const auto plan = tools::ReadPackPlan(s, "#-#:#-#:#:#");
+        if (!plan) {
             err << command.Name() << ": --pack " << s << " is not name=from-to:from-to:doubles:one-ways\n";
             return 2;
         }
-        const auto& n = spec->numbers;
-        Pack pack{spec->name, n[0], n[1], n[2], n[3], n[4], n[5], tutorial && packs.empty()};
+        const auto& n = plan->numbers;
+        Pack pack{plan->name, n[0], n[1], n[2], n[3], n[4], n[5], tutorial && packs.empty()};
         if (pack.sideFrom < 3 || pack.sideTo < pack.sideFrom || pack.sideTo > 10 || pack.segmentsFrom < 2 ||
             pack.segmentsTo < pack.segmentsFrom || pack.segmentsTo > 80) {
             err << command.Name() << ": --pack " << s

@@ -50,7 +50,7 @@ std::vector<std::vector<Stroke>> MakePacks(const std::vector<Pack>& packs, int c
 // The stroke as a line of its file.
 std::string LevelLine(const Stroke& stroke);
 
-// The command line: --out-dir DIR --pack SPEC... [--seed N] [--count N] [--no-tutorial]; writes
+// The command line: --out-dir DIR --pack PLAN... [--seed N] [--count N] [--no-tutorial]; writes
 // one level file per pack. Returns 0, 1 when a pack could not be made or written, 2 for a
 // command line it cannot use.
 int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -300,22 +300,22 @@ int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std:
     std::string outDir;
     uint32_t seed = 18;
     int count = 30;
-    std::vector<std::string> packSpecs;
+    std::vector<std::string> packPlans;
     command.Add("--out-dir", outDir, "folder the level files are written to").Required();
     command.Add("--seed", seed, "seed of the generator; the same seed writes the same files");
     command.Add("--count", count, "levels per pack").Range(1, 1000);
-    command.Add("--pack", packSpecs, "name=from-to: a level file and the sides its levels rise through")
+    command.Add("--pack", packPlans, "name=from-to: a level file and the sides its levels rise through")
         .Required();
     if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
 
     std::vector<Pack> packs;
-    for (const auto& s : packSpecs) {
-        const auto spec = tools::ReadPackSpec(s, "#-#");
-        if (!spec) {
+    for (const auto& s : packPlans) {
+        const auto plan = tools::ReadPackPlan(s, "#-#");
+        if (!plan) {
             err << command.Name() << ": --pack " << s << " is not name=from-to with a base name\n";
             return 2;
         }
-        Pack pack{spec->name, spec->numbers[0], spec->numbers[1]};
+        Pack pack{plan->name, plan->numbers[0], plan->numbers[1]};
         if (pack.sideFrom < 5 || pack.sideTo < pack.sideFrom || pack.sideTo > kSquareMaxSide) {
             err << command.Name() << ": --pack " << s << ": sides must rise within 5 to " << kSquareMaxSide
                 << "\n";

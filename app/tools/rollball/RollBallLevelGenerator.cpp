@@ -141,7 +141,7 @@ bool RandomSlide(engine::Random& random, RollBallLevelModel& level, int& last) {
 
 }  // namespace
 
-LevelSpec SpecOf(const Pack& pack, int index, int count) {
+LevelPlan PlanOf(const Pack& pack, int index, int count) {
     auto rise = [&](int from, int to) { return from + index * (to - from + 1) / std::max(count, 1); };
     return {rise(pack.sideFrom, pack.sideTo), rise(pack.fewestFrom, pack.fewestTo)};
 }
@@ -156,8 +156,8 @@ RollBallLevelModel TutorialLevel() {
     return level;
 }
 
-MadeLevel MakeLevel(engine::Random& random, const LevelSpec& spec) {
-    const int side = spec.side, cells = side * side;
+MadeLevel MakeLevel(engine::Random& random, const LevelPlan& plan) {
+    const int side = plan.side, cells = side * side;
     for (int attempt = 0; attempt < 100'000; ++attempt) {
         const int length =
             Pick(random, std::min(side + 1, cells - 2), std::max(side + 1, cells / 2 + side / 2));
@@ -167,18 +167,18 @@ MadeLevel MakeLevel(engine::Random& random, const LevelSpec& spec) {
         // Walk away from the solved board one slide at a time until the fewest slides back is the
         // target; a walk that overshoots, or dawdles, is dropped.
         int last = -1;
-        for (int step = 1; step <= 3 * spec.fewest + 6; ++step) {
+        for (int step = 1; step <= 3 * plan.fewest + 6; ++step) {
             if (!RandomSlide(random, level, last)) break;
-            if (step < spec.fewest || Complete(level)) continue;
+            if (step < plan.fewest || Complete(level)) continue;
             const rollball::SolveResult r = rollball::Solve(level, kLayoutBudget);
             if (r.outcome != rollball::SolveResult::Outcome::Solved) break;
             const int fewest = static_cast<int>(r.slides.size());
-            if (fewest > spec.fewest) break;
-            if (fewest == spec.fewest) return {level, fewest, r.layouts};
+            if (fewest > plan.fewest) break;
+            if (fewest == plan.fewest) return {level, fewest, r.layouts};
         }
     }
     throw std::runtime_error("no level of side " + std::to_string(side) + " with " +
-                             std::to_string(spec.fewest) + " fewest slides was found");
+                             std::to_string(plan.fewest) + " fewest slides was found");
 }
 
 std::string LevelKey(const RollBallLevelModel& level) {
@@ -207,7 +207,7 @@ std::vector<std::vector<MadeLevel>> MakePacks(const std::vector<Pack>& packs, in
                 made.layouts = r.layouts;
             } else {
                 do {
-                    made = MakeLevel(random, SpecOf(packs[p], i, count));
+                    made = MakeLevel(random, PlanOf(packs[p], i, count));
                 } while (seen.contains(LevelKey(made.level)));
             }
             seen.insert(LevelKey(made.level));

@@ -21,14 +21,14 @@ struct Pack {
     int fewestTo = 1;
 };
 
-struct LevelSpec {
+struct LevelPlan {
     int side = 3;
     int fewest = 1;
-    bool operator==(const LevelSpec&) const = default;
+    bool operator==(const LevelPlan&) const = default;
 };
 
 // The side and fewest slides of level `index` (0-based) of `count` in a pack: both rise in even steps.
-LevelSpec SpecOf(const Pack& pack, int index, int count);
+LevelPlan PlanOf(const Pack& pack, int index, int count);
 
 struct MadeLevel {
     rollball::RollBallLevelModel level;
@@ -39,8 +39,8 @@ struct MadeLevel {
 // The tutorial's level: start at the top left, its bend (tile 6) slides up into the gap.
 rollball::RollBallLevelModel TutorialLevel();
 
-// A level of `spec`; throws when a hundred thousand tracks gave none.
-MadeLevel MakeLevel(engine::Random& random, const LevelSpec& spec);
+// A level of `plan`; throws when a hundred thousand tracks gave none.
+MadeLevel MakeLevel(engine::Random& random, const LevelPlan& plan);
 
 // The level's identity: two levels are the same when their boards are.
 std::string LevelKey(const rollball::RollBallLevelModel& level);

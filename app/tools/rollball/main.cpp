@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
     std::string outDir;
     uint32_t seed = 9;
     int count = 30;
-    std::vector<std::string> packSpecs;
+    std::vector<std::string> packPlans;
     app.add_option("--out-dir", outDir, "folder the packages and levels are written to")->required();
     app.add_option("--seed", seed, "seed of the generator; the same seed writes the same files");
     app.add_option("--count", count, "levels per pack")->check(CLI::Range(1, 999));
-    app.add_option("--pack", packSpecs,
+    app.add_option("--pack", packPlans,
                    "name=sides:slides, e.g. rollball_2=3-4:2-3: a package, the board sides and the fewest "
                    "slides its levels rise through")
         ->required();
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     // A pack is a base name: the files stay inside the output folder.
     const std::regex packFormat(R"(([A-Za-z0-9_-]+)=(\d+)-(\d+):(\d+)-(\d+))");
     std::vector<rollballgen::Pack> packs;
-    for (const auto& s : packSpecs) {
+    for (const auto& s : packPlans) {
         std::smatch m;
         if (!std::regex_match(s, m, packFormat)) {
             std::cerr << "rollball_generate: --pack " << s

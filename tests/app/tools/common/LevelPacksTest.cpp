@@ -1,4 +1,4 @@
-// The pack files the generators write: their names, the --pack specs, and replacing a pack whole.
+// The pack files the generators write: their names, the --pack plans, and replacing a pack whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +38,7 @@ TEST(LevelPacks, APackIsNamedAndPlacedAsTheCatalogueListsIt) {
         EXPECT_FALSE(tools::IsPackName(bad)) << bad;
 }
 
-TEST(LevelPacks, ReadsAPackSpecOfTheGivenShapeOnly) {
+TEST(LevelPacks, ReadsAPackPlanOfTheGivenShapeOnly) {
     const struct {
         const char* text;
         const char* shape;
@@ -60,11 +60,11 @@ TEST(LevelPacks, ReadsAPackSpecOfTheGivenShapeOnly) {
         {"line_1", "#-#", std::nullopt},  // no numbers at all
     };
     for (const auto& c : cases) {
-        const auto spec = tools::ReadPackSpec(c.text, c.shape);
-        ASSERT_EQ(spec.has_value(), c.numbers.has_value()) << c.text;
-        if (spec) {
-            EXPECT_EQ(spec->name, std::string(c.text).substr(0, std::string(c.text).find('='))) << c.text;
-            EXPECT_EQ(spec->numbers, *c.numbers) << c.text;
+        const auto plan = tools::ReadPackPlan(c.text, c.shape);
+        ASSERT_EQ(plan.has_value(), c.numbers.has_value()) << c.text;
+        if (plan) {
+            EXPECT_EQ(plan->name, std::string(c.text).substr(0, std::string(c.text).find('='))) << c.text;
+            EXPECT_EQ(plan->numbers, *c.numbers) << c.text;
         }
     }
 }

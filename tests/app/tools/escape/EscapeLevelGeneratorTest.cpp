@@ -11,9 +11,9 @@
 namespace {
 
 using escapetools::GeneratedLevel;
-using escapetools::StyleSpec;
+using escapetools::StylePlan;
 
-const StyleSpec kSmall{"small", 5, 3, 5, 2, 6};
+const StylePlan kSmall{"small", 5, 3, 5, 2, 6};
 
 std::vector<GeneratedLevel> Make(uint32_t seed, bool tutorialFirst, std::set<std::string>& seen) {
     engine::Random random(seed);

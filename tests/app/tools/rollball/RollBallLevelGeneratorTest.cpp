@@ -11,19 +11,19 @@
 
 namespace {
 
-using rollballgen::LevelSpec;
+using rollballgen::LevelPlan;
 using rollballgen::Pack;
 
 TEST(RollBallLevelGenerator, SizesAndSlidesRiseInEvenSteps) {
     const Pack pack{"p", 4, 5, 3, 5};
     struct Case {
         int index;
-        LevelSpec spec;
+        LevelPlan plan;
     };
     // Thirty levels: two sides, fifteen each; three slide counts, ten each.
     const Case cases[] = {{0, {4, 3}},  {9, {4, 3}},  {10, {4, 4}}, {14, {4, 4}},
                           {15, {5, 4}}, {20, {5, 5}}, {29, {5, 5}}};
-    for (const Case& c : cases) EXPECT_EQ(rollballgen::SpecOf(pack, c.index, 30), c.spec) << c.index;
+    for (const Case& c : cases) EXPECT_EQ(rollballgen::PlanOf(pack, c.index, 30), c.plan) << c.index;
 }
 
 TEST(RollBallLevelGenerator, MakesDistinctLevelsOfTheirFewestSlides) {
@@ -45,9 +45,9 @@ TEST(RollBallLevelGenerator, MakesDistinctLevelsOfTheirFewestSlides) {
                 rollball::WalkTrack(m.level.data, m.level.widthNum, m.level.heightNum, m.level.succPath[0])
                     .complete);
             if (p == 0 && i == 0) continue;  // the tutorial's
-            const LevelSpec spec = rollballgen::SpecOf(packs[p], static_cast<int>(i), 4);
-            EXPECT_EQ(m.level.widthNum, spec.side);
-            EXPECT_EQ(m.fewest, spec.fewest);
+            const LevelPlan plan = rollballgen::PlanOf(packs[p], static_cast<int>(i), 4);
+            EXPECT_EQ(m.level.widthNum, plan.side);
+            EXPECT_EQ(m.fewest, plan.fewest);
         }
     }
     EXPECT_EQ(made[0][0].level, rollballgen::TutorialLevel());
