@@ -1,6 +1,7 @@
 #include "modes/block/escape/rules/EscapeSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -113,20 +114,23 @@ public:
         return taken;
     }
     bool Open(uint64_t state, uint64_t taken) const { return !(taken & m_path[At(state, m_escape)]); }
-    // Every slide from the state: f(next state, its cells taken).
+    // Every slide from the state: f(next state, its cells taken, the block moved); none of the
+    // block `skip` (-1: none skipped).
     template <class F>
-    void ForEachMove(uint64_t state, uint64_t taken, F&& f) const {
+    void ForEachMove(uint64_t state, uint64_t taken, int skip, F&& f) const {
         for (size_t b = 0; b < m_pieces.size(); ++b) {
+            if (static_cast<int>(b) == skip) continue;
             const Piece& piece = m_pieces[b];
             const int shift = 4 * static_cast<int>(b);
             const int p = At(state, static_cast<int>(b));
             const uint64_t cleared = state & ~(uint64_t{15} << shift);
             const uint64_t others = taken & ~piece.mask[p];
+            const int block = static_cast<int>(b);
             for (int q = p - 1; q >= 0 && !(taken & piece.bit[q]); --q)
-                f(cleared | static_cast<uint64_t>(q) << shift, others | piece.mask[q]);
+                f(cleared | static_cast<uint64_t>(q) << shift, others | piece.mask[q], block);
             for (int q = p + 1; q + piece.length <= piece.span && !(taken & piece.bit[q + piece.length - 1]);
                  ++q)
-                f(cleared | static_cast<uint64_t>(q) << shift, others | piece.mask[q]);
+                f(cleared | static_cast<uint64_t>(q) << shift, others | piece.mask[q], block);
         }
     }
     std::vector<uint8_t> Unpack(uint64_t state) const {
@@ -219,12 +223,16 @@ private:
     int64_t m_emptyIndex = -1;
 };
 
-// The positions a search has found, by key: open addressing over the keys alone, grown at half
-// load, so the table of a search stays small enough for the processor's caches.
+// Positions by key: open addressing over the keys alone, grown at half load, so a search's
+// tables stay small enough for the processor's caches.
 template <class Key>
 class KeySet {
 public:
-    KeySet() { m_table.assign(1 << 12, kEmpty); }
+    // Sized for the positions of a hard board, so most searches never regrow.
+    KeySet() { m_table.assign(1 << 17, kEmpty); }
+
+    // Brings the key's slot towards the cache before a look-up asks for it.
+    void Prefetch(Key key) const { __builtin_prefetch(&m_table[Hash(key) & (m_table.size() - 1)]); }
 
     // True when the key is new.
     bool Insert(Key key) {
@@ -269,23 +277,38 @@ private:
 // Breadth first over packed positions, each tested as it is found: the first open one is the
 // nearest. A position's key is its blocks' places in mixed radix (`radix`, one factor a block),
 // small enough for 32 bits on the shipped boards; the queue keeps the packed positions.
+//
+// Savings that leave the search's order, and so its answer, as it is:
+// - The block that moved last is not moved again: every place it can reach is one slide from
+//   the position before, so it was found there already.
+// - A position's slides are listed first and their slots fetched ahead of the look-ups, which are
+//   what the search waits for.
 template <class Key>
 SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
                           const std::vector<uint64_t>& radix, int64_t maxStates) {
     SolveResult result;
-    // A found position with what its expansion needs: its cells taken and its key.
+    // A found position: its key, and the position it was found from with the block that moved in
+    // one word (5 bits for the block, so a search is held under 2^27 positions). Kept small: the
+    // search streams through these.
     struct Found {
         uint64_t state;
-        uint64_t taken;
         Key key;
-        uint32_t parent;
+        uint32_t link;
+        uint32_t Parent() const { return link >> 5; }
+        int Moved() const { return static_cast<int>(link & 31) - 1; }
     };
+    auto link = [](size_t parent, int moved) {
+        return static_cast<uint32_t>(parent << 5 | static_cast<uint32_t>(moved + 1));
+    };
+    constexpr int kNone = -1;
+    maxStates = std::min<int64_t>(maxStates, (int64_t{1} << 27) - 16 * 15);
     std::vector<Found> found;
+    found.reserve(1 << 16);
     KeySet<Key> seen;
     auto solved = [&](size_t i) {
-        for (size_t at = i; at != 0; at = found[at].parent) {
-            const uint64_t from = found[found[at].parent].state, to = found[at].state;
-            const int b = std::countr_zero(from ^ to) / 4;
+        for (size_t at = i; at != 0; at = found[at].Parent()) {
+            const uint64_t from = found[found[at].Parent()].state, to = found[at].state;
+            const int b = found[at].Moved();
             result.slides.push_back(space.Slide(b, PackedSpace::At(from, b), PackedSpace::At(to, b)));
         }
         std::reverse(result.slides.begin(), result.slides.end());
@@ -300,9 +323,17 @@ SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
         for (int b = 0; b < space.Stride(); ++b)
             key += static_cast<uint64_t>(PackedSpace::At(start, b)) * radix[b];
         seen.Insert(static_cast<Key>(key));
-        found.push_back({start, packed.Occupancy(start), static_cast<Key>(key), 0});
-        if (packed.Open(start, found[0].taken)) return solved(0);
+        found.push_back({start, static_cast<Key>(key), link(0, kNone)});
+        if (packed.Open(start, packed.Occupancy(start))) return solved(0);
     }
+    // At most 16 blocks with at most 15 other places each.
+    struct Next {
+        uint64_t state;
+        uint64_t taken;
+        Key key;
+        int block;
+    };
+    std::array<Next, 16 * 15> next;
     for (size_t i = 0; i < found.size(); ++i) {
         if (static_cast<int64_t>(found.size()) >= maxStates) {
             result.outcome = SolveResult::Outcome::OutOfStates;
@@ -310,20 +341,23 @@ SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
             return result;
         }
         const Found here = found[i];
-        bool open = false;
-        packed.ForEachMove(here.state, here.taken, [&](uint64_t n, uint64_t taken) {
-            if (open) return;
-            // One block moved: its place changes, the others' do not.
-            const int b = std::countr_zero(here.state ^ n) / 4;
-            const Key key =
-                static_cast<Key>(here.key + (static_cast<uint64_t>(PackedSpace::At(n, b)) -
-                                             static_cast<uint64_t>(PackedSpace::At(here.state, b))) *
-                                                radix[static_cast<size_t>(b)]);
-            if (!seen.Insert(key)) return;
-            found.push_back({n, taken, key, static_cast<uint32_t>(i)});
-            open = packed.Open(n, taken);
-        });
-        if (open) return solved(found.size() - 1);
+        size_t count = 0;
+        packed.ForEachMove(
+            here.state, packed.Occupancy(here.state), here.Moved(), [&](uint64_t n, uint64_t taken, int b) {
+                // One block moved: its place changes, the others' do not.
+                const Key key =
+                    static_cast<Key>(here.key + (static_cast<uint64_t>(PackedSpace::At(n, b)) -
+                                                 static_cast<uint64_t>(PackedSpace::At(here.state, b))) *
+                                                    radix[static_cast<size_t>(b)]);
+                seen.Prefetch(key);
+                next[count++] = {n, taken, key, b};
+            });
+        for (size_t k = 0; k < count; ++k) {
+            const Key key = next[k].key;
+            if (!seen.Insert(key)) continue;
+            found.push_back({next[k].state, key, link(i, next[k].block)});
+            if (packed.Open(next[k].state, next[k].taken)) return solved(found.size() - 1);
+        }
     }
     result.outcome = SolveResult::Outcome::NoSolution;
     result.states = static_cast<int64_t>(found.size());
@@ -365,14 +399,14 @@ Reach ExplorePacked(const EscapeLevelModel& level, const std::vector<uint8_t>& s
             reach.complete = false;
             continue;
         }
-        packed.ForEachMove(state, taken, [&](uint64_t next, uint64_t) { seen.Insert(next); });
+        packed.ForEachMove(state, taken, -1, [&](uint64_t next, uint64_t, int) { seen.Insert(next); });
     }
     reach.toOpen.assign(seen.Size(), -1);
     for (uint32_t i : open) reach.toOpen[i] = 0;
     for (size_t head = 0; head < open.size(); ++head) {
         const uint32_t i = open[head];
         const uint64_t state = seen.At(i);
-        packed.ForEachMove(state, packed.Occupancy(state), [&](uint64_t next, uint64_t) {
+        packed.ForEachMove(state, packed.Occupancy(state), -1, [&](uint64_t next, uint64_t, int) {
             const int64_t j = seen.Find(next);
             if (j >= 0 && reach.toOpen[static_cast<size_t>(j)] < 0) {
                 reach.toOpen[static_cast<size_t>(j)] = reach.toOpen[i] + 1;
