@@ -5,7 +5,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
+#include "framework/ui/UIManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "rewards/AchievementWindow.h"
 #include "rewards/TextFields.h"
 
 namespace {
@@ -78,11 +80,20 @@ void AchievementController::NextDayRefreshData() {
         return;
     }
     refreshTaskData();
+    RebuildOpenWindow();
 }
 
 void AchievementController::OnLoadingFinishRefresh() {
     StopListening<MessageDefines::OnLoadingFinish>(this, &AchievementController::OnLoadingFinishRefresh);
     refreshTaskData();
+    RebuildOpenWindow();
+}
+
+void AchievementController::RebuildOpenWindow() {
+    auto* ui = UIManager::Instance();
+    if (!ui->GetWindowIsOpen(UIWindowType::Achievement_Page)) return;
+    if (auto* window = ui->GetUIWindow<AchievementWindow>(UIWindowType::Achievement_Page))
+        window->InitAchieveProgress();
 }
 
 void AchievementController::refreshTaskData() {
@@ -128,7 +139,7 @@ void AchievementController::ChangeTaskState(GameType gameType, int state, bool r
         }
     }
     engine::PlayerPrefs::SetString(TASK_DATA, ToText(*tasks));
-    // The task window, once it exists, rebuilds its rows here when refreshUI is set and it is open.
+    if (refreshUI) RebuildOpenWindow();
     if (Messenger<bool>::CheckListener(MessageDefines::ShowAchieveNewIcon))
         Messenger<bool>::Broadcast<MessageDefines::ShowAchieveNewIcon>(NeedShowNewIcon());
 }

@@ -62,4 +62,6 @@ protected:
 private:
     static bool LoadingOver();
     void OnLoadingFinishRefresh();
+    // The task window, when it is open, shows the list anew.
+    static void RebuildOpenWindow();
 };

@@ -8,6 +8,7 @@
 #include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/PlayRoads.h"
 #include "rewards/AchievementController.h"
+#include "rewards/AchievementWindow.h"
 #include "rewards/CashPanelWindow.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -35,6 +36,7 @@ void RegisterRewards() {
         RegisterFrameworkComponents();
         engine::ComponentRegistry::Register<RewardWindow>("RewardWindow", "BaseUIWindow");
         engine::ComponentRegistry::Register<CashPanelWindow>("CashPanelWindow", "BaseUIWindow");
+        engine::ComponentRegistry::Register<AchievementWindow>("AchievementWindow", "BaseUIWindow");
         TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });
         FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
         FeatureHooks::SetItemSpender(

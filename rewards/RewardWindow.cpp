@@ -16,6 +16,7 @@
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
 #include "levels/settlement/TriggerController.h"
+#include "rewards/AchievementWindow.h"
 #include "rewards/CheckedMath.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -83,7 +84,13 @@ void RewardWindow::HandleShow(const std::string& handler) {
     } else if (handler == "CloseDiscspinningWindowWhenConfirm") {
         AddConfirmStep([] { UIManager::Instance()->CloseWindow(UIWindowType::Discspinning_Page); });
     } else if (handler == "AchievementPageOnReward" || handler == "AchievementPageAllReward") {
-        // The task window's own confirm step comes with that window.
+        const bool all = handler == "AchievementPageAllReward";
+        AddConfirmStep([all] {
+            auto* ui = UIManager::Instance();
+            if (!ui->GetWindowIsOpen(UIWindowType::Achievement_Page)) return;
+            if (auto* tasks = ui->GetUIWindow<AchievementWindow>(UIWindowType::Achievement_Page))
+                all ? tasks->AfterGetAllReward() : tasks->AfterGetOneReward();
+        });
         LogState = DOUBLE_MISSION;
         SwitchADDoubleButton(true, 2);
     } else if (handler == "FirstEnterSpecificLevelGiveTool") {

@@ -45,7 +45,7 @@
 #include "levels/types/GameTypeInfo.h"
 #include "levels/unlock/UnlockGameTypeController.h"
 #include "online/TimeHelper.h"
-#include "rewards/EmailManager.h"
+#include "rewards/mail/EmailManager.h"
 #include "rewards/RewardItemsInfo.h"
 #include "rewards/RewardWindow.h"
 

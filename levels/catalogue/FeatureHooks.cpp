@@ -52,6 +52,24 @@ void FeatureHooks::ShowVideoIfReady() {
     if (const auto& show = Current().showVideo) show();
 }
 
+void FeatureHooks::SetMailOpener(std::function<bool()> open) {
+    Current().openMail = std::move(open);
+}
+
+bool FeatureHooks::OpenUnreadMail() {
+    const auto& open = Current().openMail;
+    return open && open();
+}
+
+void FeatureHooks::SetMailCountQuery(std::function<int()> query) {
+    Current().mailCount = std::move(query);
+}
+
+int FeatureHooks::UnreadMailCount() {
+    const auto& query = Current().mailCount;
+    return query ? query() : 0;
+}
+
 void FeatureHooks::SetMediaSourceQuery(std::function<std::string()> query) {
     Current().mediaSource = std::move(query);
 }

@@ -19,6 +19,8 @@ public:
         std::function<bool()> taskMark;
         std::function<void()> showVideo;
         std::function<std::string()> mediaSource;
+        std::function<bool()> openMail;
+        std::function<int()> mailCount;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -46,6 +48,14 @@ public:
     // "", as before the attribution data arrives.
     static void SetMediaSourceQuery(std::function<std::string()> query);
     static std::string MediaSource();
+
+    // The home window's mail button: opens the mail window with the first unread mail; false
+    // when there is none. Default: none.
+    static void SetMailOpener(std::function<bool()> open);
+    static bool OpenUnreadMail();
+    // The unread mails the home window's mail button counts. Default: 0.
+    static void SetMailCountQuery(std::function<int()> query);
+    static int UnreadMailCount();
 
     // Every call back to its default.
     static void Reset();

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Layouts.h"
 #include "framework/debug/Debugger.h"
+#include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/storage/CustomPlayerPrefs.h"
@@ -14,6 +16,8 @@
 #include "framework/ui/SureWindow.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/FeatureHooks.h"
+#include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/types/GameTypeInfo.h"
@@ -49,6 +53,8 @@ void StartWindow::Awake() {
         engine::Log::Error("StartWindow: the layout lacks its _scrollRect, _list or _lockButton3");
     if (auto* lock = _lockButton3.Get()) lock->onClick().AddListener(this, &StartWindow::OnClickLockButton);
     if (auto* gm = _gmButton.Get()) gm->onClick().AddListener(this, &StartWindow::OnClickGmButton);
+    if (auto* b = _AchieveButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickAchieveButton);
+    if (auto* b = _emailBut.Get()) b->onClick().AddListener(this, &StartWindow::OnClickEmailButton);
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -84,7 +90,12 @@ HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
 }
 
 void StartWindow::OnEnable() {
+    Messenger<>::AddListener<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
     UpdateData();
+}
+
+void StartWindow::OnDisable() {
+    StopListening<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
 }
 
 void StartWindow::UpdateData() {
@@ -119,9 +130,41 @@ void StartWindow::OnClickGmButton() {
     UIManager::Instance()->ShowWindow(UIWindowType::GM_Page);
 }
 
+void StartWindow::OnClickAchieveButton() {
+    PlayWindowClickSound();
+    if (!FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_ACHIEVEMENT, true)) return;
+    if (auto* b = _AchieveButton.Get())
+        FunctionGates::SetRecordFuncClicked(b->gameObject(), ENUM_FUNCTION_UNLOCK::EM_ACHIEVEMENT);
+    UIManager::Instance()->ShowWindow(UIWindowType::Achievement_Page);
+}
+
+void StartWindow::OnClickEmailButton() {
+    PlayWindowClickSound();
+    FeatureHooks::OpenUnreadMail();
+}
+
+void StartWindow::CheckAchievementNew() {
+    if (auto* dot = _AchieveText.Get())
+        dot->SetActive(FeatureHooks::NeedShowTaskMark() &&
+                       FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_ACHIEVEMENT, false));
+}
+
+void StartWindow::ShowEmailCount(int nCount) {
+    if (auto* b = _emailBut.Get()) b->gameObject()->SetActive(nCount > 0);
+    if (auto* t = _emailNumText.Get(); t && nCount > 0) t->SetText(std::to_string(nCount));
+}
+
+void StartWindow::CheckFunctionOpen() {
+    if (auto* b = _AchieveButton.Get())
+        FunctionGates::CheckFunctionOpenAndFirstOpen(b->gameObject(), ENUM_FUNCTION_UNLOCK::EM_ACHIEVEMENT);
+}
+
 void StartWindow::OnShow() {
     BaseUIWindow::OnShow();
     if (auto* gm = _gmButton.Get()) gm->gameObject()->SetActive(tarvolen::Debugger::IsLog());
+    CheckAchievementNew();
+    ShowEmailCount(FeatureHooks::UnreadMailCount());
+    CheckFunctionOpen();
 
     // The server's order at the first showing of the run.
     if (isFirstShow())

@@ -33,6 +33,10 @@ public:
     engine::Ref<engine::RectTransform> _list;  // the buttons' parent, with the vertical layout
     engine::Ref<engine::Button> _lockButton3;  // the locked placeholder, kept last
     engine::Ref<engine::Button> _gmButton;
+    engine::Ref<engine::Button> _AchieveButton;    // the daily tasks
+    engine::Ref<engine::GameObject> _AchieveText;  // its red dot
+    engine::Ref<engine::Button> _emailBut;
+    engine::Ref<engine::Text> _emailNumText;  // the unread mails
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -43,6 +47,14 @@ public:
     void OnClickGameButton(GameType type);
     void OnClickLockButton();
     void OnClickGmButton();
+    void OnClickAchieveButton();
+    void OnClickEmailButton();
+    // The tasks' red dot: a finished task waits to be claimed and the tasks are open.
+    void CheckAchievementNew();
+    // The mail button with its count; hidden for no unread mail.
+    void ShowEmailCount(int nCount);
+    // The lock and highlight marks of the gated buttons.
+    void CheckFunctionOpen();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 
@@ -54,11 +66,16 @@ public:
         v("_list", _list);
         v("_lockButton3", _lockButton3);
         v("_gmButton", _gmButton);
+        v("_AchieveButton", _AchieveButton);
+        v("_AchieveText", _AchieveText);
+        v("_emailBut", _emailBut);
+        v("_emailNumText", _emailNumText);
     }
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The list's entries in sibling order (None for the placeholder), and back.

@@ -1,0 +1,56 @@
+// The daily task window and the mail window as drawn, in English and in simplified Chinese: not
+// blank, the task rows in their card colour with the go and claim faces, the mail's attachments.
+// The pictures are kept in the build folder (tasks_*.png, mail_*.png) for a person to look at.
+#include <gtest/gtest.h>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "framework/l10n/LanguagesController.h"
+#include "levels/home/StartWindow.h"
+#include "rewards/AchievementController.h"
+#include "rewards/mail/EmailManager.h"
+#include "rewards/mail/EmailRewardWindow.h"
+#include "rewards/mail/RegisterMail.h"
+#include "tests/app/UiPicture.h"
+#include "tests/levels/home/HomeTestSupport.h"
+
+namespace {
+
+using T = UIWindowType;
+
+class MailAndTasksRenderTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MailAndTasksRenderTest, TheTaskAndMailWindowsAreDrawn) {
+    hometest::HomeEnv env;
+    RegisterMail();
+    const std::string lang = GetParam();
+    LanguagesController::Instance()->ChangeLanguage(lang);
+    engine::PlayerPrefs::SetString(AchievementController::TASK_DATA,
+                                   "1-1-1-1,2-101-1-0,8-801-1-2,3-301-1-0,9-901-1-0");
+    env.ui().ShowWindow(T::BackGround_Page);
+    ASSERT_NE(env.ui().ShowWindow<StartWindow>(T::Home_Page), nullptr);
+    env.driver().Frame(2);
+    ASSERT_TRUE(env.driver().Tap(env.P(T::Home_Page, "Dock/AchieveButton")));
+    env.driver().Frame(2);
+    uipicture::Picture tasks = uipicture::Draw("tasks_" + lang);
+    EXPECT_GT(tasks.DistinctColours(), 8u) << "not a blank picture";
+    env.ui().CloseWindow(T::Achievement_Page);
+
+    EmailManager::Instance()->NetFromEmailData(nlohmann::ordered_json::parse(
+        R"({"UserEmail":{"eList":[{"_id":"m1","title":"Contest reward","content":"You placed third in the weekly contest. Well played!","coin":"300","tool":"2","fromType":2}]}})"));
+    env.driver().Frame(2);
+    ASSERT_TRUE(env.driver().IsActive(env.P(T::Home_Page, "Dock/EmailButton")));
+    uipicture::Picture home = uipicture::Draw("mail_home_" + lang);
+    ASSERT_TRUE(env.driver().Tap(env.P(T::Home_Page, "Dock/EmailButton")));
+    env.driver().Frame(2);
+    uipicture::Picture mail = uipicture::Draw("mail_" + lang);
+    EXPECT_GT(mail.DistinctColours(), 8u) << "not a blank picture";
+    env.ui().CloseWindow(T::Email_Page);
+    if (auto* m = engine::GameObject::FindObjectOfType<EmailManager>())
+        engine::GameObject::DestroyImmediate(m->gameObject());
+    LanguagesController::Instance()->ChangeLanguage("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MailAndTasksRenderTest,
+                         ::testing::Values("English", "ChineseSimplified"));
+
+}  // namespace
