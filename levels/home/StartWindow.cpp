@@ -55,6 +55,9 @@ void StartWindow::Awake() {
     if (auto* gm = _gmButton.Get()) gm->onClick().AddListener(this, &StartWindow::OnClickGmButton);
     if (auto* b = _AchieveButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickAchieveButton);
     if (auto* b = _emailBut.Get()) b->onClick().AddListener(this, &StartWindow::OnClickEmailButton);
+    if (auto* b = _giftButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickGiftButton);
+    if (auto* b = _discspinningButton.Get())
+        b->onClick().AddListener(this, &StartWindow::OnClickDiscspinningButton);
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -141,6 +144,16 @@ void StartWindow::OnClickAchieveButton() {
 void StartWindow::OnClickEmailButton() {
     PlayWindowClickSound();
     FeatureHooks::OpenUnreadMail();
+}
+
+void StartWindow::OnClickGiftButton() {
+    PlayWindowClickSound();
+    UIManager::Instance()->ShowWindow(UIWindowType::Gift_Page);
+}
+
+void StartWindow::OnClickDiscspinningButton() {
+    PlayWindowClickSound();
+    UIManager::Instance()->ShowWindow(UIWindowType::Discspinning_Page);
 }
 
 void StartWindow::CheckAchievementNew() {

@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::GameObject> _AchieveText;  // its red dot
     engine::Ref<engine::Button> _emailBut;
     engine::Ref<engine::Text> _emailNumText;  // the unread mails
+    engine::Ref<engine::Button> _giftButton;
+    engine::Ref<engine::Button> _discspinningButton;  // the lucky wheel
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -49,6 +51,8 @@ public:
     void OnClickGmButton();
     void OnClickAchieveButton();
     void OnClickEmailButton();
+    void OnClickGiftButton();
+    void OnClickDiscspinningButton();
     // The tasks' red dot: a finished task waits to be claimed and the tasks are open.
     void CheckAchievementNew();
     // The mail button with its count; hidden for no unread mail.
@@ -70,6 +74,8 @@ public:
         v("_AchieveText", _AchieveText);
         v("_emailBut", _emailBut);
         v("_emailNumText", _emailNumText);
+        v("_giftButton", _giftButton);
+        v("_discspinningButton", _discspinningButton);
     }
 
 protected:

@@ -3,14 +3,20 @@
 // The pictures are kept in the build folder (tasks_*.png, mail_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
+#include "ads/AdMediationManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/l10n/LanguagesController.h"
 #include "levels/home/StartWindow.h"
 #include "rewards/AchievementController.h"
+#include "rewards/gift/GiftManager.h"
+#include "rewards/gift/RegisterGift.h"
 #include "rewards/mail/EmailManager.h"
 #include "rewards/mail/EmailRewardWindow.h"
 #include "rewards/mail/RegisterMail.h"
+#include "rewards/wheel/DiscspinningManager.h"
+#include "rewards/wheel/RegisterWheel.h"
 #include "tests/app/UiPicture.h"
+#include "tests/framework/FrameworkTest.h"
 #include "tests/levels/home/HomeTestSupport.h"
 
 namespace {
@@ -47,6 +53,46 @@ TEST_P(MailAndTasksRenderTest, TheTaskAndMailWindowsAreDrawn) {
     env.ui().CloseWindow(T::Email_Page);
     if (auto* m = engine::GameObject::FindObjectOfType<EmailManager>())
         engine::GameObject::DestroyImmediate(m->gameObject());
+    LanguagesController::Instance()->ChangeLanguage("English");
+}
+
+TEST_P(MailAndTasksRenderTest, TheWheelAndGiftWindowsAreDrawn) {
+    hometest::HomeEnv env;
+    fwtest::RecordedDeviceServices device;  // the reward popup vibrates
+    RegisterWheel();
+    RegisterGift();
+    const std::string lang = GetParam();
+    LanguagesController::Instance()->ChangeLanguage(lang);
+    env.ui().ShowWindow(T::BackGround_Page);
+    ASSERT_NE(env.ui().ShowWindow<StartWindow>(T::Home_Page), nullptr);
+    env.driver().Frame(2);
+    ASSERT_TRUE(env.driver().Tap(env.P(T::Home_Page, "Dock/WheelButton")));
+    env.driver().Frame(2);
+    EXPECT_GT(uipicture::Draw("wheel_" + lang).DistinctColours(), 8u) << "not a blank picture";
+    auto* ads = AdMediationManager::Instance();
+    ads->videoReady = true;
+    ASSERT_TRUE(env.driver().Tap(env.P(T::Discspinning_Page, "Panel/VideoButton")));
+    ads->FinishVideo(AdResult::AD_SUCCESS);
+    env.driver().Seconds(0.37);
+    uipicture::Draw("wheel_spinning_" + lang);
+    ASSERT_TRUE(env.driver().Tap(env.P(T::Discspinning_Page, "Panel/StopButton")));
+    env.driver().Seconds(8);
+    uipicture::Draw("wheel_paid_" + lang);
+    ASSERT_TRUE(env.ui().GetWindowIsOpen(T::Reward_Page));
+    env.ui().CloseWindow(T::Reward_Page);
+    env.ui().CloseWindow(T::Discspinning_Page);
+    env.driver().Frame(2);
+    ASSERT_TRUE(env.driver().Tap(env.P(T::Home_Page, "Dock/GiftButton")));
+    env.driver().Frame(2);
+    EXPECT_GT(uipicture::Draw("gift_" + lang).DistinctColours(), 8u) << "not a blank picture";
+    ads->videoReady = false;
+    for (auto* go : {engine::GameObject::FindObjectOfType<DiscspinningManager>()
+                         ? engine::GameObject::FindObjectOfType<DiscspinningManager>()->gameObject()
+                         : nullptr,
+                     engine::GameObject::FindObjectOfType<GiftManager>()
+                         ? engine::GameObject::FindObjectOfType<GiftManager>()->gameObject()
+                         : nullptr})
+        if (go) engine::GameObject::DestroyImmediate(go);
     LanguagesController::Instance()->ChangeLanguage("English");
 }
 

@@ -72,6 +72,7 @@ protected:
     }
     void OpenFromHome() {
         ASSERT_NE(r.ui().ShowWindow<StartWindow>(T::Home_Page), nullptr);
+        r.driver().Frame();  // the dock lays out its buttons
         ASSERT_TRUE(r.driver().Tap(P(T::Home_Page, "Dock/AchieveButton")));
         ASSERT_TRUE(r.ui().GetWindowIsOpen(T::Achievement_Page));
     }

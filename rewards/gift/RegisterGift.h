@@ -1,0 +1,3 @@
+#pragma once
+// Registers the free gift's window for layouts.
+void RegisterGift();
