@@ -87,7 +87,7 @@ TEST_P(CheatPanelOnTest, EachButtonDoesItsCheat) {
                   ->FindWindow(UIWindowType::CashPanel_Page)
                   ->GetComponent<CashPanelWindow>()
                   ->goldText->text(),
-              std::to_string(gold->GetGold()))
+              CashPanelWindow::FormatNum(gold->GetGold()))
         << "the currency panel follows the wallet";
 
     env.Tap(helper->clearAllButton->gameObject());
