@@ -91,7 +91,9 @@ int Pick(engine::Random& random, int n) {
     return random.Range(0, n);
 }
 
-// The tray rows: pieces side by side from the top-left, as large as fits.
+// The tray rows: pieces side by side from the top-left, the tallest first. Each piece gets its own
+// size there: none longer than a common limit, the largest limit that lets them all fit, so small
+// pieces are not shrunk with the large ones.
 void LayOutTray(JigsawLevelModel& level, engine::Random& random) {
     std::vector<size_t> order;
     for (size_t i = 0; i < level.blockData.size(); ++i)
@@ -100,13 +102,20 @@ void LayOutTray(JigsawLevelModel& level, engine::Random& random) {
     std::vector<jigsaw::Vec2> sizes(level.blockData.size());
     for (size_t i : order) sizes[i] = jigsaw::BuildPieceMesh(level.blockData[i]).size;
     constexpr float kGap = 14, kMargin = 15;
-    for (int step = 0; step <= 16; ++step) {
-        const double scaleNum = 1.0 - 0.05 * step;
-        const float k = static_cast<float>(0.7 * scaleNum);
+    for (float limit = 320; limit >= 40; limit -= 8) {
+        std::vector<double> scale(level.blockData.size(), 1);
+        for (size_t i : order) {
+            const double k = std::min(0.7, double(limit) / std::max(sizes[i].x, sizes[i].y));
+            scale[i] = std::max(0.05, std::floor(k / 0.7 * 20) / 20);  // in twentieths
+        }
+        std::vector<size_t> rows = order;
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](size_t a, size_t b) { return sizes[a].y * scale[a] > sizes[b].y * scale[b]; });
         float x = -kTrayWidth / 2 + kGap, top = kTrayHeight / 2 - kGap, rowHeight = 0;
         bool fits = true;
         std::vector<jigsaw::Vec2> corners(level.blockData.size());
-        for (size_t i : order) {
+        for (size_t i : rows) {
+            const float k = static_cast<float>(0.7 * scale[i]);
             const float w = sizes[i].x * k, h = sizes[i].y * k;
             if (x + w > kTrayWidth / 2 - kGap) {
                 x = -kTrayWidth / 2 + kGap;
@@ -114,17 +123,17 @@ void LayOutTray(JigsawLevelModel& level, engine::Random& random) {
                 rowHeight = 0;
             }
             rowHeight = std::max(rowHeight, h);
-            if (top - h < -kTrayHeight / 2 + kMargin || w > kTrayWidth - 2 * kGap) {
+            if (top - h < -kTrayHeight / 2 + kMargin) {
                 fits = false;
                 break;
             }
             corners[i] = {x, top - h};
             x += w + kGap;
         }
-        if (!fits && step < 16) continue;
+        if (!fits && limit > 40) continue;
         for (size_t i : order) {
             JigsawBlockModel& b = level.blockData[i];
-            b.scaleNum = scaleNum;
+            b.scaleNum = scale[i];
             // The tray's own units: x from 0 to 570 across it, y up from its bottom edge.
             b.tipPos = {static_cast<int>(std::lround(corners[i].x / kTrayWidth * 570 + 285)),
                         static_cast<int>(std::floor((corners[i].y + kTrayHeight / 2 - kMargin) / 1.2f))};
@@ -145,6 +154,8 @@ LevelPlan PlanFor(int style, int index) {
     static constexpr int kJoinShare[kStyles] = {0, 0, 20, 30, 10, 40, 20, 50, 30, 20, 60, 30, 20, 40};
     plan.triangles = plan.pieces * kTriangleShare[style] / 100;
     plan.joined = plan.pieces * kJoinShare[style] / 100;
+    // A rectangle is cut along a diagonal once at most.
+    plan.triangles = std::min(plan.triangles, (plan.pieces + plan.joined) / 2);
     plan.fixed = style >= 7 ? 1 + (style >= 11) : 0;
     return plan;
 }

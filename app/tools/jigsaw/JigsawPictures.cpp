@@ -32,10 +32,6 @@ Color Hex(const char* html, float alpha = 1) {
     return c;
 }
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 // A band from y0 to y1 (y down) shading from `top` to `bottom`.
 void Gradient(Painter& p, float y0, float y1, Color top, Color bottom) {
     std::vector<MeshVertex> v{{{0, y0}, top, {}}, {{S, y0}, top, {}}, {{S, y1}, bottom, {}}, {{0, y1}, bottom, {}}};
@@ -133,8 +129,12 @@ void Sunset(Painter& p) {
         Poly(p, {b, b + Vector2{-16, -8}, b + Vector2{-8, 0}}, Hex("#3A2552"));
         Poly(p, {b, b + Vector2{16, -8}, b + Vector2{8, 0}}, Hex("#3A2552"));
     }
-    Hill(p, 310, 60, 470, 90, Hex("#3B2F5C"), Hex("#3B2F5C"));
-    Gradient(p, 300, 312, Hex("#2F6FA8", 0), Hex("#2F6FA8", 0));
+    // An island on the horizon, a palm on it.
+    Poly(p, {{360, 301}, {400, 286}, {450, 278}, {512, 284}, {512, 301}}, Hex("#3B2F5C"));
+    p.FillRect({455, 232, 5, 48}, Hex("#3B2F5C"));
+    for (float a : {-0.5f, 0.4f, 1.2f, 2.2f, 3.0f})
+        Poly(p, {{457, 232}, {457 + 34 * std::cos(a), 232 + 12 * std::sin(a) + 8}, {457 + 30 * std::cos(a), 232 + 4 * std::sin(a)}},
+             Hex("#3B2F5C"));
 }
 
 void Night(Painter& p) {
@@ -142,8 +142,10 @@ void Night(Painter& p) {
     engine::Random random(11);
     for (int i = 0; i < 70; ++i)
         Circle(p, {random.Range(0.f, S), random.Range(0.f, 260.f)}, random.Range(1.f, 2.6f), Hex("#FFFFFF", 0.9f));
-    Circle(p, {380, 110}, 48, Hex("#FFF6C9"));
-    Circle(p, {400, 96}, 44, Hex("#1B2B63"));  // the crescent's shade
+    Circle(p, {380, 110}, 64, Hex("#FFF6C9", 0.12f));  // the glow
+    Circle(p, {380, 110}, 44, Hex("#FFF6C9"));
+    Circle(p, {366, 100}, 8, Hex("#EDE3B0"));
+    Circle(p, {392, 124}, 6, Hex("#EDE3B0"));
     Poly(p, {{0, 330}, {0, 200}, {120, 120}, {230, 230}, {260, 330}}, Hex("#2B3770"));
     Poly(p, {{180, 330}, {330, 160}, {470, 260}, {512, 240}, {512, 330}}, Hex("#24306A"));
     Poly(p, {{120, 120}, {95, 136}, {150, 150}}, Hex("#E8ECFF"));
@@ -151,7 +153,7 @@ void Night(Painter& p) {
     Gradient(p, 330, S, Hex("#1E2D66"), Hex("#0B1434"));
     // The moon in the lake and the pines on the shore.
     for (int i = 0; i < 8; ++i)
-        p.FillRoundedRect({350 - i * 3.f, 350 + i * 18.f, 60 + i * 6.f, 6}, 3, Hex("#FFF6C9", 0.55f - i * 0.05f));
+        p.FillRoundedRect({355 - i * 2.f, 346 + i * 20.f, 50 + i * 4.f, 5}, 2.5f, Hex("#FFF6C9", 0.35f - i * 0.035f));
     for (int i = 0; i < 9; ++i) {
         const float x = 20 + i * 30.f, h = 50 + (i % 3) * 18.f;
         Poly(p, {{x, 332 - h}, {x + 16, 334}, {x - 16, 334}}, Hex("#0F2A2A"));
@@ -167,11 +169,11 @@ void Fish(Painter& p, Vector2 at, float k, Color body, bool left) {
 }
 
 void Reef(Painter& p) {
-    Gradient(p, 0, 400, Hex("#38C6E0"), Hex("#1460A8"));
+    Gradient(p, 0, S, Hex("#38C6E0"), Hex("#1460A8"));
     for (int i = 0; i < 5; ++i)
         Poly(p, {{60.f + i * 100, 0}, {100.f + i * 100, 0}, {20.f + i * 110, 400}, {-30.f + i * 110, 400}},
              Hex("#FFFFFF", 0.07f));
-    Hill(p, 470, 50, 256, 260, Hex("#F2D39B"), Hex("#D9B574"));
+    Hill(p, 470, 60, 256, 300, Hex("#F2D39B"), Hex("#D9B574"));
     // Corals and weed.
     auto coral = [&](float x, float h, Color c) {
         p.FillRoundedRect({x - 8, 460 - h, 16, h}, 8, c);
@@ -209,7 +211,7 @@ void Balloon(Painter& p, Vector2 at, float k, const std::vector<const char*>& st
 }
 
 void Balloons(Painter& p) {
-    Gradient(p, 0, 380, Hex("#6EC3FF"), Hex("#FFE9C7"));
+    Gradient(p, 0, S, Hex("#6EC3FF"), Hex("#FFE9C7"));
     Cloud(p, {40, 300}, 0.9f);
     Cloud(p, {330, 60}, 0.9f);
     Hill(p, 440, 90, 100, 200, Hex("#9BD770"), Hex("#6FB548"));

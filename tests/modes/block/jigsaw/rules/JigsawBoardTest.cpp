@@ -68,7 +68,9 @@ TEST_F(Board, APieceDroppedOnItsPlaceIsRightAndOneStepOffIsPlacedButNot) {
         const Piece* p = board.GetPiece(0);
         EXPECT_EQ(p->state, c.state) << c.name;
         EXPECT_EQ(p->isPutRight, c.right) << c.name;
-        if (c.state == JigsawBlockState::InDwonArea) EXPECT_EQ(p->position, p->downPosition) << c.name;
+        if (c.state == JigsawBlockState::InDwonArea) {
+            EXPECT_EQ(p->position, p->downPosition) << c.name;
+        }
     }
 }
 
