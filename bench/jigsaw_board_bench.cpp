@@ -132,7 +132,8 @@ public:
         engine::GameObject* shipped = page ? page->Find("Board") : nullptr;
         engine::GameObject* holder = engine::GameObject::Create("Page", canvas);
         holder->AddComponent<engine::RectTransform>();
-        engine::GameObject* boardObject = shipped ? engine::GameObject::Instantiate(shipped, holder) : nullptr;
+        engine::GameObject* boardObject =
+            shipped ? engine::GameObject::Instantiate(shipped, holder) : nullptr;
         board = boardObject ? boardObject->GetComponent<JigsawController>() : nullptr;
         if (!board) {
             state.SkipWithError("the jigsaw page's board does not load");

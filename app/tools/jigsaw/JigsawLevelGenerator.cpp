@@ -80,7 +80,8 @@ bool ShareEdge(const Polygon& a, const Polygon& b) {
             const int64_t dx = q.x - p.x, dy = q.y - p.y;
             auto t = [&](JigsawVector2 v) { return int64_t(v.x - p.x) * dx + int64_t(v.y - p.y) * dy; };
             const int64_t len = dx * dx + dy * dy;
-            const int64_t lo = std::max<int64_t>(0, std::min(t(r), t(s))), hi = std::min(len, std::max(t(r), t(s)));
+            const int64_t lo = std::max<int64_t>(0, std::min(t(r), t(s))),
+                          hi = std::min(len, std::max(t(r), t(s)));
             if (hi > lo) return true;
         }
     }
@@ -98,7 +99,8 @@ void LayOutTray(JigsawLevelModel& level, engine::Random& random) {
     std::vector<size_t> order;
     for (size_t i = 0; i < level.blockData.size(); ++i)
         if (level.blockData[i].Movable()) order.push_back(i);
-    for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[static_cast<size_t>(Pick(random, static_cast<int>(i)))]);
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<size_t>(Pick(random, static_cast<int>(i)))]);
     std::vector<jigsaw::Vec2> sizes(level.blockData.size());
     for (size_t i : order) sizes[i] = jigsaw::BuildPieceMesh(level.blockData[i]).size;
     constexpr float kGap = 14, kMargin = 15;
@@ -184,7 +186,8 @@ JigsawLevelModel GenerateLevel(const LevelPlan& plan, engine::Random& random) {
             std::erase_if(cut, [&](const Rect& c) { return c.x == r.x && c.y == r.y; });
             const bool alongX = r.w > r.h || (r.w == r.h && Pick(random, 2) == 0);
             const int side = alongX ? r.w : r.h;
-            const int at = side <= 3 ? 1 + Pick(random, side - 1) : side / 4 + Pick(random, side - 2 * (side / 4)) ;
+            const int at =
+                side <= 3 ? 1 + Pick(random, side - 1) : side / 4 + Pick(random, side - 2 * (side / 4));
             const int k = std::clamp(at, 1, side - 1);
             if (alongX) {
                 cut.push_back({r.x, r.y, k, r.h});
@@ -197,7 +200,8 @@ JigsawLevelModel GenerateLevel(const LevelPlan& plan, engine::Random& random) {
         std::vector<Polygon> polygons;
         std::vector<size_t> order(cut.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[static_cast<size_t>(Pick(random, static_cast<int>(i)))]);
+        for (size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[static_cast<size_t>(Pick(random, static_cast<int>(i)))]);
         int triangles = 0;
         for (size_t i : order) {
             if (triangles < plan.triangles) {
@@ -216,7 +220,8 @@ JigsawLevelModel GenerateLevel(const LevelPlan& plan, engine::Random& random) {
             std::vector<std::pair<size_t, size_t>> pairs;
             for (size_t a = 0; a < pieces.size(); ++a)
                 for (size_t b = a + 1; b < pieces.size(); ++b)
-                    if (pieces[a].size() == 1 && pieces[b].size() == 1 && ShareEdge(pieces[a][0], pieces[b][0]))
+                    if (pieces[a].size() == 1 && pieces[b].size() == 1 &&
+                        ShareEdge(pieces[a][0], pieces[b][0]))
                         pairs.emplace_back(a, b);
             if (pairs.empty()) {
                 joinedAll = false;
@@ -251,8 +256,10 @@ JigsawLevelModel GenerateLevel(const LevelPlan& plan, engine::Random& random) {
         }
         // Piece order: shuffled, so ids say nothing of the places; colours in turn.
         for (size_t i = level.blockData.size(); i > 1; --i)
-            std::swap(level.blockData[i - 1], level.blockData[static_cast<size_t>(Pick(random, static_cast<int>(i)))]);
-        for (size_t i = 0; i < level.blockData.size(); ++i) level.blockData[i].colorId = static_cast<int>(i) + 1;
+            std::swap(level.blockData[i - 1],
+                      level.blockData[static_cast<size_t>(Pick(random, static_cast<int>(i)))]);
+        for (size_t i = 0; i < level.blockData.size(); ++i)
+            level.blockData[i].colorId = static_cast<int>(i) + 1;
         for (int f = 0; f < plan.fixed && f < static_cast<int>(level.blockData.size()) - 1; ++f)
             level.blockData[level.blockData.size() - 1 - static_cast<size_t>(f)].colorId = 0;
         LayOutTray(level, random);
@@ -293,7 +300,8 @@ std::string ResourceName(int style, int level) {
 }
 
 int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    tools::CommandLine cl("jigsaw_generate", "Writes the shipped jigsaw levels: one package per style and its levels.");
+    tools::CommandLine cl("jigsaw_generate",
+                          "Writes the shipped jigsaw levels: one package per style and its levels.");
     std::string folder = GAME_SOURCE_DIR "/assets/LevelData/Jigsaw";
     uint32_t seed = kSeed;
     cl.Add("--out", folder, "the folder to write to (default: the assets' LevelData/Jigsaw)");
@@ -311,7 +319,9 @@ int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std:
                 for (int tries = 0;; ++tries) {
                     level = GenerateLevel(plan, random);
                     if (seen.insert(LevelKey(level)).second) break;
-                    if (tries > 200) throw std::runtime_error("no new level of " + std::to_string(plan.pieces) + " pieces");
+                    if (tries > 200)
+                        throw std::runtime_error("no new level of " + std::to_string(plan.pieces) +
+                                                 " pieces");
                 }
                 const std::string name = ResourceName(s + 1, i + 1);
                 std::string error;

@@ -34,7 +34,8 @@ Color Hex(const char* html, float alpha = 1) {
 
 // A band from y0 to y1 (y down) shading from `top` to `bottom`.
 void Gradient(Painter& p, float y0, float y1, Color top, Color bottom) {
-    std::vector<MeshVertex> v{{{0, y0}, top, {}}, {{S, y0}, top, {}}, {{S, y1}, bottom, {}}, {{0, y1}, bottom, {}}};
+    std::vector<MeshVertex> v{
+        {{0, y0}, top, {}}, {{S, y0}, top, {}}, {{S, y1}, bottom, {}}, {{0, y1}, bottom, {}}};
     p.DrawMesh(v, {0, 1, 2, 0, 2, 3});
 }
 
@@ -133,7 +134,10 @@ void Sunset(Painter& p) {
     Poly(p, {{360, 301}, {400, 286}, {450, 278}, {512, 284}, {512, 301}}, Hex("#3B2F5C"));
     p.FillRect({455, 232, 5, 48}, Hex("#3B2F5C"));
     for (float a : {-0.5f, 0.4f, 1.2f, 2.2f, 3.0f})
-        Poly(p, {{457, 232}, {457 + 34 * std::cos(a), 232 + 12 * std::sin(a) + 8}, {457 + 30 * std::cos(a), 232 + 4 * std::sin(a)}},
+        Poly(p,
+             {{457, 232},
+              {457 + 34 * std::cos(a), 232 + 12 * std::sin(a) + 8},
+              {457 + 30 * std::cos(a), 232 + 4 * std::sin(a)}},
              Hex("#3B2F5C"));
 }
 
@@ -141,7 +145,8 @@ void Night(Painter& p) {
     Gradient(p, 0, 330, Hex("#0E1840"), Hex("#3A4F9A"));
     engine::Random random(11);
     for (int i = 0; i < 70; ++i)
-        Circle(p, {random.Range(0.f, S), random.Range(0.f, 260.f)}, random.Range(1.f, 2.6f), Hex("#FFFFFF", 0.9f));
+        Circle(p, {random.Range(0.f, S), random.Range(0.f, 260.f)}, random.Range(1.f, 2.6f),
+               Hex("#FFFFFF", 0.9f));
     Circle(p, {380, 110}, 64, Hex("#FFF6C9", 0.12f));  // the glow
     Circle(p, {380, 110}, 44, Hex("#FFF6C9"));
     Circle(p, {366, 100}, 8, Hex("#EDE3B0"));
@@ -153,7 +158,8 @@ void Night(Painter& p) {
     Gradient(p, 330, S, Hex("#1E2D66"), Hex("#0B1434"));
     // The moon in the lake and the pines on the shore.
     for (int i = 0; i < 8; ++i)
-        p.FillRoundedRect({355 - i * 2.f, 346 + i * 20.f, 50 + i * 4.f, 5}, 2.5f, Hex("#FFF6C9", 0.35f - i * 0.035f));
+        p.FillRoundedRect({355 - i * 2.f, 346 + i * 20.f, 50 + i * 4.f, 5}, 2.5f,
+                          Hex("#FFF6C9", 0.35f - i * 0.035f));
     for (int i = 0; i < 9; ++i) {
         const float x = 20 + i * 30.f, h = 50 + (i % 3) * 18.f;
         Poly(p, {{x, 332 - h}, {x + 16, 334}, {x - 16, 334}}, Hex("#0F2A2A"));
@@ -162,7 +168,9 @@ void Night(Painter& p) {
 
 void Fish(Painter& p, Vector2 at, float k, Color body, bool left) {
     const float d = left ? 1.f : -1.f;
-    Poly(p, {at + Vector2{d * 28 * k, 0}, at + Vector2{d * 50 * k, -16 * k}, at + Vector2{d * 50 * k, 16 * k}}, body);
+    Poly(p,
+         {at + Vector2{d * 28 * k, 0}, at + Vector2{d * 50 * k, -16 * k}, at + Vector2{d * 50 * k, 16 * k}},
+         body);
     p.FillEllipse({at.x - 34 * k, at.y - 18 * k, 68 * k, 36 * k}, body);
     p.FillRect({at.x - 4 * k, at.y - 17 * k, 8 * k, 34 * k}, Hex("#FFFFFF", 0.8f));
     Circle(p, at + Vector2{-d * 20 * k, -4 * k}, 4.5f * k, Hex("#1A1A2E"));
@@ -191,7 +199,8 @@ void Reef(Painter& p) {
     Fish(p, {360, 240}, 1.0f, Hex("#FF5D8F"), false);
     Fish(p, {260, 330}, 0.8f, Hex("#06D6A0"), true);
     Fish(p, {410, 110}, 0.7f, Hex("#FF8C42"), false);
-    for (int i = 0; i < 10; ++i) Circle(p, {200.f + (i % 3) * 12, 140.f - i * 12}, 4.f + (i % 3), Hex("#FFFFFF", 0.6f));
+    for (int i = 0; i < 10; ++i)
+        Circle(p, {200.f + (i % 3) * 12, 140.f - i * 12}, 4.f + (i % 3), Hex("#FFFFFF", 0.6f));
 }
 
 void Balloon(Painter& p, Vector2 at, float k, const std::vector<const char*>& stripes) {
@@ -202,8 +211,9 @@ void Balloon(Painter& p, Vector2 at, float k, const std::vector<const char*>& st
         const float w = r * (1 - 0.3f * static_cast<float>(i));
         p.FillEllipse({at.x - w, at.y - r, 2 * w, 2 * r}, Hex(stripes[i]));
     }
-    Poly(p, {at + Vector2{-r * 0.85f, r * 0.5f}, at + Vector2{r * 0.85f, r * 0.5f}, at + Vector2{16 * k, r + 30 * k},
-             at + Vector2{-16 * k, r + 30 * k}},
+    Poly(p,
+         {at + Vector2{-r * 0.85f, r * 0.5f}, at + Vector2{r * 0.85f, r * 0.5f},
+          at + Vector2{16 * k, r + 30 * k}, at + Vector2{-16 * k, r + 30 * k}},
          Hex(stripes[0]));
     p.FillRect({at.x - 1.5f * k - 14 * k, at.y + r + 30 * k, 3 * k, 16 * k}, Hex("#6B4A2B"));
     p.FillRect({at.x - 1.5f * k + 14 * k, at.y + r + 30 * k, 3 * k, 16 * k}, Hex("#6B4A2B"));
@@ -223,7 +233,8 @@ void Balloons(Painter& p) {
 }
 
 void Mosaic(Painter& p) {
-    const char* colours[] = {"#F94144", "#F3722C", "#F8961E", "#F9C74F", "#90BE6D", "#43AA8B", "#4D908E", "#577590", "#277DA1", "#B5179E"};
+    const char* colours[] = {"#F94144", "#F3722C", "#F8961E", "#F9C74F", "#90BE6D",
+                             "#43AA8B", "#4D908E", "#577590", "#277DA1", "#B5179E"};
     engine::Random random(23);
     constexpr int kTiles = 8;
     const float t = S / kTiles;
@@ -254,7 +265,7 @@ int main(int argc, char** argv) {
     std::string assets = GAME_SOURCE_DIR "/assets";
     cl.Add("--assets", assets, "the assets root to write into").ExistingFolder();
     if (auto status = cl.Parse(argc, argv, std::cout, std::cerr)) return *status;
-    const std::vector<Picture> pictures{{"pic_1", Meadow}, {"pic_2", Sunset}, {"pic_3", Night},
+    const std::vector<Picture> pictures{{"pic_1", Meadow}, {"pic_2", Sunset},   {"pic_3", Night},
                                         {"pic_4", Reef},   {"pic_5", Balloons}, {"pic_6", Mosaic}};
     const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Jigsaw";
     std::filesystem::create_directories(folder);

@@ -48,12 +48,12 @@ bool CustomMeshImage::IsRaycastLocationValid(engine::Vector2 screenPoint) const 
     };
     const size_t n = vertexs->size();
     for (const auto& t : *triangles) {
-        if (t[0] < 0 || t[1] < 0 || t[2] < 0 || static_cast<size_t>(t[0]) >= n || static_cast<size_t>(t[1]) >= n ||
-            static_cast<size_t>(t[2]) >= n)
+        if (t[0] < 0 || t[1] < 0 || t[2] < 0 || static_cast<size_t>(t[0]) >= n ||
+            static_cast<size_t>(t[1]) >= n || static_cast<size_t>(t[2]) >= n)
             continue;
         const engine::Vector2 a = (*vertexs)[t[0]], b = (*vertexs)[t[1]], c = (*vertexs)[t[2]];
         const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;

@@ -46,7 +46,8 @@ void JigsawBlock::Init(const jigsaw::Piece& piece, engine::Color color,
 void JigsawBlock::Show(const jigsaw::Piece& piece) {
     auto* rt = gameObject()->GetComponent<engine::RectTransform>();
     if (!rt) return;
-    const float k = piece.state == jigsaw::JigsawBlockState::InDwonArea ? static_cast<float>(0.7 * piece.scaleNum) : 1.f;
+    const float k =
+        piece.state == jigsaw::JigsawBlockState::InDwonArea ? static_cast<float>(0.7 * piece.scaleNum) : 1.f;
     rt->SetLocalScale({k, k, k});
     rt->SetAnchoredPosition(V(piece.position));
     if (piece.state == jigsaw::JigsawBlockState::Moving) gameObject()->transform().SetAsLastSibling();

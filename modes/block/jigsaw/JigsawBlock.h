@@ -29,10 +29,14 @@ public:
 
     JigsawBlock() = default;
     JigsawBlock(const JigsawBlock& other)
-        : Cloneable(other), _imagePicture(other._imagePicture), _imageBlock(other._imageBlock), _animator(other._animator) {}
+        : Cloneable(other),
+          _imagePicture(other._imagePicture),
+          _imageBlock(other._imageBlock),
+          _animator(other._animator) {}
 
     // Sets the piece up for a level: its mesh on both layers, its colour and the level's picture.
-    void Init(const jigsaw::Piece& piece, engine::Color color, std::shared_ptr<const engine::Texture2D> picture);
+    void Init(const jigsaw::Piece& piece, engine::Color color,
+              std::shared_ptr<const engine::Texture2D> picture);
     // Shows the piece where the rules have it.
     void Show(const jigsaw::Piece& piece);
     // The pass animation after a win, `time` seconds from now.

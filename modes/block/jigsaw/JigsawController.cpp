@@ -37,7 +37,8 @@ engine::Color Faded(engine::Color c, float k) {
 
 void JigsawController::OnEnable() {
     BlockBoard::OnEnable();
-    Messenger<int, engine::Vector2>::AddListener<K::OnMovingJigsawBlock>(this, &JigsawController::OnMovingJigsawBlock);
+    Messenger<int, engine::Vector2>::AddListener<K::OnMovingJigsawBlock>(
+        this, &JigsawController::OnMovingJigsawBlock);
     Messenger<>::AddListener<K::OnReleaseJigsawBlock>(this, &JigsawController::OnReleaseJigsawBlock);
 }
 
@@ -60,7 +61,8 @@ JigsawBlock* JigsawController::GetJigsawBlock(int blockId) const {
 
 std::shared_ptr<const engine::Texture2D> JigsawController::GetRandomTexture() const {
     if (pictures.empty()) return nullptr;
-    return engine::Texture2D::Load(pictures[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(pictures.size())))]);
+    return engine::Texture2D::Load(
+        pictures[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(pictures.size())))]);
 }
 
 engine::Vector2 JigsawController::FromPanel(engine::Vector2 p, const engine::RectTransform* to) const {
@@ -74,7 +76,9 @@ jigsaw::BoardFrame JigsawController::Frame() const {
     jigsaw::BoardFrame frame;
     const engine::RectTransform* panel = _jigsawsPanel.Get();
     if (!panel) return frame;
-    auto local = [panel](const engine::Vector3& world) -> engine::Vector2 { return panel->transform().InverseTransformPoint(world); };
+    auto local = [panel](const engine::Vector3& world) -> engine::Vector2 {
+        return panel->transform().InverseTransformPoint(world);
+    };
     if (const engine::RectTransform* area = _playRectTransform.Get()) {
         engine::Vector3 c[4];
         area->GetWorldCorners(c);
@@ -116,8 +120,9 @@ void JigsawController::StartLevel(const std::string& modelName) {
         return;
     }
     const bool guided = IsTutorialLevel(LevelStyle::Jigsaw_Level_1);
-    m_currentTexture = guided && pictures.size() > kGuidedPicture ? engine::Texture2D::Load(pictures[kGuidedPicture])
-                                                                  : GetRandomTexture();
+    m_currentTexture = guided && pictures.size() > kGuidedPicture
+                           ? engine::Texture2D::Load(pictures[kGuidedPicture])
+                           : GetRandomTexture();
     board.Start(*level, Frame(), guided);
     engine::GameObject* panel = _jigsawsPanel->gameObject();
     for (const jigsaw::Piece& piece : board.Pieces()) {
@@ -166,11 +171,13 @@ void JigsawController::OnCelebrate() {
     HideTips(0);
     const size_t n = m_blocks.size();
     for (size_t i = 0; i < board.Pieces().size() && i < n; ++i)
-        if (JigsawBlock* b = m_blocks[i].Get()) b->PlayAnimation(0.8f * static_cast<float>(i) / static_cast<float>(board.Pieces().size()));
+        if (JigsawBlock* b = m_blocks[i].Get())
+            b->PlayAnimation(0.8f * static_cast<float>(i) / static_cast<float>(board.Pieces().size()));
 }
 
 void JigsawController::CarryOut() {
-    for (const jigsaw::JigsawEvent& e : board.TakeEvents()) std::visit([this](const auto& x) { Handle(x); }, e);
+    for (const jigsaw::JigsawEvent& e : board.TakeEvents())
+        std::visit([this](const auto& x) { Handle(x); }, e);
 }
 
 void JigsawController::Handle(const jigsaw::PieceChanged& e) {
@@ -248,4 +255,18 @@ void JigsawController::Handle(const jigsaw::HintShown& e) {
         image->gameObject()->SetActive(true);
     }
     HideTips(board.TipedList().size());
+}
+
+void JigsawController::Handle(const modes::NewbieTip& e) {
+    BlockBoard::Handle(e);
+    const auto next = board.NextGuided();
+    JigsawBlock* block = next ? GetJigsawBlock(*next) : nullptr;
+    engine::GameObject* page = gameObject()->parent();
+    engine::GameObject* hand = page ? page->FindChild("Guide") : nullptr;
+    auto* rt = hand ? hand->GetComponent<engine::RectTransform>() : nullptr;
+    auto* pageRect = page ? page->GetComponent<engine::RectTransform>() : nullptr;
+    if (!block || !rt || !pageRect) return;
+    // The fingertip on the middle of the piece, wherever it waits.
+    const engine::Vector3 centre = block->GetComponent<engine::RectTransform>()->worldCenter();
+    rt->SetAnchoredPosition(pageRect->transform().InverseTransformPoint(centre));
 }

@@ -23,7 +23,8 @@
 #include "modes/block/views/BlockBoard.h"
 
 class JigsawController
-    : public engine::Cloneable<JigsawController, modes::block::BlockBoard<MessageDefines::StartJigsaw, std::string>> {
+    : public engine::Cloneable<JigsawController,
+                               modes::block::BlockBoard<MessageDefines::StartJigsaw, std::string>> {
 public:
     static constexpr modes::BoardProtocol PROTOCOL{
         .restart = true, .undo = true, .hint = true, .finishLead = 0, .finishSettle = 1.4};
@@ -56,9 +57,16 @@ public:
     JigsawController() : Cloneable(PROTOCOL) {}
     // A copy keeps the layout's settings, not a level.
     JigsawController(const JigsawController& other)
-        : Cloneable(other), _jigsawsPanel(other._jigsawsPanel), _jigsawBlock(other._jigsawBlock),
-          _playRectTransform(other._playRectTransform), _downPanel(other._downPanel), _playShadow(other._playShadow),
-          _colors(other._colors), disableColor(other.disableColor), tipImage(other.tipImage), pictures(other.pictures) {}
+        : Cloneable(other),
+          _jigsawsPanel(other._jigsawsPanel),
+          _jigsawBlock(other._jigsawBlock),
+          _playRectTransform(other._playRectTransform),
+          _downPanel(other._downPanel),
+          _playShadow(other._playShadow),
+          _colors(other._colors),
+          disableColor(other.disableColor),
+          tipImage(other.tipImage),
+          pictures(other.pictures) {}
 
     const jigsaw::JigsawBoard& rules() const { return board; }
     // Entry i mod n of the colours for a movable piece's colorId, the disabled colour otherwise.
@@ -86,6 +94,8 @@ protected:
     void Handle(const jigsaw::PieceChanged& e);
     void Handle(const jigsaw::ShadowChanged&);
     void Handle(const jigsaw::HintShown& e);
+    // The lesson's tip, and the page's hand over the piece it waits for.
+    void Handle(const modes::NewbieTip& e);
 
 private:
     std::shared_ptr<const engine::Texture2D> GetRandomTexture() const;

@@ -23,8 +23,10 @@ void JigsawInput::Update() {
         const engine::Touch touch = engine::Input::GetTouch(0);
         engine::Vector2 local;
         if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled &&
-            engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_jigsawsPanel.Get(), touch.position, local)) {
-            Messenger<int, engine::Vector2>::Broadcast<K::OnMovingJigsawBlock>(movingBlock, local + movingOffset);
+            engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(_jigsawsPanel.Get(),
+                                                                             touch.position, local)) {
+            Messenger<int, engine::Vector2>::Broadcast<K::OnMovingJigsawBlock>(movingBlock,
+                                                                               local + movingOffset);
             return;
         }
     }

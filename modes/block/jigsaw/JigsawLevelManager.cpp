@@ -5,7 +5,8 @@
 #include "framework/ui/UIManager.h"
 #include "modes/block/jigsaw/rules/JigsawLevelText.h"
 
-modes::LevelFile<std::string> JigsawLevelManager::ParseLevels(std::string_view text, const std::string& source) const {
+modes::LevelFile<std::string> JigsawLevelManager::ParseLevels(std::string_view text,
+                                                              const std::string& source) const {
     return jigsaw::ParsePackage(text, source);
 }
 

@@ -15,6 +15,7 @@ public:
     JigsawLevelManager() : ModeLevelList(FOLDER, "Jigsaw") {}
 
 protected:
-    modes::LevelFile<std::string> ParseLevels(std::string_view text, const std::string& source) const override;
+    modes::LevelFile<std::string> ParseLevels(std::string_view text,
+                                              const std::string& source) const override;
     void OpenLevel(const std::string& level) override;
 };

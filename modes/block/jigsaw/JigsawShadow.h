@@ -21,6 +21,8 @@ public:
     JigsawShadow(const JigsawShadow& other) : Cloneable(other), _image(other._image) {}
 
     // Shows a piece's shape: its mesh lists, the colour and its rect's size.
-    void SetData(std::shared_ptr<const CustomMeshImage::Points> vertexs, std::shared_ptr<const CustomMeshImage::Points> uvs,
-                 std::shared_ptr<const CustomMeshImage::Triangles> triangles, engine::Color color, engine::Vector2 size);
+    void SetData(std::shared_ptr<const CustomMeshImage::Points> vertexs,
+                 std::shared_ptr<const CustomMeshImage::Points> uvs,
+                 std::shared_ptr<const CustomMeshImage::Triangles> triangles, engine::Color color,
+                 engine::Vector2 size);
 };

@@ -32,5 +32,6 @@ void RegisterJigsawMode() {
         R::Register<JigsawController>("JigsawController");
     });
     // Not behind the once: tests empty the catalogue's list of modes between cases.
-    LevelStyleManager::RegisterMode<JigsawLevelManager>(GameType::Jigsaw, LevelStyleManager::JIGSAW_GAME_LEVEL);
+    LevelStyleManager::RegisterMode<JigsawLevelManager>(GameType::Jigsaw,
+                                                        LevelStyleManager::JIGSAW_GAME_LEVEL);
 }

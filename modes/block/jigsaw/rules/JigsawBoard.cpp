@@ -122,7 +122,8 @@ bool JigsawBoard::Move(int id, Vec2 pos) {
 bool JigsawBoard::GuidanceAllowsDrop(const Piece& p) {
     const auto next = NextGuided();
     if (!next) return true;
-    const int c = static_cast<int>(std::find(std::begin(kGuideOrder), std::end(kGuideOrder), *next) - std::begin(kGuideOrder));
+    const int c = static_cast<int>(std::find(std::begin(kGuideOrder), std::end(kGuideOrder), *next) -
+                                   std::begin(kGuideOrder));
     if (p.id != *next) return false;
     if (Distance(m_shadow.position, p.putPosition) < kRightDistance) {
         static constexpr NewBieState after[] = {NewBieState::TIP_2, NewBieState::TIP_3, NewBieState::TIP_4,
@@ -145,7 +146,8 @@ void JigsawBoard::Release() {
             // Asked now, at the drop: the placed pieces as they lie at this moment.
             std::vector<const Piece*> placed;
             for (const Piece& other : m_pieces)
-                if (other.id != p->id && other.state == JigsawBlockState::InPlayArea) placed.push_back(&other);
+                if (other.id != p->id && other.state == JigsawBlockState::InPlayArea)
+                    placed.push_back(&other);
             put = !m_overlap(*p, m_shadow.position, placed);
         }
         if (put) {

@@ -66,7 +66,8 @@ class JigsawBoard {
 public:
     // Whether `moving`, with its corner at `at`, overlaps a placed piece. The board asks it at
     // drop time; the default compares the collision outlines.
-    using OverlapQuery = std::function<bool(const Piece& moving, Vec2 at, const std::vector<const Piece*>& placed)>;
+    using OverlapQuery =
+        std::function<bool(const Piece& moving, Vec2 at, const std::vector<const Piece*>& placed)>;
     static bool OutlineOverlap(const Piece& moving, Vec2 at, const std::vector<const Piece*>& placed);
 
     // Starts the level; `guided` is the first level's lesson (pieces 3, 2, 1, 0 in turn).

@@ -34,7 +34,8 @@ PieceMesh BuildPieceMesh(const JigsawBlockModel& block) {
     m.min = {static_cast<int>(minX), static_cast<int>(minY)};
     m.size = {(maxX - minX) * kUnit, (maxY - minY) * kUnit};
     for (const auto& poly : polygons)
-        for (size_t k = 1; k + 1 < poly.size(); ++k) m.triangles.push_back({indexOf(poly[0]), indexOf(poly[k]), indexOf(poly[k + 1])});
+        for (size_t k = 1; k + 1 < poly.size(); ++k)
+            m.triangles.push_back({indexOf(poly[0]), indexOf(poly[k]), indexOf(poly[k + 1])});
     const Vec2 corner{minX, minY};
     for (Vec2& v : m.vertexs) v = (v - corner) * kUnit;
     for (const auto& poly : polygons) {
@@ -47,7 +48,8 @@ PieceMesh BuildPieceMesh(const JigsawBlockModel& block) {
 }
 
 Vec2 PutPosition(const PieceMesh& mesh) {
-    return {(static_cast<float>(mesh.min.x) - WIDTH / 2.f) * kUnit, (static_cast<float>(mesh.min.y) - HEIGHT / 2.f) * kUnit};
+    return {(static_cast<float>(mesh.min.x) - WIDTH / 2.f) * kUnit,
+            (static_cast<float>(mesh.min.y) - HEIGHT / 2.f) * kUnit};
 }
 
 Vec2 DownPosition(JigsawVector2 tip, const TrayFrame& tray) {
@@ -62,7 +64,8 @@ double RoundHalfEven(double v) {
 }
 
 Vec2 Snap(Vec2 p) {
-    return {static_cast<float>(kGrid * RoundHalfEven(p.x / kGrid)), static_cast<float>(kGrid * RoundHalfEven(p.y / kGrid))};
+    return {static_cast<float>(kGrid * RoundHalfEven(p.x / kGrid)),
+            static_cast<float>(kGrid * RoundHalfEven(p.y / kGrid))};
 }
 
 bool Contains(const Box& board, const Box& rect) {
@@ -117,7 +120,8 @@ std::vector<Vec2> Moved(const std::vector<Vec2>& poly, Vec2 by) {
 std::vector<Vec2> Probes(const std::vector<Vec2>& poly) {
     std::vector<Vec2> out;
     const size_t n = poly.size();
-    const float sign = JigsawScaler::IsClockwise(poly) ? 1.f : -1.f;  // inward is to the left when counter-clockwise
+    const float sign =
+        JigsawScaler::IsClockwise(poly) ? 1.f : -1.f;  // inward is to the left when counter-clockwise
     for (size_t i = 0; i < n; ++i) {
         const Vec2 a = poly[i], b = poly[(i + 1) % n];
         const Vec2 e = b - a;

@@ -48,7 +48,8 @@ bool ReadPoint(const Json& j, JigsawVector2& out, std::string& error, const std:
     return true;
 }
 
-bool ReadNumber(const Json& object, const char* key, double& out, std::string& error, const std::string& where) {
+bool ReadNumber(const Json& object, const char* key, double& out, std::string& error,
+                const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return true;  // the record's default
     if (!it->is_number() || !std::isfinite(it->get<double>())) {
@@ -102,7 +103,8 @@ bool ReadBlock(const Json& j, JigsawBlockModel& out, std::string& error, const s
         }
         out.vertexArray.push_back(std::move(points));
     }
-    if (auto it = j.find("tipPos"); it != j.end() && !ReadPoint(*it, out.tipPos, error, where + " \"tipPos\""))
+    if (auto it = j.find("tipPos");
+        it != j.end() && !ReadPoint(*it, out.tipPos, error, where + " \"tipPos\""))
         return false;
     return ReadNumber(j, "scaleNum", out.scaleNum, error, where);
 }
@@ -133,7 +135,8 @@ modes::LevelFile<std::string> ParsePackage(std::string_view text, const std::str
     return file;
 }
 
-std::optional<JigsawLevelModel> ParseLevel(std::string_view text, const std::string& source, std::string& error) {
+std::optional<JigsawLevelModel> ParseLevel(std::string_view text, const std::string& source,
+                                           std::string& error) {
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = source + ": not a level object";
@@ -148,13 +151,15 @@ std::optional<JigsawLevelModel> ParseLevel(std::string_view text, const std::str
     }
     for (size_t i = 0; i < blocks->size(); ++i) {
         JigsawBlockModel block;
-        if (!ReadBlock((*blocks)[i], block, error, source + " piece " + std::to_string(i))) return std::nullopt;
+        if (!ReadBlock((*blocks)[i], block, error, source + " piece " + std::to_string(i)))
+            return std::nullopt;
         level.blockData.push_back(std::move(block));
     }
     bool movable = false;
     for (const auto& b : level.blockData) movable = movable || b.Movable();
     if (!movable) {
-        error = source + ": no movable piece (every \"colorId\" is 0 or less), so the level could never be won";
+        error =
+            source + ": no movable piece (every \"colorId\" is 0 or less), so the level could never be won";
         return std::nullopt;
     }
     return level;

@@ -23,7 +23,8 @@ modes::LevelFile<std::string> ParsePackage(std::string_view text, const std::str
 // with whole coordinates, and at least one piece is movable (a level of fixed pieces only could
 // never be won: the win follows a drop, which follows a press on a movable piece). Nothing, with
 // `error` naming the source and the fault, when the text is no such level.
-std::optional<JigsawLevelModel> ParseLevel(std::string_view text, const std::string& source, std::string& error);
+std::optional<JigsawLevelModel> ParseLevel(std::string_view text, const std::string& source,
+                                           std::string& error);
 
 // The resource text of a level, as the generator writes it (one line).
 std::string WriteLevel(const JigsawLevelModel& level);

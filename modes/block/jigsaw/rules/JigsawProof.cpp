@@ -119,8 +119,8 @@ ProofResult ProveLevel(const JigsawLevelModel& level) {
                 int covered = 0;
                 for (const auto& poly : polygons) covered += std::abs(Winding(centre, poly));
                 if (covered != 1) {
-                    r.why = "the cell at (" + std::to_string(cx * kCell) + ", " + std::to_string(cy * kCell) + ") is " +
-                            (covered == 0 ? "covered by no piece" : "covered more than once");
+                    r.why = "the cell at (" + std::to_string(cx * kCell) + ", " + std::to_string(cy * kCell) +
+                            ") is " + (covered == 0 ? "covered by no piece" : "covered more than once");
                     return r;
                 }
             }

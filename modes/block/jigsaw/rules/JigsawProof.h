@@ -12,8 +12,8 @@ namespace jigsaw {
 
 struct ProofResult {
     bool solvable = false;
-    std::string why;    // the first fault, when not solvable
-    int movable = 0;    // the pieces the player places: the level's difficulty
+    std::string why;  // the first fault, when not solvable
+    int movable = 0;  // the pieces the player places: the level's difficulty
     int pieces = 0;
 };
 

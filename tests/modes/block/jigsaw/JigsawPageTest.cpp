@@ -31,7 +31,9 @@ protected:
         return block->transform().TransformPoint({local.x, local.y, 0});
     }
     // The screen point of a point of the pieces' panel.
-    Vector2 Panel(jigsaw::Vec2 p) { return Board()->_jigsawsPanel->transform().TransformPoint({p.x, p.y, 0}); }
+    Vector2 Panel(jigsaw::Vec2 p) {
+        return Board()->_jigsawsPanel->transform().TransformPoint({p.x, p.y, 0});
+    }
     // The finger that holds piece `id` with its corner at its own place: the piece hangs 100 above
     // the finger, from the middle of its bottom edge.
     Vector2 FingerOnPlace(int id) {
@@ -54,7 +56,8 @@ protected:
     }
     static std::array<int, 3> At(const std::vector<uint8_t>& px, int width, int height, Vector2 ref) {
         const Vector2 t = engine::render::Letterbox::Fit(width, height).ToTarget(ref);
-        const size_t i = (static_cast<size_t>(t.y) * static_cast<size_t>(width) + static_cast<size_t>(t.x)) * 4;
+        const size_t i =
+            (static_cast<size_t>(t.y) * static_cast<size_t>(width) + static_cast<size_t>(t.x)) * 4;
         return {px[i], px[i + 1], px[i + 2]};
     }
     // Distinct colours of a square around a point: a picture has many, a plain fill one.

@@ -139,7 +139,8 @@ TEST_F(Board, TheUndoListKeepsPlacedPiecesInOrderOnce) {
     EXPECT_EQ(board.GetPiece(1)->state, JigsawBlockState::InDwonArea);
     EXPECT_EQ(Taken<modes::UndoAvailable>(), (std::vector<modes::UndoAvailable>{{false}}));
     board.Undo();
-    EXPECT_EQ(Taken<modes::UndoAvailable>(), (std::vector<modes::UndoAvailable>{{false}})) << "nothing to undo";
+    EXPECT_EQ(Taken<modes::UndoAvailable>(), (std::vector<modes::UndoAvailable>{{false}}))
+        << "nothing to undo";
 }
 
 TEST_F(Board, TheUndoButtonIsOnWhilePlayerPlacedPiecesLie) {
@@ -153,14 +154,19 @@ TEST_F(Board, TheUndoButtonIsOnWhilePlayerPlacedPiecesLie) {
 TEST_F(Board, EachDropVibratesThenPlaysTheLineSoundOfTheCount) {
     JigsawLevelModel level;
     // Nine one-cell pieces in a row at the bottom, the rest of the board one fixed piece.
-    for (int i = 0; i < 9; ++i) level.blockData.push_back(jigsawtest::Piece({jigsawtest::Box(50 * i, 0, 50, 50)}, i + 1));
+    for (int i = 0; i < 9; ++i)
+        level.blockData.push_back(jigsawtest::Piece({jigsawtest::Box(50 * i, 0, 50, 50)}, i + 1));
     Start(level);
     std::vector<int> sounds;
     for (int i = 0; i < 9; ++i) {
         DropHome(i);
         const auto events = board.TakeEvents();
-        const auto vib = std::find_if(events.begin(), events.end(), [](const auto& e) { return std::holds_alternative<modes::Vibrate>(e); });
-        const auto snd = std::find_if(events.begin(), events.end(), [](const auto& e) { return std::holds_alternative<modes::PlaySound>(e); });
+        const auto vib = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return std::holds_alternative<modes::Vibrate>(e);
+        });
+        const auto snd = std::find_if(events.begin(), events.end(), [](const auto& e) {
+            return std::holds_alternative<modes::PlaySound>(e);
+        });
         ASSERT_NE(vib, events.end());
         ASSERT_NE(snd, events.end());
         EXPECT_LT(vib - events.begin(), snd - events.begin()) << "vibration first";
@@ -188,7 +194,9 @@ TEST_F(Board, TheLastRightPieceWinsOnceAndLaterTouchesChangeNothing) {
     EXPECT_FALSE(board.Solved());
     DropHome(3);
     auto events = board.TakeEvents();
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return std::holds_alternative<modes::Won>(e); }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const auto& e) { return std::holds_alternative<modes::Won>(e); }),
+              1);
     EXPECT_TRUE(board.Won());
     // A tap in the moments before the settlement: no second win, nothing moves.
     EXPECT_FALSE(board.Move(3, {0, 0}));
@@ -218,8 +226,10 @@ TEST_F(Board, TheLessonTakesPiecesThreeTwoOneZero) {
     // The right piece dropped one step off: back to the tray, the step's hint again.
     Drop(3, board.GetPiece(3)->putPosition - Vec2{kGrid, 0});
     EXPECT_EQ(board.GetPiece(3)->state, JigsawBlockState::InDwonArea);
-    EXPECT_EQ(Taken<modes::NewbieTip>(), (std::vector<modes::NewbieTip>{{NewBieState::Close}, {NewBieState::TIP_1}}));
-    const NewBieState after[] = {NewBieState::TIP_2, NewBieState::TIP_3, NewBieState::TIP_4, NewBieState::Close};
+    EXPECT_EQ(Taken<modes::NewbieTip>(),
+              (std::vector<modes::NewbieTip>{{NewBieState::Close}, {NewBieState::TIP_1}}));
+    const NewBieState after[] = {NewBieState::TIP_2, NewBieState::TIP_3, NewBieState::TIP_4,
+                                 NewBieState::Close};
     int step = 0;
     for (int id : {3, 2, 1, 0}) {
         DropHome(id);

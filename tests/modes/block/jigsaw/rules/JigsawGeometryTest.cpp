@@ -79,8 +79,9 @@ TEST(JigsawPlaces, PutAndTrayPositions) {
 }
 
 TEST(JigsawSnap, RoundsToTheGridWithHalvesToEven) {
-    const std::pair<double, double> halves[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2},
-                                                {-2.5, -2}, {0.49, 0}, {0.51, 1}, {-0.51, -1}, {4, 4}};
+    const std::pair<double, double> halves[] = {{0.5, 0},  {1.5, 2},    {2.5, 2},   {3.5, 4},
+                                                {-0.5, 0}, {-1.5, -2},  {-2.5, -2}, {0.49, 0},
+                                                {0.51, 1}, {-0.51, -1}, {4, 4}};
     for (auto [v, want] : halves) EXPECT_EQ(RoundHalfEven(v), want) << v;
     EXPECT_EQ(Snap({kGrid / 2, -kGrid / 2}), (Vec2{0, 0}));
     EXPECT_EQ(Snap({kGrid / 2 + 0.01f, 2 * kGrid + 1}), (Vec2{kGrid, 2 * kGrid}));
@@ -97,7 +98,8 @@ TEST(JigsawContainment, TheBoardHoldsRectsTouchingItsEdges) {
         {{300, 300, 200, 200}, false},  // partly out
         {{1000, 1000, 10, 10}, false},
     };
-    for (const auto& [rect, inside] : cases) EXPECT_EQ(Contains(board, rect), inside) << rect.x << "," << rect.y;
+    for (const auto& [rect, inside] : cases)
+        EXPECT_EQ(Contains(board, rect), inside) << rect.x << "," << rect.y;
 }
 
 TEST(JigsawOverlap, ShrunkOutlinesOfNeighboursDoNotOverlap) {
@@ -122,8 +124,10 @@ TEST(JigsawOverlap, ShrunkOutlinesOfNeighboursDoNotOverlap) {
         {"far apart", a, {0, 0}, a, {400, 400}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OutlinesOverlap(c.first.outlines[0], c.at, c.second.outlines[0], c.at2), c.overlap) << c.name;
-        EXPECT_EQ(OutlinesOverlap(c.second.outlines[0], c.at2, c.first.outlines[0], c.at), c.overlap) << c.name;
+        EXPECT_EQ(OutlinesOverlap(c.first.outlines[0], c.at, c.second.outlines[0], c.at2), c.overlap)
+            << c.name;
+        EXPECT_EQ(OutlinesOverlap(c.second.outlines[0], c.at2, c.first.outlines[0], c.at), c.overlap)
+            << c.name;
     }
 }
 

@@ -19,7 +19,8 @@ TEST(JigsawPackage, NamesAreNumberedByTheNonEmptyLines) {
 }
 
 TEST(JigsawPackage, ANameThatLeavesTheLevelFolderKeepsItsNumberButIsRefused) {
-    const auto file = ParsePackage("../../Config/UIWindowConfig\n/etc/passwd\nok\na/./b\nC:x\na\\b\n", "pack");
+    const auto file =
+        ParsePackage("../../Config/UIWindowConfig\n/etc/passwd\nok\na/./b\nC:x\na\\b\n", "pack");
     ASSERT_EQ(file.Count(), 6);
     for (int n : {1, 2, 4, 5, 6}) EXPECT_EQ(file.Find(n), nullptr) << n;
     EXPECT_EQ(*file.Find(3), "ok");
@@ -44,13 +45,20 @@ TEST(JigsawLevel, FaultyLevelsAreRefusedWithTheirFault) {
         {"[1, 2]", "not a level object"},
         {R"({"scaleNum": 1})", "no \"blockData\""},
         {R"({"blockData": [{"colorId": 1}]})", "piece 0 has no polygons"},
-        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0}]]}]})", "at least three points"},
-        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":1.5,"y":0},{"x":1,"y":1}]]}]})", "no whole \"x\""},
-        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":9999999999,"y":0},{"x":1,"y":1}]]}]})", "no whole \"x\""},
-        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":0,"y":0},{"x":1,"y":1}]]}]})", "repeats the point"},
-        {R"({"blockData": [{"colorId": "red", "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0},{"x":1,"y":1}]]}]})", "\"colorId\""},
-        {R"({"blockData": [{"colorId": 1, "scaleNum": "big", "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0},{"x":1,"y":1}]]}]})", "\"scaleNum\""},
-        {R"({"blockData": [{"colorId": 0, "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0},{"x":1,"y":1}]]}]})", "no movable piece"},
+        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0}]]}]})",
+         "at least three points"},
+        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":1.5,"y":0},{"x":1,"y":1}]]}]})",
+         "no whole \"x\""},
+        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":9999999999,"y":0},{"x":1,"y":1}]]}]})",
+         "no whole \"x\""},
+        {R"({"blockData": [{"colorId": 1, "vertexArray": [[{"x":0,"y":0},{"x":0,"y":0},{"x":1,"y":1}]]}]})",
+         "repeats the point"},
+        {R"({"blockData": [{"colorId": "red", "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0},{"x":1,"y":1}]]}]})",
+         "\"colorId\""},
+        {R"({"blockData": [{"colorId": 1, "scaleNum": "big", "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0},{"x":1,"y":1}]]}]})",
+         "\"scaleNum\""},
+        {R"({"blockData": [{"colorId": 0, "vertexArray": [[{"x":0,"y":0},{"x":1,"y":0},{"x":1,"y":1}]]}]})",
+         "no movable piece"},
         {R"({"blockData": []})", "no movable piece"},
     };
     for (const auto& [text, fault] : cases) {
@@ -63,11 +71,14 @@ TEST(JigsawLevel, FaultyLevelsAreRefusedWithTheirFault) {
 
 TEST(JigsawLevel, MissingKeysOfAPieceKeepTheRecordsDefaults) {
     std::string error;
-    const auto level = ParseLevel(R"({"blockData": [{"colorId": 3, "vertexArray": [[{"x":0,"y":0},{"x":50,"y":0},{"x":50,"y":50},{"x":0,"y":0}]]}]})", "x", error);
+    const auto level = ParseLevel(
+        R"({"blockData": [{"colorId": 3, "vertexArray": [[{"x":0,"y":0},{"x":50,"y":0},{"x":50,"y":50},{"x":0,"y":0}]]}]})",
+        "x", error);
     ASSERT_TRUE(level) << error;
     EXPECT_EQ(level->blockData[0].tipPos, (JigsawVector2{0, 0}));
     EXPECT_EQ(level->blockData[0].scaleNum, 1);
-    EXPECT_EQ(level->blockData[0].vertexArray[0].size(), 3u) << "the closing point that repeats the first goes";
+    EXPECT_EQ(level->blockData[0].vertexArray[0].size(), 3u)
+        << "the closing point that repeats the first goes";
 }
 
 }  // namespace

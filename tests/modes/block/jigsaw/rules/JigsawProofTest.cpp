@@ -1,8 +1,8 @@
 // The content proof: levels that tile the board on the grid pass; a gap, an overlap, a point off
 // the grid or the board, a slanted edge, a polygon its fan cannot draw and a level without a
 // movable piece each fail with their fault.
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "modes/block/jigsaw/rules/JigsawProof.h"
 #include "tests/modes/block/jigsaw/rules/JigsawTestLevels.h"
@@ -18,7 +18,8 @@ TEST(JigsawProof, TilingsOfTheBoardAreSolvable) {
     JigsawLevelModel halves;
     // The board cut along its diagonal, and one of the halves given as two polygons of one piece.
     halves.blockData.push_back(Piece({{{0, 0}, {500, 0}, {500, 500}}}));
-    halves.blockData.push_back(Piece({{{0, 0}, {250, 250}, {0, 250}}, {{0, 250}, {250, 250}, {500, 500}, {0, 500}}}, 0));
+    halves.blockData.push_back(
+        Piece({{{0, 0}, {250, 250}, {0, 250}}, {{0, 250}, {250, 250}, {500, 500}, {0, 500}}}, 0));
     for (const auto& level : {Quarters(), Quarters({1, 2}), halves}) {
         const ProofResult r = ProveLevel(level);
         EXPECT_TRUE(r.solvable) << r.why;
@@ -35,15 +36,20 @@ TEST(JigsawProof, FaultyLevelsFailWithTheirFault) {
     };
     const std::pair<JigsawLevelModel, const char*> cases[] = {
         {with([](auto& l) { l.blockData.pop_back(); }), "area"},
-        {with([](auto& l) { l.blockData[3].vertexArray[0] = Box(0, 0, 250, 250); }), "covered more than once"},
+        {with([](auto& l) { l.blockData[3].vertexArray[0] = Box(0, 0, 250, 250); }),
+         "covered more than once"},
         {with([](auto& l) {
              // Piece 3 a cell to the left: as much area, one column twice and one never.
              l.blockData[3].vertexArray[0] = Box(200, 250, 250, 250);
          }),
          "covered"},
         {with([](auto& l) { l.blockData[0].vertexArray[0] = Box(0, 0, 260, 250); }), "off the board's grid"},
-        {with([](auto& l) { l.blockData[3].vertexArray[0] = Box(250, 250, 300, 250); }), "off the board's grid"},
-        {with([](auto& l) { l.blockData[0].vertexArray[0] = {{0, 0}, {250, 0}, {250, 250}, {0, 200}}; }), "grid line or cell diagonal"},
+        {with([](auto& l) { l.blockData[3].vertexArray[0] = Box(250, 250, 300, 250); }),
+         "off the board's grid"},
+        {with([](auto& l) {
+             l.blockData[0].vertexArray[0] = {{0, 0}, {250, 0}, {250, 250}, {0, 200}};
+         }),
+         "grid line or cell diagonal"},
         {with([](auto& l) {
              // An L whose fan starts at its inner corner's neighbour: part of it lies behind.
              l.blockData[0].vertexArray[0] = {{250, 100}, {100, 100}, {100, 250}, {0, 250}, {0, 0}, {250, 0}};

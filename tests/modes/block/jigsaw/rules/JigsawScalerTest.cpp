@@ -20,12 +20,22 @@ struct LineCase {
 
 TEST(JigsawScaler, CellLinePointDropsOnlyStraightThroughPoints) {
     const LineCase cases[] = {
-        {"the point on the bottom edge", {{0, 0}, {10, 0}, {20, 0}, {20, 10}, {0, 10}}, {{0, 0}, {20, 0}, {20, 10}, {0, 10}}},
-        {"a square keeps its corners", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}},
+        {"the point on the bottom edge",
+         {{0, 0}, {10, 0}, {20, 0}, {20, 10}, {0, 10}},
+         {{0, 0}, {20, 0}, {20, 10}, {0, 10}}},
+        {"a square keeps its corners",
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{0, 0}, {100, 0}, {100, 100}, {0, 100}}},
         // Half a degree off straight: merged, so no outline gets a corner it cannot move.
-        {"a corner within a degree", {{0, 0}, {100, 0.8f}, {200, 0}, {200, 100}, {0, 100}}, {{0, 0}, {200, 0}, {200, 100}, {0, 100}}},
-        {"two degrees off is a corner", {{0, 0}, {100, 3.5f}, {200, 0}, {200, 100}, {0, 100}}, {{0, 0}, {100, 3.5f}, {200, 0}, {200, 100}, {0, 100}}},
-        {"the first point itself", {{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, {{100, 0}, {100, 100}, {0, 100}, {0, 0}}},
+        {"a corner within a degree",
+         {{0, 0}, {100, 0.8f}, {200, 0}, {200, 100}, {0, 100}},
+         {{0, 0}, {200, 0}, {200, 100}, {0, 100}}},
+        {"two degrees off is a corner",
+         {{0, 0}, {100, 3.5f}, {200, 0}, {200, 100}, {0, 100}},
+         {{0, 0}, {100, 3.5f}, {200, 0}, {200, 100}, {0, 100}}},
+        {"the first point itself",
+         {{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
+         {{100, 0}, {100, 100}, {0, 100}, {0, 0}}},
         {"a needle is no straight line", {{0, 0}, {100, 0}, {0, 1}}, {{0, 0}, {100, 0}, {0, 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(JigsawScaler::CellLinePoint(c.in), c.out) << c.name;

@@ -32,7 +32,8 @@ inline JigsawLevelModel Quarters(std::vector<int> fixed = {}) {
     for (int i = 0; i < 4; ++i) {
         bool isFixed = false;
         for (int f : fixed) isFixed = isFixed || f == i;
-        level.blockData.push_back(Piece({Box(corners[i].x, corners[i].y, 250, 250)}, isFixed ? 0 : i + 1, {100 * i, 0}));
+        level.blockData.push_back(
+            Piece({Box(corners[i].x, corners[i].y, 250, 250)}, isFixed ? 0 : i + 1, {100 * i, 0}));
     }
     return level;
 }

@@ -52,7 +52,8 @@ std::vector<Entry> Catalogue() {
     auto doc = nlohmann::json::parse(ReadShippedAsset("Json/LoadInfo/Jigsaw_Load_Info.json"));
     for (const auto& e : doc.at("LoadingText_List")) {
         out.push_back({e.at("style").get<int>(), e.at("levelPackage").get<std::string>()});
-        EXPECT_EQ(e.at("saveName").get<std::string>(), "Jigsaw_Level_" + std::to_string(out.back().style - 700));
+        EXPECT_EQ(e.at("saveName").get<std::string>(),
+                  "Jigsaw_Level_" + std::to_string(out.back().style - 700));
     }
     return out;
 }
@@ -64,14 +65,16 @@ TEST(ShippedJigsawLevels, EveryStyleShipsThirtyDistinctSolvableLevelsOfRisingPie
     int lastCount = 0;
     for (size_t s = 0; s < styles.size(); ++s) {
         EXPECT_EQ(styles[s].style, 701 + static_cast<int>(s));
-        const auto package = ParsePackage(ReadShippedAsset("LevelData/Jigsaw/" + styles[s].package + ".txt"), styles[s].package);
+        const auto package = ParsePackage(ReadShippedAsset("LevelData/Jigsaw/" + styles[s].package + ".txt"),
+                                          styles[s].package);
         EXPECT_TRUE(package.errors.empty());
         ASSERT_GE(package.Count(), 30) << styles[s].package;
         for (int n = 1; n <= package.Count(); ++n) {
             const std::string where = styles[s].package + " level " + std::to_string(n);
             ASSERT_NE(package.Find(n), nullptr) << where;
             std::string error;
-            const auto level = ParseLevel(ReadShippedAsset("LevelData/Jigsaw/" + *package.Find(n) + ".json"), where, error);
+            const auto level =
+                ParseLevel(ReadShippedAsset("LevelData/Jigsaw/" + *package.Find(n) + ".json"), where, error);
             ASSERT_TRUE(level) << error;
             const ProofResult proof = ProveLevel(*level);
             EXPECT_TRUE(proof.solvable) << where << ": " << proof.why;
@@ -99,7 +102,8 @@ TEST(ShippedJigsawLevels, TheFirstLevelIsTheLessonsFourPieces) {
     const auto package = ParsePackage(ReadShippedAsset("LevelData/Jigsaw/jigsaw_1.txt"), "jigsaw_1");
     ASSERT_NE(package.Find(1), nullptr);
     std::string error;
-    const auto level = ParseLevel(ReadShippedAsset("LevelData/Jigsaw/" + *package.Find(1) + ".json"), "1", error);
+    const auto level =
+        ParseLevel(ReadShippedAsset("LevelData/Jigsaw/" + *package.Find(1) + ".json"), "1", error);
     ASSERT_TRUE(level) << error;
     ASSERT_EQ(level->blockData.size(), 4u);
     for (const auto& b : level->blockData) EXPECT_TRUE(b.Movable());
