@@ -159,4 +159,29 @@ TEST_F(JigsawPage, ALevelThatCannotBeReadLeavesTheBoardEmpty) {
     EXPECT_FALSE(Board()->rules().Won());
 }
 
+// The largest level of the last style at both sizes: every movable piece waits in the tray, drawn
+// (not the tray's colour at a point inside it), none under another.
+TEST_F(JigsawPage, TheLargestLevelWaitsWholeInTheTrayAtBothScreenSizes) {
+    page.cat().gameType = GameType::Jigsaw;
+    page.cat().playType = PlayType::Normal;
+    Messenger<LevelStyle>::Broadcast<MessageDefines::On_SelectLevelStyle>(LevelStyle::Jigsaw_Level_14);
+    page.cat().GetLevelIndexManager(LevelStyle::Jigsaw_Level_14)->StartPlayLevel(30);
+    page.env.ui.Frame();
+    ASSERT_TRUE(page.Open(UIWindowType::Jigsaw_Page));
+    JigsawController* board = Board();
+    ASSERT_EQ(board->rules().Pieces().size(), 30u);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        const auto px = Picture("jigsaw_page_largest_" + std::to_string(w), w, h);
+        const auto tray = At(px, w, h, Panel({-510, -780}));
+        for (const jigsaw::Piece& p : board->rules().Pieces()) {
+            if (p.fixed) continue;
+            EXPECT_EQ(p.state, JigsawBlockState::InDwonArea);
+            EXPECT_NE(At(px, w, h, OnPiece(p.id)), tray) << "piece " << p.id;
+            EXPECT_EQ(page.env.ui.HitAt(OnPiece(p.id)),
+                      Board()->GetJigsawBlock(p.id)->_imageBlock->gameObject())
+                << "piece " << p.id << " is on top where it is touched";
+        }
+    }
+}
+
 }  // namespace
