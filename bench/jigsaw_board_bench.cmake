@@ -1,0 +1,1 @@
+game_bench(jigsaw_board_bench jigsaw_board_bench.cpp DEPS mode_jigsaw framework levels engine_render)
