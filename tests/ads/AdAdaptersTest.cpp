@@ -97,7 +97,7 @@ TEST_F(AdAdapters, AdmobClosedBeforeTheRewardReloadsAndGivesNoResult) {
     For(0.5);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(Params(*google, "LoadRewarded", "adUnit"), (std::vector<std::string>{"a", "a"}));
-    // Only the first request of a debug build names a test device; this build is not one.
+    // With the debug flag off no request names a test device.
     EXPECT_EQ(Params(*google, "LoadRewarded", "testDevices"), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(Params(*google, "LoadRewarded", "keywords"), (std::vector<std::string>{"game", "game"}));
 }
