@@ -1,41 +1,81 @@
 #pragma once
-// The ad mediation facade. Until the networks' adapters are built it has no ad of its own: by
-// default IsCanShow answers false and ShowVideo shows nothing and never calls back, so every
-// caller takes its no-ads branch. Tests and the cheat panel can mark a video as ready and then
-// end the show with the result they choose.
+// The ad mediation facade, the one header features include to offer videos:
+//
+//   auto* ads = AdMediationManager::Instance();
+//   if (ads->IsCanShow()) ads->ShowVideo([](AdResult r, auto&&...) { if (IsAdSuccess(r)) Pay(); }, "spin");
+//   else ShowNoAdsToast();
+//
+// It starts the SDKs (Preload), owns the rewarded and the interstitial waterfall and the cap
+// store, and falls back to an interstitial whenever no rewarded video is ready. Until Init (the
+// check-in's AdRewardManager::Init) no ad is offered. A show's result goes once, on the main
+// thread, to the caller of that show only: a newer ShowVideo replaces the callback, and a late
+// result of an earlier show reaches nobody.
+#include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "ads/AdResult.h"
+#include "ads/MediationPlayerPrefs.h"
+#include "ads/mediation/AdTypes.h"
+#include "ads/mediation/AdWaterfall.h"
 #include "framework/singleton/MonoSingleton.h"
 
 // The outcome of a shown ad: result, network name, placement id, the caller's place.
 using AdMediationResult = std::function<void(AdResult result, const std::string& name,
                                              const std::string& placementId, const std::string& places)>;
+using VideoShow = std::function<void(AdBase& ad, const std::string& places)>;
+using InterstitialShow = std::function<void(AdBase& ad, const std::string& places)>;
 
 class AdMediationManager : public MonoSingleton<AdMediationManager> {
 public:
-    // Starts the networks and the loading of their ads; returns at once.
-    void Preload() { recordedCalls.push_back("Preload()"); }
-    // True when a rewarded video (or an interstitial in its place) is ready.
-    bool IsCanShow() const { return videoReady; }
-    // Shows a ready ad for `places`; `result` may be empty. With none ready nothing happens and
-    // nothing calls back. A second show before the first ended replaces the first's callback.
-    void ShowVideo(AdMediationResult result, const std::string& places);
+    bool SetSupportInterstitalADInVideo = true;
+    // Off unless set; copied into the rewarded adapters' debug flag.
+    bool Debug = false;
+    std::shared_ptr<RewardAdsManager> rewardAd;
+    std::shared_ptr<InterstitialAdsManager> interstitialAd;
+    VideoShow VideoShowCallback;
+    InterstitialShow InterstitialShowCallback;
 
-    // ---- steering of the stand-in ----
-    bool videoReady = false;
-    // Ends the show under way with `result` (nothing when none is under way).
-    void FinishVideo(AdResult result);
-    // When set, a show ends at once with this result, as if the player had watched or left it.
-    std::optional<AdResult> autoFinishResult;
+    // Starts the SDKs with the operator's ids (Config/AdNetworkConfig); once, at start-up.
+    void Preload();
+    // Builds the waterfalls from the two documents, once; a second call only turns the
+    // mediation log off.
+    void Init(const std::string& rewardJson, const std::string& interstitialAdJson);
+    bool IsInit() const { return isInit; }
+    // A rewarded video, or failing that an interstitial, can be shown now.
+    bool IsCanShow();
+    // An interstitial may (enough finished levels) and can be shown now.
+    bool IsCanShowInterstitial();
+    // Shows a rewarded video, or an interstitial in its place. Ask IsCanShow first: with none
+    // ready nothing is shown and nothing calls back. `callback` may be empty.
+    void ShowVideo(AdMediationResult callback, const std::string& places);
+    // The current caller's result, once; AD_SUCCESS also counts a watched ad for the daily tasks.
+    void ShowResult(AdResult result, const std::string& name, const std::string& placementId,
+                    const std::string& places);
+    void onAppLovinEventReceived(const std::string& msg);
+    void OnVideoShow(AdBase& ad, const std::string& places);
+    void OnInterstitialShow(AdBase& ad, const std::string& places);
+    void ResetPlayCount(const std::string& name);
+    MediationPlayerPrefs& PlayerPrefs() { return m_prefs; }
 
-    std::vector<std::string> recordedCalls;  // "Preload()", "ShowVideo(<places>)"
+    // The daily tasks' count of watched ads (type 6, number 1, target −1), installed by the
+    // feature that keeps them; until then a watched ad is not counted.
+    static void SetAchievementReporter(std::function<void(int type, int number, int targetType)> report);
+
+protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
-    AdMediationResult m_action;
-    std::string m_places;
-    bool m_showing = false;
+    class Clock;
+    void Deliver(uint64_t show, AdResult result, const std::string& name, const std::string& placementId,
+                 const std::string& places);
+
+    MediationPlayerPrefs m_prefs;
+    std::shared_ptr<tarvolen::Mediation::AdClock> m_clock;
+    AdMediationResult action;
+    uint64_t m_show = 0;
+    bool isInit = false;
 };

@@ -1,9 +1,9 @@
 #include "app/game/GMHelper.h"
 
-#include "ads/AdMediationManager.h"
 #include "app/game/DebugSettings.h"
 #include "app/game/GameController.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AdNetworkStandIn.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -76,30 +76,33 @@ void GMHelper::OnClickClearLocalData() {
 }
 
 void GMHelper::OnClickAdReady() {
-    auto* ads = AdMediationManager::Instance();
-    ads->videoReady = !ads->videoReady;
+    auto networks = engine::platform::DesktopAdNetworks();
+    const bool fill = networks.empty() || !networks.front()->fill;
+    for (auto* n : networks) n->fill = fill;
     ShowAdState();
 }
 
 void GMHelper::OnClickAdResult() {
-    // No answer (the show stays open) -> reward -> cancel -> no answer.
-    auto* ads = AdMediationManager::Instance();
-    if (!ads->autoFinishResult)
-        ads->autoFinishResult = AdResult::AD_SUCCESS;
-    else if (*ads->autoFinishResult == AdResult::AD_SUCCESS)
-        ads->autoFinishResult = AdResult::AD_CANCEL;
-    else
-        ads->autoFinishResult.reset();
+    // reward -> closed early -> no answer (the show stays open) -> reward.
+    using engine::platform::AdShowOutcome;
+    for (auto* n : engine::platform::DesktopAdNetworks()) {
+        n->outcome = n->outcome == AdShowOutcome::Reward ? AdShowOutcome::Skip
+                     : n->outcome == AdShowOutcome::Skip ? AdShowOutcome::Hold
+                                                         : AdShowOutcome::Reward;
+    }
     ShowAdState();
 }
 
 void GMHelper::ShowAdState() {
-    auto* ads = AdMediationManager::Instance();
-    if (auto* t = adReadyText.Get()) t->SetText(ads->videoReady ? "Ad: ready" : "Ad: none");
+    using engine::platform::AdShowOutcome;
+    auto networks = engine::platform::DesktopAdNetworks();
+    const bool fill = !networks.empty() && networks.front()->fill;
+    const AdShowOutcome outcome = networks.empty() ? AdShowOutcome::Reward : networks.front()->outcome;
+    if (auto* t = adReadyText.Get()) t->SetText(fill ? "Ad: ready" : "Ad: none");
     if (auto* t = adResultText.Get()) {
-        const char* state = !ads->autoFinishResult                           ? "Ad ends: never"
-                            : *ads->autoFinishResult == AdResult::AD_SUCCESS ? "Ad ends: reward"
-                                                                             : "Ad ends: cancel";
+        const char* state = outcome == AdShowOutcome::Reward ? "Ad ends: reward"
+                            : outcome == AdShowOutcome::Skip ? "Ad ends: cancel"
+                                                             : "Ad ends: never";
         t->SetText(state);
     }
 }

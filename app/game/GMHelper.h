@@ -1,7 +1,8 @@
 #pragma once
 // The cheat panel's buttons: hint items and gold through the ordinary wallet operations, both
 // wallets cleared, the on-screen read-out toggled, the saved data wiped; and, for trying the
-// ad paths by hand, the ad stand-in made ready or not and set to reward or cancel.
+// ad paths by hand, the ad networks' stand-ins made ready or not and set to reward, to close early
+// or to never end.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -148,7 +148,8 @@ std::vector<std::string> FontLibrary::Lines(std::string_view text, bool bold, in
                 std::string word(para.substr(start, end - start));
                 i = end;
                 std::string trial = line + word;
-                if (!line.empty() && LineWidth(trial, bold, px) > wrapWidth) {
+                const bool hangs = FixedFontMetrics::NeverStartsALine(static_cast<char32_t>(cp));
+                if (!line.empty() && !hangs && LineWidth(trial, bold, px) > wrapWidth) {
                     while (!line.empty() && line.back() == ' ') line.pop_back();
                     out.push_back(line);
                     line = word == " " ? "" : word;

@@ -40,6 +40,26 @@ float FixedFontMetrics::LineWidth(std::string_view line, const TextSettings& s) 
     return w;
 }
 
+bool FixedFontMetrics::NeverStartsALine(char32_t cp) {
+    switch (cp) {
+        case 0x3001:  // 、
+        case 0x3002:  // 。
+        case 0x300D:  // 」
+        case 0x300F:  // 』
+        case 0x3011:  // 】
+        case 0xFF01:  // ！
+        case 0xFF09:  // ）
+        case 0xFF0C:  // ，
+        case 0xFF0E:  // ．
+        case 0xFF1A:  // ：
+        case 0xFF1B:  // ；
+        case 0xFF1F:  // ？
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::vector<std::string> FixedFontMetrics::Lines(std::string_view text, const TextSettings& s) const {
     std::vector<std::string> out;
     if (text.empty()) return out;
@@ -115,7 +135,12 @@ std::vector<std::string> FixedFontMetrics::Lines(std::string_view text, const Te
                     endWord();
                     std::string one;
                     utf8::Append(one, cp);
-                    place(one, {cp}, advance(cp));
+                    if (NeverStartsALine(cp) && !line.empty() && pending.empty()) {
+                        line += one;
+                        lineW += advance(cp);
+                    } else {
+                        place(one, {cp}, advance(cp));
+                    }
                 } else {
                     utf8::Append(tok, cp);
                     cps.push_back(cp);

@@ -46,6 +46,9 @@ public:
     float LineWidth(std::string_view utf8Line, const TextSettings& s) const override;
     float LineHeight(const TextSettings& s) const override;
     static bool IsWide(char32_t cp);
+    // Full-width closing punctuation ("。", "，", "？", "）" ...): it hangs at the end of the line
+    // before rather than starting a line of its own.
+    static bool NeverStartsALine(char32_t cp);
 };
 
 class FontMetrics {

@@ -2,12 +2,9 @@
 // one is ready, with no place and no callback.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "ads/AdMediationManager.h"
 #include "ads/RegisterAds.h"
 #include "levels/catalogue/FeatureHooks.h"
+#include "tests/ads/AdTestKit.h"
 #include "tests/framework/FrameworkTest.h"
 
 namespace {
@@ -15,13 +12,15 @@ namespace {
 TEST(RegisterAds, TheLevelFlowsVideoIsShownOnlyWhenOneIsReady) {
     fwtest::EngineFixture env;
     RegisterAds();
-    auto* ads = AdMediationManager::Instance();
+    adtest::VendaKit kit;
+    env.AdvanceTo(1.0);
     FeatureHooks::ShowVideoIfReady();
-    EXPECT_TRUE(ads->recordedCalls.empty());
-    ads->videoReady = true;
+    EXPECT_EQ(kit.Shows(), 0u);
+    kit.Ready(true);
+    env.AdvanceTo(2.0);
     FeatureHooks::ShowVideoIfReady();
-    EXPECT_EQ(ads->recordedCalls, std::vector<std::string>{"ShowVideo()"});
-    engine::GameObject::DestroyImmediate(ads->gameObject());
+    ASSERT_EQ(kit.Shows(), 1u);
+    EXPECT_EQ(kit.venda->Calls().back().Param("placement"), "v1");
 }
 
 }  // namespace

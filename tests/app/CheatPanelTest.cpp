@@ -4,12 +4,14 @@
 #include <string>
 
 #include "ads/AdMediationManager.h"
+#include "ads/AdRewardManager.h"
 #include "app/game/GMHelper.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/debug/Debugger.h"
 #include "rewards/CashPanelWindow.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
+#include "tests/ads/AdTestKit.h"
 #include "tests/app/StartupTestSupport.h"
 
 using startuptest::StartupEnv;
@@ -60,6 +62,7 @@ TEST(CheatPanelTest, ByDefaultTheLogIsOffAndThePanelCheatsNothing) {
 class CheatPanelOnTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CheatPanelOnTest, EachButtonDoesItsCheat) {
+    adtest::ResetAdNetworks();
     StartupEnv env;
     if (GetParam())
         DebugSettings::SetFlag(true);
@@ -102,25 +105,37 @@ TEST_P(CheatPanelOnTest, EachButtonDoesItsCheat) {
     env.Tap(helper->debugButton->gameObject());
     EXPECT_FALSE(viewer->activeSelf());
 
-    // The ad stand-in: ready or not, and how a show ends.
+    // The ad networks' stand-ins: ready or not, and how a show ends.
+    AdRewardManager::Instance().Init();  // as the check-in does
     AdMediationManager* ads = AdMediationManager::Instance();
+    auto aSecond = [&] {
+        for (int i = 0; i < 5; ++i) env.eng->Tick(0.25);
+    };
+    aSecond();
     EXPECT_FALSE(ads->IsCanShow());
     env.Tap(helper->adReadyButton->gameObject());
-    EXPECT_TRUE(ads->IsCanShow());
     EXPECT_EQ(helper->adReadyText->text(), "Ad: ready");
+    aSecond();
+    EXPECT_TRUE(ads->IsCanShow());
     std::vector<AdResult> results;
-    auto show = [&] { ads->ShowVideo([&](AdResult r, auto&&...) { results.push_back(r); }, "test"); };
+    auto show = [&] {
+        ads->ShowVideo([&](AdResult r, auto&&...) { results.push_back(r); }, "test");
+        aSecond();
+    };
     show();
-    EXPECT_TRUE(results.empty()) << "by default a show never ends";
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::AD_SUCCESS}) << "by default a video is watched";
     env.Tap(helper->adResultButton->gameObject());
+    EXPECT_EQ(helper->adResultText->text(), "Ad ends: cancel");
     show();
     env.Tap(helper->adResultButton->gameObject());
+    EXPECT_EQ(helper->adResultText->text(), "Ad ends: never");
     show();
     EXPECT_EQ(results, (std::vector<AdResult>{AdResult::AD_SUCCESS, AdResult::AD_CANCEL}));
-    EXPECT_EQ(helper->adResultText->text(), "Ad ends: cancel");
     env.Tap(helper->adResultButton->gameObject());
-    EXPECT_FALSE(ads->autoFinishResult.has_value());
+    EXPECT_EQ(helper->adResultText->text(), "Ad ends: reward");
     env.Tap(helper->adReadyButton->gameObject());
+    EXPECT_EQ(helper->adReadyText->text(), "Ad: none");
+    aSecond();
     EXPECT_FALSE(ads->IsCanShow());
 
     engine::PlayerPrefs::SetString("probe", "x");

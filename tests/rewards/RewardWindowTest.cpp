@@ -146,7 +146,7 @@ class DoubleOfferTest : public RewardWindowTest, public ::testing::WithParamInte
 
 TEST_P(DoubleOfferTest, AVideoThatEndsInSuccessPaysTheRewardAgain) {
     const VideoCase& c = GetParam();
-    r.ads().videoReady = true;
+    r.AdReady(true);
     auto* popup = Open();
     popup->HandleShow("AwardLevelFirstFinishWithAD");
     popup->HandleShow("gold_10");
@@ -161,9 +161,12 @@ TEST_P(DoubleOfferTest, AVideoThatEndsInSuccessPaysTheRewardAgain) {
 
     EXPECT_TRUE(r.driver().Tap(P("Panel/DoublePanel/AdDoubleButton")));
     EXPECT_EQ(rwtest::Events(),
-              (std::vector<std::string>{"ad_place action double_mission", "watch_video_try action show"}));
-    EXPECT_EQ(r.ads().recordedCalls.back(), "ShowVideo(double_mission)");
-    r.ads().FinishVideo(c.result);
+              (std::vector<std::string>{"ad_place action double_mission", "watch_video_try action show",
+                                        "play_video_platform action double_mission_VENDA_VIDEO_v1",
+                                        "watch_video action double_mission"}));
+    EXPECT_EQ(r.kit.Shows(), 1u);
+    // Every result the facade may pass on, as if the network had ended the show so.
+    r.ads().ShowResult(c.result, "VENDA_VIDEO", "v1", "double_mission");
 
     EXPECT_EQ(Gold(), c.counts ? 120 : 110);
     EXPECT_EQ(Text("Panel/Gold/Text"), c.counts ? "x20" : "x10");
@@ -185,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Results, DoubleOfferTest,
 
 TEST_F(RewardWindowTest, ALevelBoxOfTestGroupThreeShowsFiveGoldAndMultipliesByTen) {
     rwtest::SetPlayer(100, 3);
-    r.ads().videoReady = true;
+    r.AdReady(true);
     auto* popup = Open();
     popup->HandleShow("OnSettlement");
     EXPECT_EQ(Text("Panel/Gold/Text"), "x5");
@@ -194,7 +197,7 @@ TEST_F(RewardWindowTest, ALevelBoxOfTestGroupThreeShowsFiveGoldAndMultipliesByTe
     EXPECT_EQ(popup->LogState, "double_reward");
 
     EXPECT_TRUE(r.driver().Tap(P("Panel/DoublePanel/AdDoubleButton")));
-    r.ads().FinishVideo(AdResult::AD_SUCCESS);
+    r.FinishVideo(engine::platform::AdShowOutcome::Reward);
     EXPECT_EQ(Gold(), 150);
     EXPECT_EQ(Text("Panel/Gold/Text"), "x50");
 
@@ -202,11 +205,12 @@ TEST_F(RewardWindowTest, ALevelBoxOfTestGroupThreeShowsFiveGoldAndMultipliesByTe
     EXPECT_EQ(rwtest::Events().back(), "level_reward action show");
 
     // The same player doubling a first-finish reward gets x2: ten is for the level box only.
+    r.AdReady(true);
     popup = Open();
     popup->HandleShow("AwardLevelFirstFinishWithAD");
     popup->HandleShow("gold_10");
     EXPECT_TRUE(r.driver().Tap(P("Panel/DoublePanel/AdDoubleButton")));
-    r.ads().FinishVideo(AdResult::AD_SUCCESS);
+    r.FinishVideo(engine::platform::AdShowOutcome::Reward);
     EXPECT_EQ(Text("Panel/Gold/Text"), "x20");
     EXPECT_EQ(Gold(), 170);
     EXPECT_TRUE(r.driver().Tap(P("Panel/ConfirmSingleButton")));
@@ -219,7 +223,7 @@ TEST_F(RewardWindowTest, ALevelBoxOfOtherGroupsDrawsFromTheTableAndDoubles) {
         engine::Random::Shared().InitState(seed);
         rwtest::SetPlayer(100, 2);
         ItemManager::Instance()->ClearItem();
-        r.ads().videoReady = true;
+        r.AdReady(true);
         auto* popup = Open();
         popup->HandleShow("OnSettlement");
         const std::string drawn = GetRewadString(popup->rewardType, popup->num, 1);
@@ -244,7 +248,7 @@ TEST_F(RewardWindowTest, TheStepsOfAConfirmRunOnceWhicheverButtonRunsThem) {
     EXPECT_EQ(Items(), 1);
 
     // The last level of a style, confirmed through the double panel's button.
-    r.ads().videoReady = true;
+    r.AdReady(true);
     popup = Open();
     popup->HandleShow("AwardLevelFirstFinishWithAD");
     popup->HandleShow("hit_1");
@@ -253,7 +257,7 @@ TEST_F(RewardWindowTest, TheStepsOfAConfirmRunOnceWhicheverButtonRunsThem) {
     EXPECT_EQ(nextLevels, 2);
 
     // Shown again without a key: neither button still holds the step.
-    r.ads().videoReady = false;
+    r.AdReady(false);
     Open()->HandleShow("hit_1");
     EXPECT_TRUE(r.driver().Tap(P("Panel/ConfirmSingleButton")));
     EXPECT_EQ(nextLevels, 2);
@@ -285,11 +289,14 @@ TEST_F(RewardWindowTest, AConfirmCallbackMayShowASecondReward) {
 }
 
 TEST_F(RewardWindowTest, TheDoubleButtonWithoutAVideoShowsTheNoAdsToast) {
-    r.ads().videoReady = true;
+    r.AdReady(true);
     auto* popup = Open();
     popup->HandleShow("AwardLevelFirstFinishWithAD");
     popup->HandleShow("gold_10");
-    r.ads().videoReady = false;
+    // Meanwhile the one video went to another show, and the network has none left.
+    r.ads().ShowVideo(nullptr, "");
+    r.AdReady(false);
+    EventLogger::Instance().ClearRecorded();
     EXPECT_TRUE(r.driver().Tap(P("Panel/DoublePanel/AdDoubleButton")));
     EXPECT_EQ(rwtest::Events(), (std::vector<std::string>{"ad_place action double_mission",
                                                           "watch_video_try action no_ad_has_network"}));

@@ -18,6 +18,7 @@
 #include "framework/storage/CommonDataManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "rewards/RegisterRewards.h"
+#include "tests/ads/AdTestKit.h"
 #include "tests/framework/ui/WindowTestSupport.h"
 #include "tests/support/http/QuietTransport.h"
 
@@ -73,11 +74,24 @@ public:
     testsupport::UIDriver& driver() { return env.ui; }
     std::string P(UIWindowType type, const std::string& child = "") const { return env.PathOf(type, child); }
     AdMediationManager& ads() { return *AdMediationManager::Instance(); }
+    // The ad networks' stand-ins made ready or not; then a second passes, so the facade asks
+    // them again. A show is held open until FinishVideo.
+    void AdReady(bool ready) {
+        kit.Ready(ready);
+        kit.Ends(engine::platform::AdShowOutcome::Hold);
+        env.ui.Seconds(1.1);
+    }
+    // Ends the show in progress as the network would, and lets its answer arrive.
+    void FinishVideo(engine::platform::AdShowOutcome how) {
+        kit.Finish(how);
+        env.ui.Frame();
+    }
 
     uitest::WindowEnv env;
     fwtest::RecordedDeviceServices device;
     KeptNetwork network;
     std::shared_ptr<KeptTransport>& transport = network.transport;
+    adtest::VendaKit kit;
 };
 
 }  // namespace rwtest

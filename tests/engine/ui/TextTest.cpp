@@ -57,6 +57,11 @@ TEST(Text, WrappingSpacingAndOverflowShapeTheLines) {
     t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     EXPECT_EQ(t->lines(), (std::vector<std::string>{"one two three four"}));
     EXPECT_FLOAT_EQ(t->preferredHeight(), 50);
+    // Closing punctuation hangs at the end of a full line rather than starting one.
+    Text* zh = AddText(ui, "请稍后再试。", 20, 100);
+    EXPECT_EQ(zh->lines(), (std::vector<std::string>{"请稍后再试。"}));
+    Text* mid = AddText(ui, "一二三四五，六", 20, 100);
+    EXPECT_EQ(mid->lines(), (std::vector<std::string>{"一二三四五，", "六"}));
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "modes/line/hitline/Messages.h"
 #include "modes/line/hitline/RegisterHitLineMode.h"
 #include "modes/line/hitline/rules/HitLineLevelText.h"
+#include "tests/ads/AdTestKit.h"
 #include "tests/levels/LevelsTestSupport.h"
 
 namespace {
@@ -210,51 +211,68 @@ TEST_F(HitLineBoardView, TheFingerSwipesEveryHundredUnits) {
 TEST_F(HitLineBoardView, TheSkipButtonAsksTheAdsAndASuccessSkips) {
     Start(Ring());
     LevelStyleManager::Instance()->gameType = GameType::RollingGame;
-    auto* ads = AdMediationManager::Instance();
+    adtest::VendaKit ads;
+    env.ui.Seconds(1.1);  // the facade asks the networks at most once a second
     // No ad: the toast, no video, and the analytics say why.
     env.ui.Tap("HitLinePage(Clone)/Skip");
     EXPECT_TRUE(env.manager->GetWindowIsOpen(UIWindowType::Lock_Page));
-    EXPECT_TRUE(ads->recordedCalls.empty());
+    EXPECT_EQ(ads.Shows(), 0u);
     ASSERT_GE(EventLogger::Instance().Recorded().size(), 2u);
     EXPECT_EQ(EventLogger::Instance().Recorded()[0].eventName, "ad_place");
     EXPECT_EQ(EventLogger::Instance().Recorded()[1].value.rfind("no_ad_", 0), 0u);
-    // A ready video that is cancelled changes nothing; one that ends well skips the level.
-    ads->videoReady = true;
+    // A ready video that is closed early changes nothing; one that ends well skips the level.
+    ads.Ready(true);
+    env.ui.Seconds(1.1);
+    ads.Ends(engine::platform::AdShowOutcome::Skip);
     env.ui.Tap("HitLinePage(Clone)/Skip");
-    ads->FinishVideo(AdResult::AD_CANCEL);
+    env.ui.Frame();
+    EXPECT_EQ(ads.Shows(), 1u);
     EXPECT_TRUE(board->rules()->isInited());
-    ads->recordedCalls.clear();
+    env.ui.Seconds(1.1);
+    EventLogger::Instance().ClearRecorded();
+    ads.Ends(engine::platform::AdShowOutcome::Reward);
     env.ui.Tap("HitLinePage(Clone)/Skip");
-    EXPECT_EQ(ads->recordedCalls, std::vector<std::string>{"ShowVideo(skip_rollingpaint)"});
-    ads->FinishVideo(AdResult::AD_SUCCESS);
+    EXPECT_EQ(ads.Shows(), 2u);
+    std::vector<std::string> shown;
+    for (const auto& e : EventLogger::Instance().Recorded())
+        if (e.eventName == "watch_video") shown.push_back(e.value);
+    EXPECT_EQ(shown, std::vector<std::string>{"skip_rollingpaint"});
+    env.ui.Frame();
     EXPECT_FALSE(board->rules()->isInited());
     EXPECT_EQ(skipButton, std::vector<bool>{false});
     EXPECT_FALSE(env.ui.Get<engine::Button>("HitLinePage(Clone)/Skip")->enabled());
     env.ui.Seconds(1);
     EXPECT_EQ(finished, std::vector<int>{0});
     EXPECT_TRUE(env.ui.Get<engine::Button>("HitLinePage(Clone)/Skip")->enabled());
-    ads->videoReady = false;
 }
 
 TEST_F(HitLineBoardView, InAnotherModeTheSkipLogsNothingYetStillSkips) {
     Start(Ring());
     LevelStyleManager::Instance()->gameType = GameType::FillGame;
+    adtest::VendaKit ads;
     EventLogger::Instance().ClearRecorded();
-    auto* ads = AdMediationManager::Instance();
-    ads->videoReady = true;
+    // Only an interstitial is ready: it stands in for the video, and its success skips too.
+    struct InterstitialOnly : engine::platform::DesktopVendaAds {
+        bool IsReady(const std::string& id) const override { return fill && id == "i1"; }
+    };
+    auto network = std::make_shared<InterstitialOnly>();
+    network->fill = true;
+    engine::platform::VendaAdsSdk::SetInstance(network);
+    env.ui.Seconds(1.1);
     env.ui.Tap("HitLinePage(Clone)/Skip");
-    EXPECT_EQ(ads->recordedCalls, std::vector<std::string>{"ShowVideo()"});
-    EXPECT_TRUE(EventLogger::Instance().Recorded().empty());
-    ads->FinishVideo(AdResult::AD_Interstitial_SUCCESS);
+    ASSERT_EQ(network->CountOf("Show"), 1u);
+    EXPECT_EQ(network->Calls().back().Param("placement"), "i1");
+    for (const auto& e : EventLogger::Instance().Recorded())
+        EXPECT_NE(e.eventName, "ad_place") << "no place, no analytics of the button";
+    env.ui.Frame();
     EXPECT_FALSE(board->rules()->isInited());
     env.ui.Seconds(1);  // the button is back on
     // With no board listening, a success changes nothing.
     GameObjectDestroyBoard();
-    ads->recordedCalls.clear();
+    env.ui.Seconds(1.1);
     env.ui.Tap("HitLinePage(Clone)/Skip");
-    ads->FinishVideo(AdResult::AD_SUCCESS);
-    EXPECT_EQ(ads->recordedCalls, std::vector<std::string>{"ShowVideo()"});
-    ads->videoReady = false;
+    env.ui.Frame();
+    EXPECT_EQ(network->CountOf("Show"), 2u);
 }
 
 TEST_F(HitLineBoardView, TheFirstLevelOfTheFirstStyleShowsTheHintUntilARightSwipe) {
