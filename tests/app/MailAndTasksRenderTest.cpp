@@ -3,7 +3,6 @@
 // The pictures are kept in the build folder (tasks_*.png, mail_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
-#include "ads/AdMediationManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/l10n/LanguagesController.h"
 #include "levels/home/StartWindow.h"
@@ -15,6 +14,7 @@
 #include "rewards/mail/RegisterMail.h"
 #include "rewards/wheel/DiscspinningManager.h"
 #include "rewards/wheel/RegisterWheel.h"
+#include "tests/ads/AdTestKit.h"
 #include "tests/app/UiPicture.h"
 #include "tests/framework/FrameworkTest.h"
 #include "tests/levels/home/HomeTestSupport.h"
@@ -59,6 +59,7 @@ TEST_P(MailAndTasksRenderTest, TheTaskAndMailWindowsAreDrawn) {
 TEST_P(MailAndTasksRenderTest, TheWheelAndGiftWindowsAreDrawn) {
     hometest::HomeEnv env;
     fwtest::RecordedDeviceServices device;  // the reward popup vibrates
+    adtest::VendaKit kit;
     RegisterWheel();
     RegisterGift();
     const std::string lang = GetParam();
@@ -69,10 +70,11 @@ TEST_P(MailAndTasksRenderTest, TheWheelAndGiftWindowsAreDrawn) {
     ASSERT_TRUE(env.driver().Tap(env.P(T::Home_Page, "Dock/WheelButton")));
     env.driver().Frame(2);
     EXPECT_GT(uipicture::Draw("wheel_" + lang).DistinctColours(), 8u) << "not a blank picture";
-    auto* ads = AdMediationManager::Instance();
-    ads->videoReady = true;
+    kit.Ready(true);
+    kit.Ends(engine::platform::AdShowOutcome::Reward);
+    env.driver().Seconds(1.1);  // the facade asks the network again
     ASSERT_TRUE(env.driver().Tap(env.P(T::Discspinning_Page, "Panel/VideoButton")));
-    ads->FinishVideo(AdResult::AD_SUCCESS);
+    env.driver().Frame(2);
     env.driver().Seconds(0.37);
     uipicture::Draw("wheel_spinning_" + lang);
     ASSERT_TRUE(env.driver().Tap(env.P(T::Discspinning_Page, "Panel/StopButton")));
@@ -85,7 +87,6 @@ TEST_P(MailAndTasksRenderTest, TheWheelAndGiftWindowsAreDrawn) {
     ASSERT_TRUE(env.driver().Tap(env.P(T::Home_Page, "Dock/GiftButton")));
     env.driver().Frame(2);
     EXPECT_GT(uipicture::Draw("gift_" + lang).DistinctColours(), 8u) << "not a blank picture";
-    ads->videoReady = false;
     for (auto* go : {engine::GameObject::FindObjectOfType<DiscspinningManager>()
                          ? engine::GameObject::FindObjectOfType<DiscspinningManager>()->gameObject()
                          : nullptr,

@@ -125,14 +125,14 @@ TEST_F(GiftCycleTest, TheHomeButtonsGiftPaysOneHintAfterAWatchedVideoAndClosesFi
     EXPECT_EQ(rwtest::Events().back(), "watch_video_try action no_ad_" + EventLogger::GetNetworkstates());
     r.ui().CloseWindow(UIWindowType::Lock_Page);
 
-    r.ads().videoReady = true;
+    r.AdReady(true);
     ASSERT_TRUE(r.driver().Tap(r.P(UIWindowType::Gift_Page, "Panel/WatchButton")));
-    r.ads().FinishVideo(AdResult::AD_CANCEL);  // left early: nothing
+    r.FinishVideo(engine::platform::AdShowOutcome::Skip);  // left early: nothing
     EXPECT_TRUE(r.ui().GetWindowIsOpen(UIWindowType::Gift_Page));
     EXPECT_EQ(ItemManager::Instance()->GetItemCount(), items);
 
     ASSERT_TRUE(r.driver().Tap(r.P(UIWindowType::Gift_Page, "Panel/WatchButton")));
-    r.ads().FinishVideo(AdResult::AD_SUCCESS);
+    r.FinishVideo(engine::platform::AdShowOutcome::Reward);
     EXPECT_FALSE(r.ui().GetWindowIsOpen(UIWindowType::Gift_Page));
     EXPECT_TRUE(r.ui().GetWindowIsOpen(UIWindowType::Reward_Page));
     EXPECT_EQ(ItemManager::Instance()->GetItemCount(), items + 1);

@@ -94,10 +94,10 @@ TEST_F(WheelWindowTest, TheShippedTableFillsSixSlotsWithTheirLabels) {
 
 TEST_F(WheelWindowTest, AWatchedVideoSpinsStopPaysTheSlotAndConfirmClosesBoth) {
     Open();
-    r.ads().videoReady = true;
+    r.AdReady(true);
     const int gold = GoldManager::Instance()->GetGold();
     ASSERT_TRUE(r.driver().Tap(P(T::Discspinning_Page, "Panel/VideoButton")));
-    r.ads().FinishVideo(AdResult::AD_SUCCESS);
+    r.FinishVideo(engine::platform::AdShowOutcome::Reward);
     EXPECT_EQ(Wheel().state.get(), DiscspinningState::Rotating);
     EXPECT_FALSE(r.driver().IsActive(P(T::Discspinning_Page, "Panel/CloseButton")));
     // The back key cannot close it while it turns.
@@ -126,9 +126,9 @@ TEST_F(WheelWindowTest, AWatchedVideoSpinsStopPaysTheSlotAndConfirmClosesBoth) {
 
 TEST_F(WheelWindowTest, AVideoNotWatchedLeavesTheWheelStoppedAndTheWindowOpen) {
     Open();
-    r.ads().videoReady = true;
+    r.AdReady(true);
     ASSERT_TRUE(r.driver().Tap(P(T::Discspinning_Page, "Panel/VideoButton")));
-    r.ads().FinishVideo(AdResult::AD_CANCEL);
+    r.FinishVideo(engine::platform::AdShowOutcome::Skip);
     EXPECT_EQ(Wheel().state.get(), DiscspinningState::Stopped);
     EXPECT_TRUE(r.driver().IsActive(P(T::Discspinning_Page, "Panel/VideoButton")));
     ASSERT_TRUE(r.driver().Tap(P(T::Discspinning_Page, "Panel/CloseButton")));
