@@ -19,6 +19,9 @@ class AdMediationManager : public MonoSingleton<AdMediationManager> {
 public:
     // Starts the networks and the loading of their ads; returns at once.
     void Preload() { recordedCalls.push_back("Preload()"); }
+    // Configures the mediation with the ad configuration known now (the check-in's or the local
+    // one); the check-in calls it once it has answered or failed.
+    void Init() { recordedCalls.push_back("Init()"); }
     // True when a rewarded video (or an interstitial in its place) is ready.
     bool IsCanShow() const { return videoReady; }
     // Shows a ready ad for `places`; `result` may be empty. With none ready nothing happens and
@@ -32,7 +35,7 @@ public:
     // When set, a show ends at once with this result, as if the player had watched or left it.
     std::optional<AdResult> autoFinishResult;
 
-    std::vector<std::string> recordedCalls;  // "Preload()", "ShowVideo(<places>)"
+    std::vector<std::string> recordedCalls;  // "Preload()", "Init()", "ShowVideo(<places>)"
 
 private:
     AdMediationResult m_action;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "backend/sync/NetLinkManager.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/widgets/TipItemController.h"
@@ -41,5 +42,8 @@ void RegisterRewards() {
             [](int32_t items) { return ItemManager::Instance()->TakeOffItem(items); });
         FeatureHooks::SetTaskMarkQuery([] { return AchievementController::Instance()->NeedShowNewIcon(); });
         PlayRoads::Register(PlayType::Task, DailyTaskRoad());
+        auto& sync = NetLinkManager::GetHooks();
+        sync.initAchieveDataFromLocal = [] { AchievementController::Instance()->InitAchieveDataFromLocal(); };
+        sync.newDayTasks = [] { AchievementController::Instance()->InitAchieveDataFromStr("", true); };
     });
 }
