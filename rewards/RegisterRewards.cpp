@@ -12,6 +12,8 @@
 #include "rewards/CashPanelWindow.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
+#include "rewards/LeftTimeView.h"
+#include "rewards/NextLeftTimeController.h"
 #include "rewards/RewardWindow.h"
 
 namespace {
@@ -36,6 +38,10 @@ void RegisterRewards() {
         RegisterFrameworkComponents();
         engine::ComponentRegistry::Register<RewardWindow>("RewardWindow", "BaseUIWindow");
         engine::ComponentRegistry::Register<CashPanelWindow>("CashPanelWindow", "BaseUIWindow");
+        // The countdowns the daily features' windows share.
+        engine::ComponentRegistry::Register<LeftTimeView>("LeftTimeView");
+        engine::ComponentRegistry::Register<NextLeftTimeController>("NextLeftTimeController");
+        engine::ComponentRegistry::Register<TimeButton>("TimeButton");
         TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });
         FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
         FeatureHooks::SetItemSpender(

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Layouts.h"
 #include "framework/debug/Debugger.h"
+#include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/storage/CustomPlayerPrefs.h"
@@ -14,6 +16,8 @@
 #include "framework/ui/SureWindow.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/FeatureHooks.h"
+#include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/types/GameTypeInfo.h"
@@ -49,6 +53,7 @@ void StartWindow::Awake() {
         engine::Log::Error("StartWindow: the layout lacks its _scrollRect, _list or _lockButton3");
     if (auto* lock = _lockButton3.Get()) lock->onClick().AddListener(this, &StartWindow::OnClickLockButton);
     if (auto* gm = _gmButton.Get()) gm->onClick().AddListener(this, &StartWindow::OnClickGmButton);
+    if (auto* sign = _signButton.Get()) sign->onClick().AddListener(this, &StartWindow::OnClickSignButton);
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -84,7 +89,12 @@ HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
 }
 
 void StartWindow::OnEnable() {
+    Messenger<bool>::AddListener<MessageDefines::ShowSignNewIcon>(this, &StartWindow::ChangeSignButton);
     UpdateData();
+}
+
+void StartWindow::OnDisable() {
+    StopListening<MessageDefines::ShowSignNewIcon, bool>(this, &StartWindow::ChangeSignButton);
 }
 
 void StartWindow::UpdateData() {
@@ -119,9 +129,23 @@ void StartWindow::OnClickGmButton() {
     UIManager::Instance()->ShowWindow(UIWindowType::GM_Page);
 }
 
+void StartWindow::OnClickSignButton() {
+    PlayWindowClickSound();
+    if (!FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, true)) return;
+    if (auto* sign = _signButton.Get())
+        FunctionGates::SetRecordFuncClicked(sign->gameObject(), ENUM_FUNCTION_UNLOCK::EM_SIGN);
+    UIManager::Instance()->ShowWindow(UIWindowType::Sign_Page);
+}
+
+void StartWindow::ChangeSignButton(bool isOpen) {
+    if (auto* dot = _signNew.Get())
+        dot->SetActive(isOpen && FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
+}
+
 void StartWindow::OnShow() {
     BaseUIWindow::OnShow();
     if (auto* gm = _gmButton.Get()) gm->gameObject()->SetActive(tarvolen::Debugger::IsLog());
+    ChangeSignButton(FeatureHooks::NeedShowSignBadge());
 
     // The server's order at the first showing of the run.
     if (isFirstShow())

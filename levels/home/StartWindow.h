@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::RectTransform> _list;  // the buttons' parent, with the vertical layout
     engine::Ref<engine::Button> _lockButton3;  // the locked placeholder, kept last
     engine::Ref<engine::Button> _gmButton;
+    engine::Ref<engine::Button> _signButton;
+    engine::Ref<engine::GameObject> _signNew;  // the sign-in red dot
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -43,6 +45,9 @@ public:
     void OnClickGameButton(GameType type);
     void OnClickLockButton();
     void OnClickGmButton();
+    void OnClickSignButton();
+    // The red dot shows when wanted and the sign-in is open to the player.
+    void ChangeSignButton(bool isOpen);
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 
@@ -54,11 +59,14 @@ public:
         v("_list", _list);
         v("_lockButton3", _lockButton3);
         v("_gmButton", _gmButton);
+        v("_signButton", _signButton);
+        v("_signNew", _signNew);
     }
 
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The list's entries in sibling order (None for the placeholder), and back.
