@@ -202,6 +202,7 @@ TEST_F(NetLinkManagerTest, NewerLocalRecordSendsOnlyTheGoldDifference) {
     EXPECT_EQ(newDayTasks, 0);
     EXPECT_EQ(ServerGameData::Instance()->serverTime(), 0) << "no server time in the reply";
     EXPECT_EQ(dayTimers, 0);
+    EXPECT_EQ(adsAt.size(), 1u);
 }
 
 TEST_F(NetLinkManagerTest, AnotherUserIdStartsANewRecordAndMovesTheStoredId) {
@@ -221,6 +222,7 @@ TEST_F(NetLinkManagerTest, AnotherUserIdStartsANewRecordAndMovesTheStoredId) {
     EXPECT_EQ(BodyOf("/v2/checkSign").value("UserID", "?"), "new-id");
     EXPECT_EQ(CommonDataManager::Instance().NetWorkGroupId(), 4) << "a stored group is never overwritten";
     EXPECT_EQ(ServerGameData::Instance()->user().Gold, 0);
+    EXPECT_EQ(adsAt.size(), 1u);
 }
 
 TEST_F(NetLinkManagerTest, GroupIdAsTextIsIgnored) {
