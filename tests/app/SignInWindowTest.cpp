@@ -80,6 +80,22 @@ TEST(SignInWindowGate, BeforeTenLevelsTheButtonShowsTheLockToast) {
     EXPECT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Lock_Page));
 }
 
+TEST(SignInWindowGate, WithoutTheServersStatusTheWindowWaitsAndCloses) {
+    StartupEnv env;
+    engine::PlayerPrefs::SetInt("settlementCount", 10);
+    ASSERT_TRUE(env.LaunchToMain());
+    // The shipped servers never answer: the status stays unknown.
+    ASSERT_EQ(tarvolen::SignInState::Current().receiveNetInfo, -1);
+    auto* start = dynamic_cast<StartWindow*>(UIManager::Instance()->FindWindow(UIWindowType::Home_Page));
+    ASSERT_NE(start, nullptr);
+    env.Tap(start->_signButton->gameObject());
+    UIManager* ui = UIManager::Instance();
+    EXPECT_FALSE(ui->GetWindowIsOpen(UIWindowType::Sign_Page));
+    EXPECT_TRUE(ui->GetWindowIsOpen(UIWindowType::Loadingwait_Page));
+    EXPECT_TRUE(env.RunUntil([&] { return ui->GetWindowIsOpen(UIWindowType::Lock_Page); }, 2000))
+        << "the wait ends with the Net_tip toast";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SignInWindow, ::testing::Values("English", "ChineseSimplified"));
 
 }  // namespace
