@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "ads/AdMediationManager.h"
+#include "ads/AdRewardManager.h"
 #include "ads/WatchADSkipController.h"
+#include "backend/sync/NetLinkManager.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "levels/catalogue/FeatureHooks.h"
 
@@ -12,6 +14,8 @@ void RegisterAds() {
     std::call_once(once, [] {
         // The level-skip button sits on the hit-line page.
         engine::ComponentRegistry::Register<WatchADSkipController>("WatchADSkipController");
+        // The start-up check-in starts the mediation once it knows the ad configuration.
+        NetLinkManager::GetHooks().initAds = [] { AdRewardManager::Instance().Init(); };
         FeatureHooks::SetVideoShower([] {
             auto* ads = AdMediationManager::Instance();
             if (ads->IsCanShow()) ads->ShowVideo(nullptr, "");

@@ -1,8 +1,10 @@
 #include "levels/LevelsComponents.h"
 
+#include <limits>
 #include <mutex>
 
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
+#include "backend/rating/RateAppWindow.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/ui/UIManager.h"
@@ -15,6 +17,7 @@
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleButton.h"
 #include "levels/select/LevelStyleWindow.h"
+#include "levels/settlement/TriggerController.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
 
@@ -35,6 +38,16 @@ void RegisterLevelsComponents() {
         // One class for every mode's page; each page type has its own layout.
         R::Register<SquareBlockPlayWindow>("SquareBlockPlayWindow", "BaseUIWindow");
         R::Register<SettlementWindow>("SettlementWindow", "BaseUIWindow");
+        R::Register<RateAppWindow>("RateAppWindow", "BaseUIWindow");
+        // The rate prompt's press is paced here: the trip to the store pays on return, once.
+        auto& pacing = RateAppWindow::GetPacing();
+        pacing.markGoneToStore = [] { TriggerController::Instance()->goto_RateApp = true; };
+        pacing.countRate = [] {
+            TriggerController* trigger = TriggerController::Instance();
+            if (trigger->GameDay_model.rateApp_time < std::numeric_limits<int32_t>::max())
+                ++trigger->GameDay_model.rateApp_time;
+            trigger->SaveDayModel();
+        };
         // A share that ended well pays on the settlement window, made if it is not yet.
         tarvolen::QuonDeviceCommonInfoFetcher::SetShareSuccessHandler([] {
             if (auto* w = UIManager::Instance()->GetUIWindow<SettlementWindow>(UIWindowType::Settlement_Page))

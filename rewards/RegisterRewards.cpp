@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "backend/sync/NetLinkManager.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/widgets/TipItemController.h"
@@ -12,6 +13,8 @@
 #include "rewards/CashPanelWindow.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
+#include "rewards/LeftTimeView.h"
+#include "rewards/NextLeftTimeController.h"
 #include "rewards/RewardWindow.h"
 
 namespace {
@@ -37,11 +40,18 @@ void RegisterRewards() {
         engine::ComponentRegistry::Register<RewardWindow>("RewardWindow", "BaseUIWindow");
         engine::ComponentRegistry::Register<CashPanelWindow>("CashPanelWindow", "BaseUIWindow");
         engine::ComponentRegistry::Register<AchievementWindow>("AchievementWindow", "BaseUIWindow");
+        // The countdowns the daily features' windows share.
+        engine::ComponentRegistry::Register<LeftTimeView>("LeftTimeView");
+        engine::ComponentRegistry::Register<NextLeftTimeController>("NextLeftTimeController");
+        engine::ComponentRegistry::Register<TimeButton>("TimeButton");
         TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });
         FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
         FeatureHooks::SetItemSpender(
             [](int32_t items) { return ItemManager::Instance()->TakeOffItem(items); });
         FeatureHooks::SetTaskMarkQuery([] { return AchievementController::Instance()->NeedShowNewIcon(); });
         PlayRoads::Register(PlayType::Task, DailyTaskRoad());
+        auto& sync = NetLinkManager::GetHooks();
+        sync.initAchieveDataFromLocal = [] { AchievementController::Instance()->InitAchieveDataFromLocal(); };
+        sync.newDayTasks = [] { AchievementController::Instance()->InitAchieveDataFromStr("", true); };
     });
 }

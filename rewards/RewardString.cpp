@@ -28,20 +28,3 @@ std::string GetRewadString(RewardItemType rType, int32_t rNum, int32_t bei) {
 std::string GetDoubleRewadString(RewardItemType rType, int32_t rNum) {
     return GetRewadString(rType, rNum, 2);
 }
-
-namespace rewards {
-namespace {
-int& Multiple() {
-    static int multiple = 1;
-    return multiple;
-}
-}  // namespace
-
-int RewardMultiple() {
-    return Multiple();
-}
-
-void SetRewardMultiple(int multiple) {
-    Multiple() = multiple < 1 ? 1 : multiple;
-}
-}  // namespace rewards

@@ -18,10 +18,3 @@ RewardInfo GetRewardInfo(const std::string& reward);
 // "hit_" or "gold_" and rNum x bei; empty for None, and (logged) when the product overflows.
 std::string GetRewadString(RewardItemType rType, int32_t rNum, int32_t bei);
 std::string GetDoubleRewadString(RewardItemType rType, int32_t rNum);
-
-namespace rewards {
-// The reward multiple the wheel's labels, the sign-in rewards and the shop's free gold show: a
-// setting, 1 in the shipped game. Payouts never include it.
-int RewardMultiple();
-void SetRewardMultiple(int multiple);  // at least 1
-}  // namespace rewards

@@ -9,6 +9,7 @@
 #include "analytics/EventLogger.h"
 #include "analytics/FacebookLogger.h"
 #include "app/game/DebugSettings.h"
+#include "app/game/LoadingProcessController.h"
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/social/MyFaceBookManager.h"
 #include "backend/sync/HeadIconManager.h"
@@ -196,6 +197,18 @@ void GameController::Awake() {
         };
         hooks.bShowGuidance = [] { return PlayerPrefs::GetInt(GUIDANCE, 1) < 5; };
         hooks.isFirstLogin = [] { return isFirstLogin(); };
+    });
+    // The start-up sync stands below this layer and begins in its first frame.
+    Step("check-in hooks", [] {
+        auto& hooks = NetLinkManager::GetHooks();
+        hooks.loadingOver = [] { return LoadingProcessController::LoadingOver(); };
+        hooks.setFirstLogin = [](bool first) { isFirstLogin() = first; };
+        hooks.groupArrived = [](int32_t group) {
+            if (group == InitGroupId()) return;
+            InitGroupId() = group;
+            EventLogger::Instance().Init(GroupChannel(group));
+        };
+        hooks.startDayTimer = [] { TimeHelper::Instance()->StartCallNextDay(); };
     });
     for (const ManagerStep& s : ManagerSteps()) Step(std::string("ensure ") + s.name, s.ensure);
     Step("GameTypeInfo", [] { GameTypeInfo::Init(); });

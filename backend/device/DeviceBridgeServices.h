@@ -12,7 +12,8 @@ public:
     void Vibrate(int64_t milliseconds, int32_t max) override;
 };
 
-// Puts the facade behind the framework's device services; the game's boot calls it once.
+// The backend's registration, called by the game's boot: puts the facade behind the framework's
+// device services and registers the consent dialog for layouts.
 void RegisterDeviceBridgeServices();
 
 }  // namespace tarvolen

@@ -79,6 +79,15 @@ std::string FeatureHooks::MediaSource() {
     return query ? query() : std::string();
 }
 
+void FeatureHooks::SetSignBadgeQuery(std::function<bool()> query) {
+    Current().signBadge = std::move(query);
+}
+
+bool FeatureHooks::NeedShowSignBadge() {
+    const auto& query = Current().signBadge;
+    return query && query();
+}
+
 void FeatureHooks::Reset() {
     Current() = {};
 }

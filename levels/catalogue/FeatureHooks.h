@@ -1,8 +1,8 @@
 #pragma once
 // What the level flow needs of the meta-game's features, which stand above it: each feature
 // installs its calls from its register function (the rewards the gold wallet and the daily
-// tasks' mark, the ads the rewarded video, the analytics the install's media source). Until then
-// a safe default: nothing is bought, no mark, no video, no media source yet.
+// tasks' mark, the ads the rewarded video, the analytics the install's media source, the sign-in
+// its red dot). Until then a safe default: nothing is bought, no mark, no video, no media source yet.
 //
 //   FeatureHooks::SetGoldSpender([](int32_t gold) { return GoldManager::Instance()->TakeOffGold(gold); });
 //
@@ -21,6 +21,7 @@ public:
         std::function<std::string()> mediaSource;
         std::function<bool()> openMail;
         std::function<int()> mailCount;
+        std::function<bool()> signBadge;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -56,6 +57,9 @@ public:
     // The unread mails the home window's mail button counts. Default: 0.
     static void SetMailCountQuery(std::function<int()> query);
     static int UnreadMailCount();
+    // The home window's sign-in red dot as the sign-in last decided it. Default: none.
+    static void SetSignBadgeQuery(std::function<bool()> query);
+    static bool NeedShowSignBadge();
 
     // Every call back to its default.
     static void Reset();

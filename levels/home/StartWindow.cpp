@@ -58,6 +58,7 @@ void StartWindow::Awake() {
     if (auto* b = _giftButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickGiftButton);
     if (auto* b = _discspinningButton.Get())
         b->onClick().AddListener(this, &StartWindow::OnClickDiscspinningButton);
+    if (auto* sign = _signButton.Get()) sign->onClick().AddListener(this, &StartWindow::OnClickSignButton);
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -94,11 +95,13 @@ HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
 
 void StartWindow::OnEnable() {
     Messenger<>::AddListener<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
+    Messenger<bool>::AddListener<MessageDefines::ShowSignNewIcon>(this, &StartWindow::ChangeSignButton);
     UpdateData();
 }
 
 void StartWindow::OnDisable() {
     StopListening<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
+    StopListening<MessageDefines::ShowSignNewIcon, bool>(this, &StartWindow::ChangeSignButton);
 }
 
 void StartWindow::UpdateData() {
@@ -172,12 +175,26 @@ void StartWindow::CheckFunctionOpen() {
         FunctionGates::CheckFunctionOpenAndFirstOpen(b->gameObject(), ENUM_FUNCTION_UNLOCK::EM_ACHIEVEMENT);
 }
 
+void StartWindow::OnClickSignButton() {
+    PlayWindowClickSound();
+    if (!FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, true)) return;
+    if (auto* sign = _signButton.Get())
+        FunctionGates::SetRecordFuncClicked(sign->gameObject(), ENUM_FUNCTION_UNLOCK::EM_SIGN);
+    UIManager::Instance()->ShowWindow(UIWindowType::Sign_Page);
+}
+
+void StartWindow::ChangeSignButton(bool isOpen) {
+    if (auto* dot = _signNew.Get())
+        dot->SetActive(isOpen && FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
+}
+
 void StartWindow::OnShow() {
     BaseUIWindow::OnShow();
     if (auto* gm = _gmButton.Get()) gm->gameObject()->SetActive(tarvolen::Debugger::IsLog());
     CheckAchievementNew();
     ShowEmailCount(FeatureHooks::UnreadMailCount());
     CheckFunctionOpen();
+    ChangeSignButton(FeatureHooks::NeedShowSignBadge());
 
     // The server's order at the first showing of the run.
     if (isFirstShow())

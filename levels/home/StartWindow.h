@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::Text> _emailNumText;  // the unread mails
     engine::Ref<engine::Button> _giftButton;
     engine::Ref<engine::Button> _discspinningButton;  // the lucky wheel
+    engine::Ref<engine::Button> _signButton;
+    engine::Ref<engine::GameObject> _signNew;  // the sign-in red dot
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -59,6 +61,9 @@ public:
     void ShowEmailCount(int nCount);
     // The lock and highlight marks of the gated buttons.
     void CheckFunctionOpen();
+    void OnClickSignButton();
+    // The red dot shows when wanted and the sign-in is open to the player.
+    void ChangeSignButton(bool isOpen);
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 
@@ -76,6 +81,8 @@ public:
         v("_emailNumText", _emailNumText);
         v("_giftButton", _giftButton);
         v("_discspinningButton", _discspinningButton);
+        v("_signButton", _signButton);
+        v("_signNew", _signNew);
     }
 
 protected:

@@ -13,7 +13,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/resources/ResourceUtils.h"
 #include "rewards/RewardItemsInfo.h"
-#include "rewards/RewardString.h"
+#include "rewards/RewardMultiple.h"
 #include "rewards/wheel/DiscspinningManager.h"
 #include "rewards/wheel/WheelRules.h"
 
@@ -69,7 +69,7 @@ void DiscspinningController::LoadConfig(const DiscspinningProbabilityModel& mode
             continue;
         }
         slot->gameObject()->SetName(std::to_string(i));
-        slot->InitButton(rw::SlotLabel(item->text, rewards::RewardMultiple()),
+        slot->InitButton(rw::SlotLabel(item->text, RewardMultiple::Get()),
                          item->sprite.empty() ? nullptr : ResourceUtils::GetSprite(item->sprite),
                          static_cast<int>(i));
         ratioDict.get()[static_cast<int>(i)] = weight;

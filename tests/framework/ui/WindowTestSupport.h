@@ -3,6 +3,8 @@
 // store, an empty bus and a window manager built by the scene-setup helper on a "Game_Singleton" object.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -48,16 +50,24 @@ inline void ExpectUnmadePreloadsLogged(const UIManager& manager, const testsuppo
         if (!model) continue;
         if (engine::Resources::Exists(model->windowPath)) {
             auto layout = engine::Resources::LoadJson(model->windowPath);
+            // Components of the window's own library, on the root or further down, that this
+            // binary does not register are each logged.
             bool unknown = false;
-            if (layout && layout->contains("components") && (*layout)["components"].is_array())
-                for (const auto& c : (*layout)["components"])
-                    if (c.contains("type") && c["type"].is_string() &&
-                        !engine::ComponentRegistry::Has(c["type"].get<std::string>())) {
-                        unknown = true;
-                        EXPECT_TRUE(
-                            log.Contains(engine::LogLevel::Error,
-                                         "unknown component type '" + c["type"].get<std::string>() + "'"));
-                    }
+            std::function<void(const nlohmann::ordered_json&, bool)> visit =
+                [&](const nlohmann::ordered_json& node, bool root) {
+                    if (node.contains("components") && node["components"].is_array())
+                        for (const auto& c : node["components"])
+                            if (c.contains("type") && c["type"].is_string() &&
+                                !engine::ComponentRegistry::Has(c["type"].get<std::string>())) {
+                                if (root) unknown = true;
+                                EXPECT_TRUE(log.Contains(
+                                    engine::LogLevel::Error,
+                                    "unknown component type '" + c["type"].get<std::string>() + "'"));
+                            }
+                    if (node.contains("children") && node["children"].is_array())
+                        for (const auto& child : node["children"]) visit(child, false);
+                };
+            if (layout) visit(*layout, true);
             if (unknown) {
                 EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                                          "the layout \"" + model->windowPath + "\" of " + ToString(type) +
@@ -77,8 +87,7 @@ class WindowEnv {
 public:
     // The game's own assets unless a root is given.
     explicit WindowEnv(std::string assetsRoot = "") : WindowEnv(Assets(std::move(assetsRoot))) {}
-    explicit WindowEnv(testsupport::UIDriver::Options options)
-        : ui(options), m_shippedAssets(options.assetsRoot.empty()) {
+    explicit WindowEnv(testsupport::UIDriver::Options options) : ui(options) {
         fwtest::ClearBus();
         RegisterFrameworkComponents();
         engine::PlayerPrefs::Bind(store.get());
@@ -103,7 +112,8 @@ public:
                                  Messenger<>::Callback::Bind([heard] { ++*heard; }));
         manager->Load();
         for (int i = 0; i < maxFrames && *heard == 0; ++i) ui.Frame();
-        if (m_shippedAssets) ExpectUnmadePreloadsLogged(*manager, log);
+        // Also on a copy of the shipped assets: their preloads may hold classes this binary lacks.
+        ExpectUnmadePreloadsLogged(*manager, log);
         return *heard;
     }
 
@@ -134,7 +144,6 @@ public:
     UIManager* manager = nullptr;
 
 private:
-    bool m_shippedAssets;
     std::function<std::string()> m_savedLanguage;
 };
 
