@@ -105,7 +105,8 @@ TEST_F(KitUploadTest, AStoredQueueGoesOutAfterARestartByTheTimerInFieldOrder) {
     ASSERT_EQ(body.size(), 1u);
     ASSERT_TRUE(body["data"].is_string()) << "the array goes as a JSON text inside \"data\"";
     std::vector<std::string> keys;
-    for (auto& [k, v] : ordered_json::parse(body["data"].get<std::string>())[0].items()) keys.push_back(k);
+    const auto records = ordered_json::parse(body["data"].get<std::string>());
+    for (const auto& [k, v] : records.at(0).items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"event_name", "app_name",  "app_version", "country_code",
                                               "user_id",    "bundle_id", "idfv",        "idfa",
                                               "android_id", "gaid",      "appsflyer",   "media_source",
