@@ -36,6 +36,7 @@
 #include "framework/resources/AppConfig.h"
 #include "framework/storage/CommonDataManager.h"
 #include "framework/storage/CustomPlayerPrefs.h"
+#include "framework/ui/ConstDefine.h"
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/ScenesManager.h"
 #include "framework/ui/UIManager.h"
@@ -238,6 +239,10 @@ void GameController::MakeDebugViewer() {
     rect->SetAnchors({0, 0.42f}, {1, 1});
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
+    // Its own canvas above the deepest window, so no window ever covers it.
+    auto* layer = go->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(ConstDefine::MAX_UIDEPTH + 1);
     auto* shade = go->AddComponent<engine::Image>();
     shade->SetColor(engine::Color(0, 0, 0, 0.72f));
     shade->SetRaycastTarget(false);
@@ -269,8 +274,6 @@ void GameController::SwitchDebugViewer() {
     engine::GameObject* viewer = m_debugViewer.Get();
     if (!viewer) return;
     viewer->SetActive(!viewer->activeSelf());
-    // Over whatever window opened since.
-    if (viewer->activeSelf()) viewer->transform().SetAsLastSibling();
 }
 
 // ---- initialisation ----

@@ -4,7 +4,9 @@
 #include "app/game/GMHelper.h"
 #include "app/game/ShowDebugInPhone.h"
 #include "engine/platform/AppsFlyerSdk.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GUILayout.h"
+#include "framework/ui/ConstDefine.h"
 #include "levels/home/StartWindow.h"
 #include "tests/app/StartupTestSupport.h"
 
@@ -51,8 +53,10 @@ TEST_F(DebugLogViewerTest, TheDebugButtonShowsTheLogLinesInTheirColours) {
     env.Tap(helper->debugButton->gameObject());
     ASSERT_TRUE(viewer->activeInHierarchy());
     env.Frame();
-    EXPECT_EQ(viewer->transform().GetSiblingIndex(), viewer->parent()->transform().childCount() - 1)
-        << "over every window";
+    auto* layer = viewer->GetComponent<engine::Canvas>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->overrideSorting());
+    EXPECT_GT(layer->sortingOrder(), ConstDefine::MAX_UIDEPTH) << "over every window";
 
     auto shown = lines->area->ShownLabels();
     ASSERT_GE(shown.size(), 2u);
@@ -62,7 +66,8 @@ TEST_F(DebugLogViewerTest, TheDebugButtonShowsTheLogLinesInTheirColours) {
     EXPECT_EQ(shown[1]->text(), "probe: a warning line");
     EXPECT_EQ(shown[1]->color(), ShowDebugInPhone::ColorOf(engine::LogLevel::Warning));
     bool sawStartup = false;
-    for (const auto& line : lines->Lines()) sawStartup |= line.output.find("AppsFlyerTrackerCallbacks Use") == 0;
+    for (const auto& line : lines->Lines())
+        sawStartup |= line.output.find("AppsFlyerTrackerCallbacks Use") == 0;
     EXPECT_TRUE(sawStartup) << "lines from before the viewer was shown are kept";
 
     engine::Log::Info("probe: plain");
