@@ -3,7 +3,10 @@
 #include "analytics/AppsFlyerConversionInfo.h"
 #include "analytics/AppsFlyerManager.h"
 #include "analytics/AppsFlyerPlugin.h"
+#include "analytics/NetworkDemo.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/AppsFlyerSdk.h"
+#include "engine/ui/Text.h"
 #include "framework/events/Messenger.h"
 #include "framework/storage/CommonDataManager.h"
 #include "tests/analytics/KitTest.h"
@@ -129,6 +132,59 @@ TEST_F(AttributionTest, TheAttributionTextReachesTheLogOnlyWithTheDebugLogOn) {
     fwtest::DebugLogOn on;
     Deliver(data);
     EXPECT_TRUE(log.Contains("Did Received Apps Flyer Data: " + data));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's user and token live here only: the component has none built in.
+constexpr const char* kDemoUser = "demo-user-1001";
+constexpr const char* kDemoToken = "demo-facebook-token";
+
+class NetworkDemoTest : public kittest::KitFixture {
+protected:
+    NetworkDemoTest() {
+        auto* go = engine::GameObject::Create("Demo");
+        demo = go->AddComponent<NetworkDemo>();
+        demo->Output = go->AddComponent<engine::Text>();
+        demo->UserId = kDemoUser;
+        demo->FacebookToken = kDemoToken;
+    }
+    std::string Shown() const { return demo->Output->text(); }
+    bool Answered() {
+        return TickUntil([] { return tarvolen::Network::NetworkManager::Instance().InFlightCount() == 0; });
+    }
+    NetworkDemo* demo = nullptr;
+};
+
+TEST_F(NetworkDemoTest, EachHandlerShowsTheReplyOrTheAuthFailure) {
+    EXPECT_TRUE(NetworkDemo().UserId.empty());
+    EXPECT_TRUE(NetworkDemo().FacebookToken.empty());
+
+    server.SetDefaultReply(testsupport::ScriptedReply::Json(R"({"code":1,"msg":"ok"})"));
+    demo->PostAppflyer();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Shown(), R"({"code":1,"msg":"ok"})");
+    const auto sent = kittest::ordered_json::parse(server.Last().body);
+    EXPECT_EQ(sent["appsflyer_info"], (kittest::ordered_json{{"af_status", "Organic"}}));
+    EXPECT_NE(server.Last().path.find(kDemoUser), std::string::npos);
+
+    demo->Output->SetText("");
+    server.SetDefaultReply(testsupport::ScriptedReply::Status(609));
+    demo->BindSNS();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Shown(), "Invalid auth token");
+    EXPECT_NE(server.Last().body.find(kDemoToken), std::string::npos);
+
+    demo->Output->SetText("");
+    server.SetDefaultReply(testsupport::ScriptedReply::Status(500));
+    demo->UploadDiamond();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Shown(), "") << "other failures show nothing";
+    EXPECT_NE(server.Last().body.find("\"diamond_count_change\":10"), std::string::npos)
+        << server.Last().body;
+    EXPECT_NE(server.Last().body.find("\"reason\":\"test\""), std::string::npos);
 }
 
 }  // namespace

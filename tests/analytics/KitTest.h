@@ -1,7 +1,6 @@
 #pragma once
 // Fixture of the kit and attribution tests: a headless engine that a test can restart on the
-// same preference store, a loopback server of its own that can go away and come back on the
-// same port, an assets folder whose kit and network configurations point at that server, and
+// same preference store, a loopback server that can go away and come back on the same port, an assets folder whose kit and network configurations point at that server, and
 // the game server's request layer pointed at it too.
 #include <gtest/gtest.h>
 
@@ -46,10 +45,18 @@ using nlohmann::ordered_json;
 inline constexpr const char* kAdRoute = "/kit/ad_event";
 inline constexpr const char* kCustomRoute = "/vda/v2/userAction";
 
+// One server for the whole run (a stopped one waits out its keep-alive connections); a test
+// that stops it gets it back on the same port in the next test.
+inline testsupport::TestHttpServer& SharedServer() {
+    static auto* server = new testsupport::TestHttpServer();  // lives until the process ends
+    return *server;
+}
+
 class KitFixture : public ::testing::Test {
 protected:
     KitFixture() {
-        port = server.Start();
+        port = server.Start(server.Port() > 0 ? server.Port() : 0);
+        server.Reset();
         WriteAssets(server.BaseUrl());
         engine::Paths::SetDataDir(dataDir.Path());
         engine::Resources::SetRoot(assets.Path());
@@ -159,7 +166,7 @@ protected:
         return QuonRillBeamNetwork::QuonRillBeamNetworkManager::Instance().PendingCount() == 0;
     }
 
-    testsupport::TestHttpServer server;
+    testsupport::TestHttpServer& server = SharedServer();
     int port = 0;
     testsupport::TempDir assets;
     testsupport::TempDir prefsDir;
