@@ -115,10 +115,19 @@ void QuonRillBeamNetworkManager::SendWaiting(const std::string& server) {
         engine::net::HttpClient& transport = Transport();
         transport.SetTimeouts({static_cast<double>(QuonRillBeamConst::RequestTimeout),
                                static_cast<double>(QuonRillBeamConst::ConnectionTimeout)});
-        transport.Send(it->second.request,
-                       [tag](const engine::net::HttpRequest&, engine::net::HttpResult result) {
-                           Instance().Complete(tag, std::move(result));
-                       });
+        m_inSend = true;
+        transport.Send(it->second.request, [tag](const engine::net::HttpRequest&,
+                                                 engine::net::HttpResult result) {
+            QuonRillBeamNetworkManager& self = Instance();
+            // A transport that answers inside its own Send still reaches the caller on a later frame.
+            if (self.m_inSend)
+                engine::MainThreadDispatcher::Instance().Post([tag, result = std::move(result)]() mutable {
+                    Instance().Complete(tag, std::move(result));
+                });
+            else
+                self.Complete(tag, std::move(result));
+        });
+        m_inSend = false;
     }
 }
 

@@ -79,6 +79,7 @@ private:
     std::map<std::string, std::deque<std::string>> m_waiting;  // per server, tags in send order
     std::map<std::string, int> m_onTheWire;
     uint64_t m_serial = 0;
+    bool m_inSend = false;
 };
 
 }  // namespace QuonRillBeamNetwork

@@ -325,3 +325,33 @@ TEST(JsonHelperTest, AnEmptyListIsAnEmptyArrayBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transport that answers inside its own Send, which the real one never does.
+class EagerTransport : public engine::net::HttpClient {
+public:
+    void Send(engine::net::HttpRequest request, engine::net::HttpCompletion onDone) override {
+        engine::net::HttpResult result;
+        result.state = engine::net::RequestState::Finished;
+        result.response = engine::net::HttpResponse{200, "OK", "{}"};
+        onDone(request, std::move(result));
+    }
+    void Abort(const std::string&) override {}
+    void SetTimeouts(engine::net::HttpTimeouts) override {}
+    engine::net::HttpTimeouts Timeouts() const override { return {}; }
+};
+
+TEST_F(KitUploadTest, ACompletionNeverComesInsideTheSendingCall) {
+    QuonRillBeamNetworkManager::SetTransport(std::make_shared<EagerTransport>());
+    int answered = 0;
+    QuonRillBeamNetworkManager::Instance().Post(
+        "https://kit.invalid/x", "{}", [&](const std::string&) { ++answered; }, nullptr);
+    EXPECT_EQ(answered, 0);
+    eng->Tick(1.0 / 60);
+    EXPECT_EQ(answered, 1);
+    EXPECT_TRUE(NothingPending());
+    QuonRillBeamNetworkManager::SetTransport(nullptr);
+}
+
+}  // namespace
