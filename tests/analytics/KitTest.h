@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the kit and attribution tests: a headless engine that a test can restart on the
-// same preference store, a loopback server that can go away and come back on the same port, an assets folder whose kit and network configurations point at that server, and
-// the game server's request layer pointed at it too.
+// same preference store, a loopback server that can go away and come back on the same port, an
+// assets folder whose kit and network configurations point at that server, and the game
+// server's request layer pointed at it too.
 #include <gtest/gtest.h>
 
 #include <chrono>
