@@ -59,7 +59,11 @@ void QuonRillBeamNetworkManager::SetTransport(std::shared_ptr<engine::net::HttpC
     InstalledTransport() = std::move(client);
 }
 
-QuonRillBeamNetworkManager::QuonRillBeamNetworkManager() = default;
+QuonRillBeamNetworkManager::QuonRillBeamNetworkManager() {
+    // The client's limits are process-wide: the kit's are the game server's too (30 s, 10 s).
+    Transport().SetTimeouts({static_cast<double>(QuonRillBeamConst::RequestTimeout),
+                             static_cast<double>(QuonRillBeamConst::ConnectionTimeout)});
+}
 
 engine::net::HttpClient& QuonRillBeamNetworkManager::Transport() const {
     if (auto& client = InstalledTransport()) return *client;
@@ -113,8 +117,6 @@ void QuonRillBeamNetworkManager::SendWaiting(const std::string& server) {
         it->second.sent = true;
         ++onTheWire;
         engine::net::HttpClient& transport = Transport();
-        transport.SetTimeouts({static_cast<double>(QuonRillBeamConst::RequestTimeout),
-                               static_cast<double>(QuonRillBeamConst::ConnectionTimeout)});
         m_inSend = true;
         transport.Send(it->second.request, [tag](const engine::net::HttpRequest&,
                                                  engine::net::HttpResult result) {
