@@ -1,19 +1,24 @@
 #pragma once
-// Starts the attribution SDK and hands its conversion data, once it arrives, to a callback.
-// The desktop stand-in never receives any: no attribution service is reached.
-#include <functional>
+// Starts the attribution SDK with its receiver: a persistent object "AppsFlyerTrackerCallbacks"
+// whose component hands the conversion data to AppsFlyerManager and then to the given callback.
+#include <optional>
 #include <string>
+
+#include "analytics/AppsFlyerTrackerCallbacks.h"
+#include "engine/core/Object.h"
 
 class AppsFlyerPlugin {
 public:
-    using ConversionCallback = std::function<void(const std::string& data)>;
+    static constexpr const char* CALLBACK_OBJECT = "AppsFlyerTrackerCallbacks";
 
-    void Init(const std::string& AppsFlyerId, const std::string& appid, ConversionCallback onConversion);
+    // Needs a running engine. The developer key is not logged.
+    void Init(const std::string& AppsFlyerId, const std::string& appid,
+              AppsFlyerTrackerCallbacks::ReceiveConversionData callback);
     bool Started() const { return m_started; }
-    // What the SDK would call on arrival of the conversion data.
-    void DeliverConversionData(const std::string& data);
+    // The receiver made by Init; null before it, or once its object is gone.
+    AppsFlyerTrackerCallbacks* Callbacks() const { return m_callbacks.Get(); }
 
 private:
     bool m_started = false;
-    ConversionCallback m_onConversion;
+    engine::Ref<AppsFlyerTrackerCallbacks> m_callbacks;
 };

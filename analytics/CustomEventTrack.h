@@ -1,7 +1,7 @@
 #pragma once
-// The in-house kit's custom-event track as the event logger reaches it. The kit's own track
-// (persisted queue, batched upload) plugs in here; until it does, the recording track keeps the
-// events for the tests and the cheat panel.
+// The in-house kit's custom-event track as the event logger and the ad reports reach it. The
+// default forwards to the kit's own track (QuonRillBeamCustomEventTrack) when it exists and is
+// configured, and drops the event otherwise; tests set a recording track instead.
 #include <memory>
 #include <string>
 
@@ -14,9 +14,15 @@ public:
     virtual void TrackCustomEvent(const std::string& eventName, const std::string& action,
                                   const std::string& value) = 0;
 
-    // The track in use; a RecordingCustomEventTrack until one is set (null restores a fresh one).
+    // The track in use; a KitCustomEventTrack until one is set (null restores a fresh one).
     static CustomEventTrack& Instance();
     static void SetInstance(std::shared_ptr<CustomEventTrack> track);
+};
+
+class KitCustomEventTrack : public CustomEventTrack {
+public:
+    void TrackCustomEvent(const std::string& eventName, const std::string& action,
+                          const std::string& value) override;
 };
 
 // Records "TrackCustomEvent:<name>" with "action" and "value".

@@ -4,6 +4,7 @@
 #include "app/game/GameController.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AdNetworkStandIn.h"
+#include "engine/platform/AppsFlyerSdk.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -21,6 +22,12 @@ void Unbind(engine::Ref<engine::Button>& button) {
 
 }  // namespace
 
+const char* const GMHelper::ORGANIC_CONVERSION =
+    R"({"af_status":"Organic","media_source":"Organic","is_first_launch":true})";
+const char* const GMHelper::CAMPAIGN_CONVERSION =
+    R"({"af_status":"Non-organic","af_channel":"cheat_panel","media_source":"cheat_panel",)"
+    R"("campaign":"cheat_panel","is_first_launch":false})";
+
 void GMHelper::OnEnable() {
     // A release build never cheats, even with the panel somehow on screen.
     if (!DebugSettings::Enabled()) {
@@ -36,12 +43,13 @@ void GMHelper::OnEnable() {
     Bind(clearLocalDataButton, this, &GMHelper::OnClickClearLocalData);
     Bind(adReadyButton, this, &GMHelper::OnClickAdReady);
     Bind(adResultButton, this, &GMHelper::OnClickAdResult);
+    Bind(attributionButton, this, &GMHelper::OnClickAttribution);
     ShowAdState();
 }
 
 void GMHelper::OnDisable() {
     for (auto* b : {&addItemButton, &addGold500Button, &addGold99MButton, &addGold99BButton, &clearAllButton,
-                    &debugButton, &clearLocalDataButton, &adReadyButton, &adResultButton})
+                    &debugButton, &clearLocalDataButton, &adReadyButton, &adResultButton, &attributionButton})
         Unbind(*b);
 }
 
@@ -105,4 +113,17 @@ void GMHelper::ShowAdState() {
                                                              : "Ad ends: never";
         t->SetText(state);
     }
+}
+
+void GMHelper::OnClickAttribution() {
+    auto* sdk =
+        dynamic_cast<engine::platform::DesktopAppsFlyerSdk*>(&engine::platform::AppsFlyerSdk::Instance());
+    const bool organic = m_attributionDelivered % 2 == 0;
+    if (!sdk || !sdk->Deliver(std::string(organic ? ORGANIC_CONVERSION : CAMPAIGN_CONVERSION))) {
+        engine::Log::Warning("GMHelper: the attribution SDK is not started; nothing is delivered");
+        return;
+    }
+    ++m_attributionDelivered;
+    if (auto* t = attributionText.Get())
+        t->SetText(organic ? "Attribution: organic" : "Attribution: campaign");
 }

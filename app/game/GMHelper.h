@@ -2,7 +2,8 @@
 // The cheat panel's buttons: hint items and gold through the ordinary wallet operations, both
 // wallets cleared, the on-screen read-out toggled, the saved data wiped; and, for trying the
 // ad paths by hand, the ad networks' stand-ins made ready or not and set to reward, to close early
-// or to never end.
+// or to never end; and the attribution stand-in made to deliver an organic or a campaign install's
+// conversion data.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,9 +24,11 @@ public:
     engine::Ref<engine::Button> clearLocalDataButton;
     engine::Ref<engine::Button> adReadyButton;
     engine::Ref<engine::Button> adResultButton;
+    engine::Ref<engine::Button> attributionButton;
     // The labels of the two ad buttons, showing the stand-in's state.
     engine::Ref<engine::Text> adReadyText;
     engine::Ref<engine::Text> adResultText;
+    engine::Ref<engine::Text> attributionText;
 
     void AddItem_3();
     void AddGold_500();
@@ -36,6 +39,11 @@ public:
     void OnClickClearLocalData();
     void OnClickAdReady();
     void OnClickAdResult();
+    // Delivers the next of the two conversions (organic, then a campaign, in turn).
+    void OnClickAttribution();
+
+    static const char* const ORGANIC_CONVERSION;
+    static const char* const CAMPAIGN_CONVERSION;
 
     template <class V>
     void Fields(V& v) {
@@ -48,8 +56,10 @@ public:
         v("clearLocalDataButton", clearLocalDataButton);
         v("adReadyButton", adReadyButton);
         v("adResultButton", adResultButton);
+        v("attributionButton", attributionButton);
         v("adReadyText", adReadyText);
         v("adResultText", adResultText);
+        v("attributionText", attributionText);
     }
 
 protected:
@@ -58,4 +68,6 @@ protected:
 
 private:
     void ShowAdState();
+
+    int m_attributionDelivered = 0;
 };

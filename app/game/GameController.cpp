@@ -10,6 +10,7 @@
 #include "analytics/FacebookLogger.h"
 #include "app/game/DebugSettings.h"
 #include "app/game/LoadingProcessController.h"
+#include "app/game/ShowDebugInPhone.h"
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/social/MyFaceBookManager.h"
 #include "backend/sync/HeadIconManager.h"
@@ -24,6 +25,8 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GUILayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/debug/Debugger.h"
@@ -34,6 +37,7 @@
 #include "framework/resources/AppConfig.h"
 #include "framework/storage/CommonDataManager.h"
 #include "framework/storage/CustomPlayerPrefs.h"
+#include "framework/ui/ConstDefine.h"
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/ScenesManager.h"
 #include "framework/ui/UIManager.h"
@@ -242,23 +246,47 @@ void GameController::OnDestroy() {
 void GameController::MakeDebugViewer() {
     UIManager* ui = UIManager::Instance();
     engine::GameObject* canvas = ui->canvas ? ui->canvas->gameObject() : nullptr;
+    // The upper part of the screen, over the windows, letting every touch through.
     engine::GameObject* go = engine::GameObject::Create("DebugViewer", canvas);
     auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
-    rect->SetSizeDelta({220, 80});
-    rect->SetAnchoredPosition({20, -20});
-    auto* text = go->AddComponent<engine::Text>();
+    rect->SetAnchors({0, 0.42f}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    // Its own canvas above the deepest window, so no window ever covers it.
+    auto* layer = go->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(ConstDefine::MAX_UIDEPTH + 1);
+    auto* shade = go->AddComponent<engine::Image>();
+    shade->SetColor(engine::Color(0, 0, 0, 0.72f));
+    shade->SetRaycastTarget(false);
+
+    engine::GameObject* fpsGo = engine::GameObject::Create("Fps", go);
+    auto* fpsRect = fpsGo->AddComponent<engine::RectTransform>();
+    fpsRect->SetAnchors({0, 1}, {0, 1});
+    fpsRect->SetPivot({0, 1});
+    fpsRect->SetSizeDelta({220, 64});
+    fpsRect->SetAnchoredPosition({24, -16});
+    auto* text = fpsGo->AddComponent<engine::Text>();
     text->SetFontSize(48);
     text->SetColor(engine::Color(1, 0.2f, 0.2f, 1));
     text->SetRaycastTarget(false);
-    go->AddComponent<tarvolen::FpsDebug>()->fps = text;
+    fpsGo->AddComponent<tarvolen::FpsDebug>()->fps = text;
+
+    engine::GameObject* linesGo = engine::GameObject::Create("Lines", go);
+    auto* linesRect = linesGo->AddComponent<engine::RectTransform>();
+    linesRect->SetAnchors({0, 0}, {1, 1});
+    linesRect->SetOffsetMin({24, 16});
+    linesRect->SetOffsetMax({-24, -88});
+    auto* viewer = go->AddComponent<ShowDebugInPhone>();
+    viewer->area = linesGo->AddComponent<engine::GUILayoutArea>();
     go->SetActive(false);
     m_debugViewer = go;
 }
 
 void GameController::SwitchDebugViewer() {
-    if (engine::GameObject* viewer = m_debugViewer.Get()) viewer->SetActive(!viewer->activeSelf());
+    engine::GameObject* viewer = m_debugViewer.Get();
+    if (!viewer) return;
+    viewer->SetActive(!viewer->activeSelf());
 }
 
 // ---- initialisation ----
@@ -277,9 +305,10 @@ engine::Task GameController::Init() {
     Step("init 1: attribution", [this] {
         appsflyerPlugin() = std::make_shared<AppsFlyerPlugin>();
         engine::Ref<GameController> self(this);
-        appsflyerPlugin()->Init(AppConfig::AppsFlyer(), AppConfig::AppId(), [self](const std::string& data) {
-            if (self) self->ConversionData(data);
-        });
+        appsflyerPlugin()->Init(AppConfig::AppsFlyer(), AppConfig::AppId(),
+                                [self](const std::optional<std::string>& data) {
+                                    if (self) self->ConversionData(data);
+                                });
     });
     Step("init 1: crash reporter",
          [] { engine::platform::DeviceSettings::Instance().crashHandlerOn = true; });
@@ -331,7 +360,7 @@ void GameController::GameDataGet() {
     checkInitReporter();
 }
 
-void GameController::ConversionData(const std::string& /*data*/) {
+void GameController::ConversionData(const std::optional<std::string>& /*data*/) {
     engine::Log::Info("AppsFlyer  GameController:ConversionData  ");
     appsFlyerSuccess = true;
     checkInitReporter();

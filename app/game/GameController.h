@@ -9,6 +9,7 @@
 // SDK start that throws is logged and the next step runs, so loading always reaches its end.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,7 @@ public:
     void StartPlay();
     void StartPlayCallBack();
     void GameDataGet();
-    void ConversionData(const std::string& data);
+    void ConversionData(const std::optional<std::string>& data);
     void checkInitReporter();
     void strartFetch();
     void RegisterLocalNotifaction(bool bPause);
@@ -77,8 +78,8 @@ public:
     void SetRecordFuncClicked(engine::GameObject* trans, ENUM_FUNCTION_UNLOCK enumType);
     void CheckFunctionOpenAndFirstOpen(engine::GameObject* trans, ENUM_FUNCTION_UNLOCK enumType);
 
-    // The on-screen frame-rate read-out the cheat panel toggles; made at creation only while the
-    // debug log is on. Null without it.
+    // The on-screen debug viewer the cheat panel toggles: the frame rate and the log lines
+    // (ShowDebugInPhone); made at creation only while the debug log is on. Null without it.
     engine::GameObject* DebugViewer() const { return m_debugViewer.Get(); }
     void SwitchDebugViewer();
 

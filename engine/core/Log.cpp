@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,6 +14,15 @@ std::mutex& SinkMutex() {
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
+}
+struct Listeners {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> list;
+    int nextId = 0;
+};
+Listeners& AllListeners() {
+    static Listeners listeners;
+    return listeners;
 }
 }  // namespace
 
@@ -38,13 +49,31 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    std::lock_guard lock(SinkMutex());
     std::string text(message);
-    if (auto& sink = CurrentSink()) {
-        sink(level, text);
-        return;
+    {
+        std::lock_guard lock(SinkMutex());
+        if (auto& sink = CurrentSink())
+            sink(level, text);
+        else
+            std::fprintf(stderr, "[%s] %s\n", ToString(level), text.c_str());
     }
-    std::fprintf(stderr, "[%s] %s\n", ToString(level), text.c_str());
+    Listeners& listeners = AllListeners();
+    std::lock_guard lock(listeners.mutex);
+    for (auto& entry : listeners.list) entry.second(level, text);
+}
+
+int Log::AddListener(Sink listener) {
+    Listeners& listeners = AllListeners();
+    std::lock_guard lock(listeners.mutex);
+    const int id = ++listeners.nextId;
+    listeners.list.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::RemoveListener(int id) {
+    Listeners& listeners = AllListeners();
+    std::lock_guard lock(listeners.mutex);
+    std::erase_if(listeners.list, [id](const auto& entry) { return entry.first == id; });
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -19,6 +19,11 @@ public:
 
     // Replaces the sink (thread safe); returns the previous one. An empty sink restores stderr.
     static Sink SetSink(Sink sink);
+
+    // Observers of every line besides the sink (an on-screen log, say); they run on the thread
+    // that logs, after the sink, and must not log themselves. Returns the id to remove it by.
+    static int AddListener(Sink listener);
+    static void RemoveListener(int id);
 };
 
 const char* ToString(LogLevel level);

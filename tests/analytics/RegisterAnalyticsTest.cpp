@@ -14,7 +14,7 @@ namespace {
 class RegisterAnalyticsTest : public antest::AnalyticsFixture {
 protected:
     RegisterAnalyticsTest() { RegisterAnalytics(); }
-    ~RegisterAnalyticsTest() override { AppsFlyerManager::Instance().SetMediaSource(""); }
+    ~RegisterAnalyticsTest() override { AppsFlyerManager::Instance().conversionInfo.MediaSource = ""; }
 };
 
 TEST_F(RegisterAnalyticsTest, TheLowerLayersEventsGoThroughTheEventLoggerWithItsNormalising) {
@@ -29,7 +29,7 @@ TEST_F(RegisterAnalyticsTest, TheLowerLayersEventsGoThroughTheEventLoggerWithIts
 
 TEST_F(RegisterAnalyticsTest, TheRatePacingReadsTheAttributionsMediaSource) {
     EXPECT_EQ(FeatureHooks::MediaSource(), "");
-    AppsFlyerManager::Instance().SetMediaSource("Organic");
+    AppsFlyerManager::Instance().conversionInfo.MediaSource = "Organic";
     EXPECT_EQ(FeatureHooks::MediaSource(), "Organic");
 }
 

@@ -145,6 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('_'));
     });
 
+// Developer mode: the cheat panel from home, its attribution and debug-log buttons, closed again.
+TEST(SessionScriptCheck, TheCheatPanelAndTheDebugLogPlayInDeveloperMode) {
+    testsupport::TempDir dir;
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/app/sessions/debug_log.txt";
+    const HeadlessRun run = RunHeadless({"--debug", "--script", script, "--frames", "30"}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::string open = OpenWindowsLine(run.out);
+    EXPECT_NE(open.find("Home_Page"), std::string::npos) << open;
+    EXPECT_EQ(open.find("GM_Page"), std::string::npos) << "the panel was closed: " << open;
+    EXPECT_NE(run.err.find("Did Received Apps Flyer Data"), std::string::npos)
+        << "the attribution was delivered";
+    EXPECT_THAT(UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+    EXPECT_EQ(run.err.find("script: line"), std::string::npos) << run.err;
+}
+
 // Without a settlement the check must fail: a script that stays on the home window.
 TEST(SessionScriptCheck, AStayAtHomeEndsWithoutTheSettlement) {
     testsupport::TempDir dir;
