@@ -90,7 +90,9 @@ TEST(LevelTextTest, TheFastReadersAgreeWithSplitAndToInt) {
             const bool read = ReadInts(text, ',', fast);
             const auto expected = slow(text);
             EXPECT_EQ(read, expected.has_value()) << '"' << text << '"';
-            if (read && expected) EXPECT_EQ(fast, *expected) << '"' << text << '"';
+            if (read && expected) {
+                EXPECT_EQ(fast, *expected) << '"' << text << '"';
+            }
         }
     std::string_view parts[2];
     EXPECT_EQ(SplitFew("1,2,3", ',', parts, 2), 3u);
