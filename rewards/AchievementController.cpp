@@ -55,7 +55,8 @@ std::optional<std::vector<TaskModel>> AchievementController::ReadTasks() {
     const std::string text = engine::PlayerPrefs::GetString(TASK_DATA, "");
     auto tasks = Parse(text);
     if (!tasks)
-        engine::Log::Warning("AchievementController: \"" + text + "\" under TaskData is no task list");
+        engine::Log::Warning("AchievementController: " + engine::Log::Quote(text) +
+                             " under TaskData is no task list");
     return tasks;
 }
 
