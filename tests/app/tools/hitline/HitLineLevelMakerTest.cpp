@@ -147,7 +147,9 @@ TEST_F(HitLineLevelMakerTool, ReplacesOnlyItsOutputWithABomAndRefusesPaths) {
 // A file that does not read whole replaces nothing: a bad value in a finished file's second
 // level, a malformed row, a file that ends inside a level. The error names the file and line.
 TEST_F(HitLineLevelMakerTool, AnInputThatDoesNotReadWholeWritesNothing) {
-    const std::string finished = "\xEF\xBB\xBF3,3,4,1\n0,0,0\n0,30,0\n0,0,0\n3,3,4,2\n0,0,0\n0,30,0\n0,0,0\n";
+    const std::string finished =
+        "\xEF\xBB\xBF"
+        "3,3,4,1\n0,0,0\n0,30,0\n0,0,0\n3,3,4,2\n0,0,0\n0,30,0\n0,0,0\n";
     const struct {
         const char* what;
         std::string text;
