@@ -1,1 +1,1 @@
-game_bench(fill_solver_bench fill_solver_bench.cpp DEPS mode_fill_rules)
+game_bench(fill_solver_bench fill_solver_bench.cpp DEPS mode_fill_rules engine_core)

@@ -56,8 +56,24 @@ std::optional<std::vector<TaskModel>> AchievementController::ReadTasks() {
     if (!engine::PlayerPrefs::HasKey(TASK_DATA)) return std::nullopt;
     const std::string text = engine::PlayerPrefs::GetString(TASK_DATA, "");
     auto tasks = Parse(text);
-    if (!tasks)
-        engine::Log::Warning("AchievementController: \"" + text + "\" under TaskData is no task list");
+    if (!tasks) {
+        engine::Log::Warning("AchievementController: " + engine::Log::Quote(text) +
+                             " under TaskData is no task list");
+        return tasks;
+    }
+    // A damaged list keeps only tasks a day can hold: a puzzle mode's number, a state of 0 to 2,
+    // and no more than the day's count.
+    const size_t read = tasks->size();
+    std::erase_if(*tasks, [](const TaskModel& t) {
+        return t.GameType < 1 || t.GameType > 9 || t.State < 0 || t.State > 2;
+    });
+    if (tasks->size() > static_cast<size_t>(TaskCount)) tasks->resize(static_cast<size_t>(TaskCount));
+    if (tasks->size() != read)
+        engine::Log::Warning("AchievementController: the task list under TaskData holds " +
+                             std::to_string(read) + " tasks, " + std::to_string(read - tasks->size()) +
+                             " of them out of range or past the day's " + std::to_string(TaskCount) +
+                             "; they are dropped");
+    if (tasks->empty()) return std::nullopt;
     return tasks;
 }
 

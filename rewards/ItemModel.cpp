@@ -11,5 +11,9 @@ std::optional<ItemModel> ItemModel::FromJson(const std::string& text, std::strin
     if (!doc) return std::nullopt;
     ItemModel m;
     if (!tarvolen::json_read::ReadInt(*doc, "item", m.item, error)) return std::nullopt;
+    if (m.item < 0) {
+        error = "a count of " + std::to_string(m.item) + " is below 0";
+        return std::nullopt;
+    }
     return m;
 }

@@ -53,11 +53,12 @@ int main(int argc, char** argv) {
         player.Frames(1);
         std::this_thread::sleep_until(next);
     }
-    if (!game::ReachedHome())
-        engine::Log::Error("headless: start-up did not reach the home window within 30 s");
+    // A run that never reached home did not run the game: it fails, and its script, written for
+    // home, is not played. The frames and the screenshot still show where it stopped.
+    bool ok = game::ReachedHome();
+    if (!ok) engine::Log::Error("headless: start-up did not reach the home window within 30 s");
 
-    bool ok = true;
-    if (!o.script.empty()) {
+    if (ok && !o.script.empty()) {
         std::ifstream in(o.script);
         if (!in) {
             std::fprintf(stderr, "script %s cannot be read\n", o.script.c_str());
@@ -71,8 +72,9 @@ int main(int argc, char** argv) {
     }
     player.Frames(o.frames);
     if (!o.screenshot.empty()) {
-        ok = shot(o.screenshot) && ok;
-        if (ok) std::printf("headless: screenshot written to %s\n", o.screenshot.c_str());
+        const bool shotTaken = shot(o.screenshot);
+        if (shotTaken) std::printf("headless: screenshot written to %s\n", o.screenshot.c_str());
+        ok = shotTaken && ok;
     }
     // Quitting keeps what was saved in memory: the store is written before the process ends.
     engine::PlayerPrefs::Save();

@@ -23,19 +23,42 @@ void ServerGameData::SetData(const Game_Data& value) {
 User_Data ServerGameData::user() const {
     const std::string text = CommonDataManager::Instance().UserData();
     if (text.empty()) return m_user;
+    if (m_hasRead && text == m_readText) return m_read.value_or(m_user);
+    m_hasRead = true;
+    m_readText = text;
     auto json = ParseJson(text);
     if (!json || !json->is_object()) {
         // Leave the stored text alone: the next write replaces it, and nothing is lost meanwhile.
         engine::Log::Error(
             "ServerGameData: the stored player record is not readable; the record in memory is used");
+        m_read.reset();
         return m_user;
     }
-    return User_Data::FromJson(*json);
+    User_Data read = User_Data::FromJson(*json);
+    std::string dropped;
+    if (read.Gold < 0) {
+        dropped += " Gold " + std::to_string(read.Gold);
+        read.Gold = 0;
+    }
+    if (read.group < 0 || read.group > 4) {
+        dropped += " group " + std::to_string(read.group);
+        read.group = 0;
+    }
+    if (!dropped.empty())
+        engine::Log::Warning("ServerGameData: the stored player record holds values out of range (" +
+                             dropped.substr(1) + "); read as 0");
+    m_read = read;
+    return read;
 }
 
 void ServerGameData::SetUser(const User_Data& value) {
-    CommonDataManager::Instance().SetUserData(JsonText(value.ToJson()));
+    std::string text = JsonText(value.ToJson());
+    CommonDataManager::Instance().SetUserData(text);
     m_user = value;
+    // What was written is what the next read gives: no parse for it.
+    m_readText = std::move(text);
+    m_read = value;
+    m_hasRead = true;
 }
 
 namespace {

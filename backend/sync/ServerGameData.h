@@ -2,9 +2,12 @@
 // What the game server decides about the player and the game: the game
 // parameters, the player's record, the public daily record and the last
 // server time. The parameters and the record are also kept in the common data
-// as JSON; the record is read back from there on every access.
+// as JSON; the record is read back from there, parsed again only when the stored
+// text changed.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "backend/sync/UserPublicData.h"
 #include "backend/sync/User_Data.h"
@@ -23,8 +26,10 @@ public:
     // Writes the JSON under "gameData", then keeps the value.
     void SetData(const Game_Data& value);
 
-    // A fresh copy parsed from "userData" when it holds a text, else the record in
-    // memory. Change a copy and write it back with SetUser, in one step.
+    // A copy of the record stored under "userData" when it holds a text, else the
+    // record in memory. Change a copy and write it back with SetUser, in one step.
+    // Gold below 0 reads as 0 and a group outside 0 to 4 as 0, with one log line per
+    // stored text, as is a text that is no record.
     User_Data user() const;
     // Writes the JSON under "userData", then keeps the value.
     void SetUser(const User_Data& value);
@@ -49,6 +54,10 @@ private:
     Game_Data m_data;
     User_Data m_user;
     int64_t m_serverTime = 0;
+    // The stored text last read and what it gave (nullopt: no record).
+    mutable std::string m_readText;
+    mutable std::optional<User_Data> m_read;
+    mutable bool m_hasRead = false;
 };
 
 }  // namespace tarvolen

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -74,6 +75,45 @@ void Log::RemoveListener(int id) {
     Listeners& listeners = AllListeners();
     std::lock_guard lock(listeners.mutex);
     std::erase_if(listeners.list, [id](const auto& entry) { return entry.first == id; });
+}
+
+std::string Log::Quote(std::string_view text, size_t max) {
+    size_t keep = std::min(text.size(), max);
+    // Back to the start of a character: continuation bytes are 10xxxxxx.
+    if (keep < text.size())
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    std::string out = "\"";
+    for (char c : text.substr(0, keep)) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                if (b < 0x20 || b == 0x7F) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", b);
+                    out += hex;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += "\"";
+    if (keep < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -17,6 +17,13 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
+    // Outside text (a stored value, a server reply) as a log line may hold it: in double quotes,
+    // control bytes, quotes and backslashes escaped (so it can never end the line or forge
+    // another), and cut after `max` bytes with the size it had. A cut never splits a UTF-8
+    // character.
+    static std::string Quote(std::string_view text, size_t max = kQuotedBytes);
+    static constexpr size_t kQuotedBytes = 200;
+
     // Replaces the sink (thread safe); returns the previous one. An empty sink restores stderr.
     static Sink SetSink(Sink sink);
 

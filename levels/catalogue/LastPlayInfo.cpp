@@ -33,8 +33,9 @@ std::optional<LastPlayInfo> LastPlayInfo::Load(const std::string& reader) {
     std::string error;
     auto info = FromJson(text, error);
     if (!info && !error.empty())
-        engine::Log::Warning(reader + ": the stored \"" + CommonDataManager::KEY_LASTPLAYINFO + "\" (" +
-                             text + ") is not a record (" + error + "); read as no level played");
+        engine::Log::Warning(reader + ": the stored \"" + CommonDataManager::KEY_LASTPLAYINFO + "\" " +
+                             engine::Log::Quote(text) + " is not a record (" + error +
+                             "); read as no level played");
     return info;
 }
 

@@ -232,6 +232,9 @@ void LevelStyleManager::RunLoadTherad() {
         // The dispatcher's hand-off makes every write of the parses visible here.
         [self, worker] {
             if (worker->stop || !self) return;
+            // The level counts are known now: progress on levels a style does not have goes.
+            for (const auto& [style, manager] : self->levelIndexManagerDict)
+                if (manager) manager->DropFinishedOutOfRange();
             Messenger<>::Broadcast<MessageDefines::OnLoadAllLevelData>();
         });
 }

@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kReader = "LastPlayWindow";
 
 void Refuse(const LastPlayInfo& record, const std::string& why) {
-    engine::Log::Warning(std::string(kReader) + ": the stored \"lastPlayInfo\" " + record.ToJson() + " " +
-                         why + "; no level is offered");
+    engine::Log::Warning(std::string(kReader) + ": the stored \"lastPlayInfo\" " +
+                         engine::Log::Quote(record.ToJson()) + " " + why + "; no level is offered");
 }
 
 }  // namespace

@@ -40,6 +40,26 @@ void BaseLevelIndexManager::LoadFinishedModel() {
     finishedModel = LevelFinishedModel{};
 }
 
+void BaseLevelIndexManager::DropFinishedOutOfRange() {
+    const FinishedDict& all = finishedModel.finishedDict;
+    FinishedDict kept;
+    std::string dropped;
+    int count = 0;
+    for (const auto& [level, value] : all) {
+        if (level >= 1 && (totalLevel <= 0 || level <= totalLevel)) {
+            kept.Set(level, value);
+            continue;
+        }
+        if (++count <= 5) dropped += (dropped.empty() ? "" : ", ") + std::to_string(level);
+    }
+    if (count == 0) return;
+    engine::Log::Warning("Level style " + std::to_string(static_cast<int>(style)) +
+                         ": the progress record \"" + finishedFile + "\" holds " + std::to_string(count) +
+                         " levels the style does not have (" + dropped + (count > 5 ? ", ..." : "") +
+                         "); they are dropped");
+    finishedModel.finishedDict = std::move(kept);
+}
+
 void BaseLevelIndexManager::SaveFinishedModel() {
     PlayerPrefs::SetString(finishedFile, finishedModel.ToJson());
     PlayerPrefs::Save();

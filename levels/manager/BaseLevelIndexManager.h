@@ -41,6 +41,11 @@ public:
     // Stores 1 or 0 under finishedFile + "_open" and flushes the store (nothing reads it).
     virtual void SetOpenInfo(bool IsOpen);
 
+    // Drops the record's entries for levels below 1 or above totalLevel (once the file is parsed;
+    // a style whose file gave no levels keeps its record whole), with one log line: a damaged
+    // record must not count as levels solved. The catalogue calls it when every file is parsed.
+    void DropFinishedOutOfRange();
+
 protected:
     LevelFinishedModel finishedModel;
 

@@ -18,8 +18,9 @@ void TriggerController::Awake() {
         GameDay_model = *stored;
     } else {
         if (!text.empty())
-            engine::Log::Warning(std::string("TriggerController: the stored \"") + ADMODEL + "\" (" + text +
-                                 ") is not a day record (" + error + "); a fresh one is stored");
+            engine::Log::Warning(std::string("TriggerController: the stored \"") + ADMODEL + "\" " +
+                                 engine::Log::Quote(text) + " is not a day record (" + error +
+                                 "); a fresh one is stored");
         GameDay_model = GameDayModel{};
         SaveDayModel();
     }

@@ -23,6 +23,17 @@ void UnlockGameTypeController::Awake() {
     std::string error;
     if (auto stored = UnlockGameTypeInfo::FromJson(text, error)) {
         unlockInfo = *stored;
+        // Only puzzle modes can be unlocked: other numbers in a damaged record are dropped.
+        auto notAMode = [](GameType t) { return static_cast<int>(t) < 1 || static_cast<int>(t) > 9; };
+        const size_t count = unlockInfo.unlockTypes.size() + unlockInfo.showUnlockTypes.size();
+        std::erase_if(unlockInfo.unlockTypes, notAMode);
+        std::erase_if(unlockInfo.showUnlockTypes, notAMode);
+        const size_t dropped = count - unlockInfo.unlockTypes.size() - unlockInfo.showUnlockTypes.size();
+        if (dropped > 0)
+            engine::Log::Warning(std::string("UnlockGameTypeController: the stored \"") +
+                                 CommonDataManager::KEY_UNLOCKGAMEINFO + "\" names " +
+                                 std::to_string(dropped) +
+                                 " game types that are no puzzle mode; they are dropped");
         return;
     }
     // Kept aside, so the next store does not destroy what the player bought unseen.

@@ -34,7 +34,8 @@ std::string ReadFile(const std::string& path) {
 
 // game_headless in `dir` with `args`, its own data folder and the loopback assets; its output kept
 // apart.
-HeadlessRun RunHeadless(const std::vector<std::string>& args, const std::string& dir) {
+HeadlessRun RunHeadless(const std::vector<std::string>& args, const std::string& dir,
+                        const std::string& assets = GAME_LOOPBACK_ASSETS) {
     const std::string outPath = dir + "/stdout.txt", errPath = dir + "/stderr.txt";
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -43,7 +44,7 @@ HeadlessRun RunHeadless(const std::vector<std::string>& args, const std::string&
             v.rfind("GAME_DEBUG=", 0) != 0)
             env.push_back(v);
     }
-    env.push_back(std::string("GAME_ASSETS=") + GAME_LOOPBACK_ASSETS);
+    env.push_back("GAME_ASSETS=" + assets);
     env.push_back("GAME_DATA_DIR=" + dir + "/data");
     std::vector<char*> envp, argv;
     for (auto& v : env) envp.push_back(v.data());
@@ -171,6 +172,19 @@ TEST(SessionScriptCheck, AStayAtHomeEndsWithoutTheSettlement) {
     EXPECT_NE(open.find("Home_Page"), std::string::npos) << run.out;
     EXPECT_EQ(open.find("Settlement_Page"), std::string::npos) << open;
     EXPECT_THAT(UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+}
+
+// A start-up that never reaches home (here: no assets at all) is a failed run, after the
+// runner's 30 s of waiting; the script written for home is not played.
+TEST(SessionScriptCheck, AStartUpThatNeverReachesHomeFails) {
+    testsupport::TempDir dir;
+    const std::string script = dir.Path() + "/stay.txt";
+    std::ofstream(script) << "wait 0.5\n";
+    const HeadlessRun run =
+        RunHeadless({"--script", script, "--frames", "1"}, dir.Path(), dir.Path() + "/none");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(OpenWindowsLine(run.out), "none") << run.out;
+    EXPECT_NE(run.err.find("start-up did not reach the home window"), std::string::npos) << run.err;
 }
 
 TEST(SessionScriptCheck, OnlyTheLinesOfLayoutsNotMadeYetAreExpected) {

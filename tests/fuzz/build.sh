@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-fuzz/ (installing clang and its runtime first when they are missing), then
-# prints how to run them. Not part of CI.
+# prints how to run them. CI builds the same harnesses with GCC and a replay driver instead
+# (tests/fuzz/CMakeLists.txt); it does not fuzz.
 #   tests/fuzz/build.sh && build-fuzz/tests/fuzz/layout_fuzz -dict=tests/fuzz/layout.dict \
 #       -max_total_time=300 /tmp/layout-corpus tests/fuzz/corpus/layout
 set -euo pipefail
@@ -22,7 +23,10 @@ if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq "${need[@]}"
 fi
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
+# clang 14 cannot emit the function check's prologue data for a coroutine's split parts once
+# sanitizer coverage is on ("Cannot represent a difference across sections"): that one check
+# stays off.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
 gen=()
 if command -v ninja >/dev/null 2>&1; then gen=(-G Ninja); fi
 cmake -S "$root" -B "$dir" "${gen[@]}" \
@@ -31,5 +35,6 @@ cmake -S "$root" -B "$dir" "${gen[@]}" \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -DGAME_BUILD_FUZZ=ON >/dev/null
-cmake --build "$dir" -j "$jobs" --target layout_fuzz
-echo "built $dir/tests/fuzz/layout_fuzz"
+harnesses=(layout_fuzz line_levels_fuzz stored_records_fuzz reward_string_fuzz)
+cmake --build "$dir" -j "$jobs" --target "${harnesses[@]}"
+for h in "${harnesses[@]}"; do echo "built $dir/tests/fuzz/$h"; done

@@ -1,6 +1,6 @@
 // libFuzzer harness: the fuzzer's bytes as a layout asset, built under a canvas, laid out
 // and drawn for a few frames. Whatever a layout says, loading and drawing it must not
-// crash, hang or touch memory it does not own. Built by tests/fuzz/build.sh, not by CI.
+// crash, hang or touch memory it does not own.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,8 +29,8 @@ engine::render::Painter& SharedPainter() {
         engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
         // The game's own sprites and atlases, so sprite names in a layout can resolve.
         engine::Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/assets");
-        engine::RegisterBuiltinUIComponents();
-        engine::RegisterAnimLayoutComponents();
+        engine::RegisterUiComponents();
+        engine::RegisterAnimComponents();
         return engine::render::Painter::CreateOffscreen(kWidth, kHeight);
     }();
     return *painter;

@@ -162,6 +162,25 @@ TEST_F(DailyTaskTest, AnUnreadableListCountsAsNoListAndIsDrawnAgain) {
     EXPECT_TRUE(icons.empty());
 }
 
+// A damaged list keeps only the tasks a day can hold, with one line for the rest.
+TEST_F(DailyTaskTest, TasksOutOfRangeOrPastTheDaysCountAreDropped) {
+    AllNineTypes();
+    Store("1-1-1-0,99-1-1-0,2-101-1-7,0-1-1-0,3-201-2-2");
+    log.Clear();
+    auto read = AchievementController::ReadTasks();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (std::vector<TaskModel>{{1, 1, 1, 0}, {3, 201, 2, 2}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds 5 tasks, 3 of them out of range"));
+
+    std::string many;
+    for (int i = 0; i < 1000; ++i) many += std::string(i ? "," : "") + "4-301-1-0";
+    Store(many);
+    read = AchievementController::ReadTasks();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 5u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds 1000 tasks, 995 of them"));
+}
+
 TEST_F(DailyTaskTest, ANewListIsDrawnOnlyWhenNoneIsStoredOrANewDayIsSaid) {
     AllNineTypes();
     Store("1-1-1-1");

@@ -11,6 +11,15 @@ namespace tools {
 
 namespace fs = std::filesystem;
 
+int LineOf(std::string_view text, std::string_view piece) {
+    const auto begin = text.data(), at = piece.data();
+    if (at < begin || at > begin + text.size()) return 0;
+    int line = 1;
+    for (const char* c = begin; c != at; ++c)
+        if (*c == '\n' || (*c == '\r' && (c + 1 == at || c[1] != '\n'))) ++line;
+    return line;
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

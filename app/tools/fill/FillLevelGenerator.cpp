@@ -99,7 +99,7 @@ std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Ra
         level.point = grid.path.front();
         if (!grid.holes.empty()) level.blank = grid.holes;
         if (!seen.emplace(size.width, size.height, level.point, grid.holes).second) continue;
-        auto solved = fill::Solve(level, kGeneratorTries);
+        auto solved = fill::SolveExhaustive(level, kGeneratorTries);
         if (solved.outcome != fill::SolveResult::Outcome::Solved) continue;
         level.answer = std::move(solved.answer);
         levels.push_back(std::move(level));

@@ -4,7 +4,6 @@
 
 #include "app/tools/common/CommandLine.h"
 #include "app/tools/common/ToolFiles.h"
-#include "engine/resources/Resources.h"
 #include "modes/common/LevelText.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 
@@ -13,6 +12,7 @@ namespace fs = std::filesystem;
 void OneLineLevelGenerate::LoadLevelText(std::string_view text) {
     model_list.clear();
     m_allRead = true;
+    m_readError.clear();
     int level = 0;
     for (auto line : modes::text::SplitLines(text)) {
         ++level;
@@ -20,8 +20,9 @@ void OneLineLevelGenerate::LoadLevelText(std::string_view text) {
         auto read = fill::ReadLevelLine(line, level, false, error);
         if (!read) {
             m_err << "错误行数：" << level << "\n";
-            m_err << "  (" << error << ")\n";
             m_allRead = false;
+            m_readError = "line " + std::to_string(tools::LineOf(text, line)) + " (level " +
+                          std::to_string(level) + "): " + error;
             return;
         }
         for (int i = 0; i < read->missingHoles; ++i) m_err << "数据错误！第" << level << "行\n";
@@ -83,32 +84,35 @@ bool OneLineLevelGenerate::WriteAnswerFile(const fs::path& dataFolder, const std
 }
 
 int RunFillLevelSolver(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    std::string input, name, data;
+    std::string input, name, data = ".";
     tools::CommandLine command(
         "fill_solve",
         "Finds an answer for every level of a file of fill level lines and writes the levels with "
         "their answers to <data>/LevelGenerator/LineGame_Answer/Answer/<name>.txt.");
     command.Add("input", input, "the file of fill level lines").Required().ExistingFile();
     command.Add("name", name, "the output's base name (no folders)").Required();
-    command.Add("--data", data, "the data folder (default: the assets folder)");
+    command.Add("--data", data, "the data folder (default: the current folder)");
     if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     if (!OneLineLevelGenerate::IsBaseName(name)) {
         err << command.Name() << ": \"" << name << "\" is not a base name: give the output's name without "
             << "folders\n";
-        return 2;
+        return tools::kExitUsage;
     }
     const auto text = tools::ReadFile(input);
     if (!text) {
         err << command.Name() << ": " << input << " cannot be read\n";
-        return 2;
+        return tools::kExitUsage;
     }
     OneLineLevelGenerate tool(out, err);
     out << "Start !!!\n";
     tool.LoadLevelText(*text);
+    // A file that does not read is left alone, and so is the answer file: it may be the input.
+    if (!tool.AllRead()) {
+        err << command.Name() << ": " << input << ": " << tool.ReadError() << "; nothing is written\n";
+        return tools::kExitFailed;
+    }
     const std::string answers = tool.Generate();
-    if (!tool.WriteAnswerFile(data.empty() ? fs::path(engine::Resources::Root()) : fs::path(data), name,
-                              answers))
-        return 2;
+    if (!tool.WriteAnswerFile(data, name, answers)) return tools::kExitUsage;
     out << "Over!!\n";
-    return tool.AllRead() && tool.AllSolved() ? 0 : 1;
+    return tool.AllSolved() ? tools::kExitDone : tools::kExitFailed;
 }

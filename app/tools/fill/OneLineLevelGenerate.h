@@ -34,6 +34,8 @@ public:
     // Whether every line was read and every level got an answer by the last runs.
     bool AllRead() const { return m_allRead; }
     bool AllSolved() const { return m_allSolved; }
+    // Where and why the last read stopped: "line N (level L): why"; empty when all was read.
+    const std::string& ReadError() const { return m_readError; }
 
     // A base name for the output: not empty, no "/" or "\", no "..", so it stays in the folder.
     static bool IsBaseName(std::string_view name);
@@ -47,9 +49,11 @@ private:
     std::ostream& m_err;
     bool m_allRead = true;
     bool m_allSolved = true;
+    std::string m_readError;
 };
 
-// The command line: INPUT NAME [--data DIR]. Returns the exit status: 0 when every level was
-// read and answered, 1 when the file was written without some answer or level, 2 when nothing
-// was written.
+// The command line: INPUT NAME [--data DIR] (default: the current folder). Returns the exit
+// status: 0 when every level was read and answered; 1 when a line does not read (the file and
+// line are named and nothing is written) or the file was written without some answer; 2 for a
+// command line, input or data folder it cannot use (nothing is written).
 int RunFillLevelSolver(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

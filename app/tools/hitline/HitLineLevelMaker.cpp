@@ -16,15 +16,23 @@ MakerInput LoadLevelData(std::string_view text) {
     MakerInput input;
     std::optional<HitLineLevelModel> open;
     int counter = 0, rowsLeft = 0;
-    auto fault = [&] { input.errors.push_back("数据错误：" + std::to_string(counter) + "关"); };
+    auto fault = [&](std::string_view line, const std::string& why) {
+        input.errors.push_back("数据错误：" + std::to_string(counter) + "关");
+        input.where = "line " + std::to_string(tools::LineOf(text, line)) + " (level " +
+                      std::to_string(counter) + "): " + why;
+    };
+    std::string_view last;
     for (std::string_view line : modes::text::SplitLines(text)) {
+        last = line;
         std::string error;
         if (!open) {
             ++counter;
             auto header = hitline::ReadRow(line, 2, false, error);
             if (!header || (*header)[0] < 1 || (*header)[1] < 1 || (*header)[0] > hitline::kMaxSide ||
                 (*header)[1] > hitline::kMaxSide) {
-                fault();
+                fault(line, header ? "the header gives no grid of 1 to " + std::to_string(hitline::kMaxSide) +
+                                         " cells a side"
+                                   : error);
                 return input;
             }
             open.emplace();
@@ -36,7 +44,7 @@ MakerInput LoadLevelData(std::string_view text) {
         }
         auto row = hitline::ReadRow(line, open->width, false, error);
         if (!row) {
-            fault();
+            fault(line, error);
             return input;
         }
         open->blocks.insert(open->blocks.end(), row->begin(), row->end());
@@ -45,6 +53,10 @@ MakerInput LoadLevelData(std::string_view text) {
             open.reset();
         }
     }
+    // The file ends inside a level: its rows are missing, so the level is not whole.
+    if (open)
+        fault(last.substr(last.size()),
+              "the file ends " + std::to_string(rowsLeft) + " rows short of the level");
     return input;
 }
 
@@ -117,11 +129,10 @@ HitLineLevelModel MakeLevel(const HitLineLevelModel& drawn) {
     for (int i : outside) isOutside[static_cast<size_t>(i)] = 1;
     for (size_t i = 0; i < made.blocks.size(); ++i) {
         int& code = made.blocks[i];
-        if (code == 0) {
-            if (!isOutside[i]) code = hitline::kBox;
-        } else if (code != hitline::kBox) {
-            code = 1;
-        }
+        if (code != 0)
+            code = 1;  // a box of a finished file too: only enclosed empty cells become boxes
+        else if (!isOutside[i])
+            code = hitline::kBox;
     }
     for (const auto& [i, b] : bits) made.blocks[static_cast<size_t>(i)] = b;
     return made;
@@ -136,11 +147,12 @@ std::string MakeLevelText(const std::map<int, HitLineLevelModel>& levels) {
 int RunLevelMaker(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     tools::CommandLine command(
         "hitline_make", "Turns drawn hit-line grids (0 outside, anything else the shape) into a level file.");
-    std::string name, from = ".", resources = GAME_SOURCE_DIR "/assets";
+    std::string name, from = ".", resources = ".";
     command.Add("name", name, "the input's base name: reads FROM/NAME.txt, writes the level file NAME.txt")
         .Required();
     command.Add("--from", from, "the folder of the drawn grids (default: the current folder)");
-    command.Add("--resources", resources, "the resources folder (default: the project's assets)");
+    command.Add("--resources", resources,
+                "the resources folder the level file goes under (default: the current folder)");
     if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     int status = 0;
     auto input = ReadNamedInput(command.Name(), name, from, err, status);
@@ -148,14 +160,20 @@ int RunLevelMaker(int argc, const char* const* argv, std::ostream& out, std::ost
     out << "Start!\n";
     auto read = LoadLevelData(input->text);
     for (const auto& e : read.errors) err << e << "\n";
+    // A file that does not read whole is no level file to write: the one there stays.
+    if (!read.errors.empty()) {
+        err << command.Name() << ": " << (std::filesystem::path(from) / (input->base + ".txt")).string()
+            << ": " << read.where << "; nothing is written\n";
+        return tools::kExitFailed;
+    }
     const auto folder = tools::PackFolder(resources, "HitLine");
     std::string error;
     if (!tools::WritePack(folder, input->base, tools::kUtf8Bom + MakeLevelText(read.levels), error)) {
         err << command.Name() << ": " << error << "\n";
-        return 1;
+        return tools::kExitFailed;
     }
     out << tools::PackFile(folder, input->base).string() << ": " << read.levels.size() << " levels\nOver!\n";
-    return 0;
+    return tools::kExitDone;
 }
 
 }  // namespace hitlinetools

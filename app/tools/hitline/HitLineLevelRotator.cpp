@@ -86,24 +86,35 @@ RotateResult RotateLevelText(std::string_view input, TextRotate rotate, uint32_t
     for (size_t at = 0; at < lines.size();) {
         ++number;
         std::string error;
+        const std::string_view headerLine = lines[at];
         auto header = hitline::ReadRow(lines[at++], 3, false, error);
+        auto where = [&](std::string_view line) {
+            return "line " + std::to_string(tools::LineOf(input, line)) + " (level " +
+                   std::to_string(number) + "): ";
+        };
         if (!header || (*header)[0] < 1 || (*header)[1] < 1 || (*header)[0] > hitline::kMaxSide ||
             (*header)[1] > hitline::kMaxSide) {
-            result.errors.push_back("level " + std::to_string(number) + ": the header " +
+            result.errors.push_back(where(headerLine) + "the header " +
                                     (header ? std::string("gives no grid size") : error) +
                                     "; nothing is written");
             return result;
         }
         const int W = (*header)[0], H = (*header)[1], S = (*header)[2];
-        if (at + static_cast<size_t>(H) > lines.size()) break;  // not complete: left out
+        // A file that ends inside a level was cut off: it is no level set to write.
+        if (at + static_cast<size_t>(H) > lines.size()) {
+            result.errors.push_back(where(headerLine) + "the file ends " +
+                                    std::to_string(at + static_cast<size_t>(H) - lines.size()) +
+                                    " rows short of the level; nothing is written");
+            return result;
+        }
         Grid grid;
         bool shortRow = false;
         for (int r = 0; r < H; ++r) {
+            const std::string_view rowLine = lines[at];
             auto row = hitline::ReadRow(lines[at++], W, true, error);
             if (!row) {
                 if (error.find("whole number") != std::string::npos) {
-                    result.errors.push_back("level " + std::to_string(number) + ": " + error +
-                                            "; nothing is written");
+                    result.errors.push_back(where(rowLine) + error + "; nothing is written");
                     return result;
                 }
                 shortRow = true;
@@ -113,6 +124,7 @@ RotateResult RotateLevelText(std::string_view input, TextRotate rotate, uint32_t
         }
         if (shortRow) {
             result.errors.push_back("数据错误:第" + std::to_string(number) + "关！");
+            ++result.leftOut;
             continue;
         }
         const Grid turned = Transform(grid, rotate);
@@ -156,24 +168,30 @@ int RunLevelRotator(int argc, const char* const* argv, std::ostream& out, std::o
     const auto rotate = TextRotateFromName(rotateName);
     if (!rotate) {
         err << command.Name() << ": --rotate " << rotateName << " is not a transform\n";
-        return 2;
+        return tools::kExitUsage;
     }
     int status = 0;
     auto input = ReadNamedInput(command.Name(), name, from, err, status);
     if (!input) return status;
     out << "Start!\n";
     auto result = RotateLevelText(input->text, *rotate, seed);
-    for (const auto& e : result.errors) err << e << "\n";
-    if (!result.text) return 1;
+    const std::string source = (std::filesystem::path(from) / (input->base + ".txt")).string();
+    for (const auto& e : result.errors) err << (result.text ? "" : source + ": ") << e << "\n";
+    if (!result.text) return tools::kExitFailed;
     const auto output = std::filesystem::path(data) / "LevelGenerator" / "HitLine_Rotate" / "Answer" /
                         (input->base + "_" + TextRotateName(*rotate) + ".txt");
     std::string error;
     if (!tools::ReplaceFile(output, tools::kUtf8Bom + *result.text, error)) {
         err << command.Name() << ": " << error << "\n";
-        return 1;
+        return tools::kExitFailed;
     }
     out << output.string() << ": " << result.levels << " levels\nOver!\n";
-    return 0;
+    // Levels left out are written around, but the run did not do all it was asked.
+    if (result.leftOut > 0) {
+        err << command.Name() << ": " << source << ": " << result.leftOut << " levels left out\n";
+        return tools::kExitFailed;
+    }
+    return tools::kExitDone;
 }
 
 }  // namespace hitlinetools

@@ -95,6 +95,24 @@ TEST_F(ServerGameDataTest, UnreadableStoredRecordKeepsTheTextAndUsesMemory) {
     }
 }
 
+// A stored record with values out of range reads them as 0 and says so once, however often
+// it is read; a record that is no record is logged once too.
+TEST_F(ServerGameDataTest, OutOfRangeValuesReadAsZeroAndEachStoredTextIsLoggedOnce) {
+    testsupport::LogCapture log;
+    engine::PlayerPrefs::SetString("/userData", R"({"UserID":"x","Gold":-100,"group":99})");
+    for (int i = 0; i < 3; ++i) {
+        const User_Data read = sgd.user();
+        EXPECT_EQ(read.UserID, "x");
+        EXPECT_EQ(read.Gold, 0);
+        EXPECT_EQ(read.group, 0);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "out of range (Gold -100 group 99); read as 0"));
+    engine::PlayerPrefs::SetString("/userData", "{broken");
+    for (int i = 0; i < 3; ++i) sgd.user();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the stored player record is not readable"));
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST_F(ServerGameDataTest, GameParametersAreStoredButNotReadBack) {
     EXPECT_EQ(sgd.data(), Game_Data{});
     Game_Data d;

@@ -76,4 +76,20 @@ TEST(LastPlayInfo, LoadReadsABrokenStoredTextAsNoneAndSaysSo) {
     EXPECT_EQ(info->level, 4);
 }
 
+// A stored value reaches the log quoted: its control bytes escaped, so it cannot forge a log
+// line, and a huge one cut short. The task list and the day record quote theirs the same way.
+TEST(LastPlayInfo, AStoredValueIsQuotedInTheLogNeverCopiedRaw) {
+    fwtest::EngineFixture env;
+    testsupport::LogCapture log;
+    for (const std::string& stored :
+         {std::string("{\"type\":1,\x1b[2J\r\n[error] forged"), "{\"x\":\"" + std::string(5'000'000, 'a')}) {
+        CommonDataManager::Instance().SetLastPlayInfo(stored);
+        EXPECT_FALSE(LastPlayInfo::Load("HomeWindow"));
+        ASSERT_TRUE(log.Contains(engine::LogLevel::Warning, "HomeWindow: the stored \"lastPlayInfo\""));
+        const std::string line = log.Lines().back().text;
+        EXPECT_EQ(line.find_first_of("\r\n\x1b"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 1000u);
+    }
+}
+
 }  // namespace

@@ -69,6 +69,20 @@ TEST_F(LevelManagerBase, AStoredRecordThatIsNoRecordIsKeptAsideNotOverwrittenUns
     EXPECT_EQ(PlayerPrefs::GetString("Test_Line_1_corrupt"), broken);
 }
 
+// A record naming levels the style does not have (below 1, past its last) would count them as
+// solved and lock the grid's first levels: they are dropped with one line, the rest kept.
+TEST_F(LevelManagerBase, ProgressOnLevelsTheStyleDoesNotHaveIsDropped) {
+    PlayerPrefs::SetString("Test_Line_1", R"({"m_keys":[-5,0,2147483647,99999,1],"m_values":[0,0,0,0,7]})");
+    auto* m = Load();
+    ASSERT_NE(m, nullptr);
+    ASSERT_GE(m->GetTotalLevelNum(), 1);
+    EXPECT_EQ(m->GetFinishedDict().Count(), 1);
+    EXPECT_EQ(m->GetFinishedDict().TryGetValue(1), 7);
+    EXPECT_TRUE(c.env.log.Contains(LogLevel::Warning,
+                                   "the progress record \"Test_Line_1\" holds 4 levels the "
+                                   "style does not have (-5, 0, 2147483647, 99999)"));
+}
+
 TEST_F(LevelManagerBase, SetOpenInfoWritesTheOpenMarkAsAnInteger) {
     auto* m = Load();
     ASSERT_NE(m, nullptr);

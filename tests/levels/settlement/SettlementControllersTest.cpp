@@ -227,4 +227,13 @@ TEST_F(Settlement, AStoredUnlockRecordThatIsNoRecordIsKeptAside) {
               R"({"unlockTypes":"8"})");
 }
 
+TEST_F(Settlement, StoredUnlockTypesThatAreNoPuzzleModeAreDropped) {
+    CommonDataManager::Instance().SetUnlockGameInfo(
+        R"({"unlockTypes":[0,8,99,-1],"showUnlockTypes":[7,99]})");
+    auto* u = UnlockGameTypeController::Instance();
+    EXPECT_EQ(u->unlockInfo.unlockTypes, std::vector<GameType>{GameType::EscapeGame});
+    EXPECT_EQ(u->unlockInfo.showUnlockTypes, std::vector<GameType>{static_cast<GameType>(7)});
+    EXPECT_TRUE(c.env.log.Contains(LogLevel::Warning, "names 4 game types that are no puzzle mode"));
+}
+
 }  // namespace

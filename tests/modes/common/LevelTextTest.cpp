@@ -68,6 +68,40 @@ TEST(LevelTextTest, AWholeNumberHasAnOptionalMinusDigitsAndBlanksAroundItAndFits
     for (const Case& c : cases) EXPECT_EQ(ToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
+// The fast list readers agree with Split and ToInt: every list of the number table above, alone
+// and joined with good numbers, reads as the slow way reads it.
+TEST(LevelTextTest, TheFastReadersAgreeWithSplitAndToInt) {
+    const char* pieces[] = {"12",         " \t-3\r",     "0",           "007", "2147483647", "-2147483648",
+                            "2147483648", "-2147483649", "99999999999", "+1",  "-",          "",
+                            "  ",         "1a",          "1 2",         "1.0", "--1"};
+    auto slow = [](std::string_view text) -> std::optional<std::vector<int>> {
+        std::vector<int> out;
+        for (std::string_view part : Split(text, ','))
+            if (const auto v = ToInt(part))
+                out.push_back(*v);
+            else
+                return std::nullopt;
+        return out;
+    };
+    for (const char* piece : pieces)
+        for (const std::string& text : {std::string(piece), "4," + std::string(piece),
+                                        std::string(piece) + ",5", "1,2," + std::string(piece) + ",3"}) {
+            std::vector<int> fast;
+            const bool read = ReadInts(text, ',', fast);
+            const auto expected = slow(text);
+            EXPECT_EQ(read, expected.has_value()) << '"' << text << '"';
+            if (read && expected) {
+                EXPECT_EQ(fast, *expected) << '"' << text << '"';
+            }
+        }
+    std::string_view parts[2];
+    EXPECT_EQ(SplitFew("1,2,3", ',', parts, 2), 3u);
+    EXPECT_EQ(parts[0], "1");
+    EXPECT_EQ(parts[1], "2");
+    EXPECT_EQ(SplitFew("", ',', parts, 2), 1u);
+    EXPECT_EQ(parts[0], "");
+}
+
 TEST(LevelTextTest, AQuotedPieceIsTrimmedAndCutAfterFortyCharacters) {
     EXPECT_EQ(Quote(" 3x \r"), "\"3x\"");
     const std::string forty(40, 'a');

@@ -90,16 +90,15 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
 
     const size_t answerAt = static_cast<size_t>(holes) + 2;
     if (readAnswer && answerAt < fields.size() && !Trim(fields[answerAt]).empty()) {
-        const auto parts = Split(fields[answerAt], ',');
         std::vector<int> answer;
-        answer.reserve(parts.size());
-        for (std::string_view part : parts) {
-            auto cell = ToInt(part);
-            if (!cell) {
-                error = "the answer cell " + Quote(part) + " is not a whole number";
-                return std::nullopt;
-            }
-            answer.push_back(*cell);
+        answer.reserve(static_cast<size_t>(cells));
+        if (!modes::text::ReadInts(fields[answerAt], ',', answer)) {
+            for (std::string_view part : Split(fields[answerAt], ','))
+                if (!ToInt(part)) {
+                    error = "the answer cell " + Quote(part) + " is not a whole number";
+                    break;
+                }
+            return std::nullopt;
         }
         m.answer = std::move(answer);
     }

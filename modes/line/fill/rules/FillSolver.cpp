@@ -46,7 +46,7 @@ SolveResult Finish(SolveResult::Outcome outcome, std::vector<int> path, int64_t 
 // so every failed step is one test; the fifth direction, tried after a cell's last child came
 // back, reaches nothing in the same way. The search's place is one number, cell and direction
 // together, so trying the next direction is an increment and stepping back a pop.
-SolveResult Solve(const FillLevelModel& level, int64_t tryCount) {
+SolveResult SolveExhaustive(const FillLevelModel& level, int64_t tryCount) {
     if (!Fits(level)) return {};
     const int w = level.width, h = level.height, cells = w * h, start = level.point;
     std::vector<uint8_t> hole(cells, 0);
@@ -92,6 +92,110 @@ SolveResult Solve(const FillLevelModel& level, int64_t tryCount) {
         if ((++at & (kStride - 1)) < kDirections) continue;
         if (depth == 0) return Finish(SolveResult::Outcome::NoPath, {}, tryCount - budget);
         // Every direction of the cell is used: step back to the cell before it.
+        visited[at / kStride] = 0;
+        at = stack[--depth] + 1;
+    }
+}
+
+// The same loop, one turn per attempted step, but a step into a cell is taken back at once
+// when the cells left cannot all follow it on one path:
+// - parity: a path alternates the two colours of the grid's checkerboard, so from the start
+//   the cells to cover must hold as many of the start's colour as of the other, or one more;
+// - connectivity: every cell left must be reachable from the head through cells left;
+// - dead ends: a cell left with at most one free neighbour (the head counts) can only be the
+//   path's last cell, and there is one last cell.
+// Each test only ever refuses a subtree that holds no covering path, so the first answer in
+// the direction order is the same as the exhaustive search's; only the steps differ.
+SolveResult Solve(const FillLevelModel& level, int64_t tryCount) {
+    if (!Fits(level)) return {};
+    const int w = level.width, h = level.height, cells = w * h, start = level.point;
+    std::vector<uint8_t> hole(cells, 0);
+    if (level.blank)
+        for (int b : *level.blank)
+            if (b >= 0 && b < cells) hole[b] = 1;
+    const int need = cells - level.HoleCount();
+    if (need <= 1) return Finish(SolveResult::Outcome::Solved, {start}, 0);
+
+    int sameColour = 0;
+    for (int id = 0; id < cells; ++id)
+        if (!hole[id] && ((id / w + id % w) & 1) == ((start / w + start % w) & 1)) ++sameColour;
+    if (sameColour != (need + 1) / 2) return Finish(SolveResult::Outcome::NoPath, {}, 0);
+
+    constexpr int kStride = 8;
+    std::vector<int> next(static_cast<size_t>(cells) * kStride);
+    for (int id = 0; id < cells; ++id)
+        for (int d = 0; d < kStride; ++d) {
+            const int n = Neighbour(id, d, w, h);
+            next[id * kStride + d] = (n < 0 || hole[n] || n == start) ? id : n;
+        }
+    std::vector<uint8_t> onPath(cells, 0);
+    std::vector<int> taken(cells);
+    std::vector<int> queue(cells);
+    std::vector<int> seenAt(cells, -1);
+    int mark = 0;
+    const int* step = next.data();
+    uint8_t* visited = onPath.data();
+    int* stack = taken.data();
+
+    // Whether the cells not on the path (`left` of them) can follow `head` on one path.
+    auto canFinish = [&](int head, int left) {
+        ++mark;
+        int ends = 0, reached = 0, tail = 0;
+        for (int d = 0; d < kDirections; ++d) {
+            const int n = step[head * kStride + d];
+            if (!visited[n] && seenAt[n] != mark) {
+                seenAt[n] = mark;
+                queue[tail++] = n;
+            }
+        }
+        for (int q = 0; q < tail; ++q) {
+            const int u = queue[q];
+            ++reached;
+            int free = 0;
+            for (int d = 0; d < kDirections; ++d) {
+                const int n = step[u * kStride + d];
+                if (n == u) continue;
+                if (n == head) {
+                    ++free;
+                } else if (!visited[n]) {
+                    ++free;
+                    if (seenAt[n] != mark) {
+                        seenAt[n] = mark;
+                        queue[tail++] = n;
+                    }
+                }
+            }
+            if (free <= 1 && ++ends > 1) return false;
+        }
+        return reached == left;
+    };
+
+    int depth = 0;
+    visited[start] = 1;
+    int at = start * kStride;
+    int64_t budget = tryCount;
+    for (;;) {
+        if (--budget < 0) return Finish(SolveResult::Outcome::OutOfSteps, {}, tryCount);
+        const int n = step[at];
+        if (!visited[n]) {
+            if (depth + 2 == need) {
+                // The path: the start, the cells stepped into from the stack, the head, n.
+                std::vector<int> answer{start};
+                for (int i = 1; i < depth; ++i) answer.push_back(stack[i] / kStride);
+                if (depth > 0) answer.push_back(at / kStride);
+                answer.push_back(n);
+                return Finish(SolveResult::Outcome::Solved, std::move(answer), tryCount - budget);
+            }
+            visited[n] = 1;
+            if (canFinish(n, need - depth - 2)) {
+                stack[depth++] = at;
+                at = n * kStride;
+                continue;
+            }
+            visited[n] = 0;  // nothing covers the rest from there: the step is taken back
+        }
+        if ((++at & (kStride - 1)) < kDirections) continue;
+        if (depth == 0) return Finish(SolveResult::Outcome::NoPath, {}, tryCount - budget);
         visited[at / kStride] = 0;
         at = stack[--depth] + 1;
     }

@@ -20,12 +20,18 @@ struct SolveResult {
     int64_t steps = 0;        // budget units used
 };
 
-// The level must be one the level-line parser accepts.
+// The level must be one the level-line parser accepts. The search prunes subtrees that hold no
+// covering path (parity, connectivity, dead ends), so it finds the same first answer as the
+// exhaustive search in far fewer steps; the budget counts the steps it takes.
 SolveResult Solve(const FillLevelModel& level, int64_t tryCount = kTryCount);
 
-// The same search one step at a time over plain lists (the path and the holes searched cell by
-// cell, the tried directions in a map): slow, kept as the reference whose answers and step
-// counts Solve must match.
+// The search without pruning: every step of the direction order is tried. The level generator
+// keeps it, so the shipped packs stay what their seed made.
+SolveResult SolveExhaustive(const FillLevelModel& level, int64_t tryCount = kTryCount);
+
+// The exhaustive search one step at a time over plain lists (the path and the holes searched
+// cell by cell, the tried directions in a map): slow, kept as the reference whose answers and
+// step counts SolveExhaustive must match, and whose answers Solve must match.
 SolveResult SolveByLists(const FillLevelModel& level, int64_t tryCount = kTryCount);
 
 // The solver's log lines: a level without a covering path, and a budget used up.

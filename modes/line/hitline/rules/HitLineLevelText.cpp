@@ -1,5 +1,8 @@
 #include "modes/line/hitline/rules/HitLineLevelText.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "modes/common/LevelText.h"
 
 namespace hitline {
@@ -34,7 +37,31 @@ std::optional<std::vector<int>> ReadRow(std::string_view line, int count, bool s
                                         std::string& error) {
     std::vector<int> values;
     values.reserve(count > 0 ? static_cast<size_t>(count) : 0u);
-    // Field by field in place: rows are most of a level file.
+    // Rows are most of a level file, and shipped rows are plain: fields of an optional '-' and
+    // digits. Such a row is read in one pass; anything else (blanks, '+', empty fields, a bad
+    // value) goes the field-by-field way below, which also names the fault.
+    {
+        const char* c = line.data();
+        const char* const end = c + line.size();
+        bool plain = true;
+        while (plain && static_cast<int>(values.size()) < count) {
+            const bool negative = c != end && *c == '-';
+            if (negative) ++c;
+            const char* digits = c;
+            int64_t value = 0;
+            while (c != end && static_cast<unsigned>(*c - '0') <= 9 && c - digits < 10)
+                value = value * 10 + (*c++ - '0');
+            if (negative) value = -value;
+            plain = c != digits && (c == end || *c == ',') && value >= std::numeric_limits<int>::min() &&
+                    value <= std::numeric_limits<int>::max();
+            if (!plain) break;
+            values.push_back(static_cast<int>(value));
+            if (c == end) break;
+            ++c;
+        }
+        if (plain && static_cast<int>(values.size()) == count) return values;
+        values.clear();
+    }
     for (std::string_view rest = line; static_cast<int>(values.size()) < count;) {
         const size_t at = rest.find(',');
         const std::string_view field = rest.substr(0, at);

@@ -36,9 +36,9 @@ std::optional<OneLineLevelModel> ReadLevelLine(std::string_view line, int level,
     const auto texts = Split(line, ';');
     items.reserve(texts.size());
     for (size_t j = 0; j < texts.size(); ++j) {
-        const auto numbers = Split(texts[j], ',');
+        std::string_view numbers[3];
         const size_t needed = j == 0 ? 2 : 3;
-        if (numbers.size() < needed) {
+        if (modes::text::SplitFew(texts[j], ',', numbers, 3) < needed) {
             error = "item " + std::to_string(j + 1) + " " + Quote(texts[j]) +
                     (j == 0 ? " does not hold x and y" : " does not hold x, y and the line's type");
             return std::nullopt;

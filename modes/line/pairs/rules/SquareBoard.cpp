@@ -166,6 +166,9 @@ void SquareBoard::BackLastStep() {
 void SquareBoard::OnBlockButtonDown(int id, bool isTip) {
     auto& st = m_state;
     if (!HasCell(id)) return;
+    // A down starts a new stroke even without an up before it (a second finger): the lines the
+    // last stroke cut are no longer its to bring back.
+    st.backPaths.clear();
     if (IsTerminal(id)) {
         // A terminal always starts its pair again from itself.
         BackLastStep();
@@ -305,7 +308,7 @@ void SquareBoard::OnInputUP() {
         Raise(modes::PlaySound{static_cast<int>(SquareSound::Line1) + n - 1});
     }
     if (length > 1) PushUndo();
-    if (st.paths.at(T).back() != P) {
+    if (st.paths.at(T).empty() || st.paths.at(T).back() != P) {
         Raise(CellEffect{T, "StopAnimation"});
         Raise(CellEffect{P, "StopAnimation"});
     }
@@ -403,7 +406,10 @@ void SquareBoard::RestoreBlcoks() {
         // Undo takes back a win only while it is pending, and then the winning stroke itself:
         // its finger up, which would have stacked its snapshot, never came. A reported win, or
         // one made by a tip (which cannot be undone), stands.
-        if (!m_finishPending || !st.lastPath) return;
+        if (!m_finishPending || !st.lastPath) {
+            Raise(modes::UndoAvailable{false});
+            return;
+        }
         CancelPendingFinish();
         st.isFinished = false;
         st.restorePaths = {std::move(*st.lastPath)};
@@ -458,8 +464,14 @@ void SquareBoard::GiveTip(const std::function<bool()>& takeOffItem) {
         Raise(Sound(SquareSound::Tip));
         return;
     }
-    if (!takeOffItem || !takeOffItem()) return;  // no item, no tip
-    const auto& S = *tip;
+    ReplayTip(*tip);
+    // Paid after the replay; an empty wallet takes nothing and the tip stands all the same, as
+    // in the other line modes.
+    if (takeOffItem) takeOffItem();
+}
+
+void SquareBoard::ReplayTip(const std::vector<int>& S) {
+    auto& st = m_state;
     OnBlockButtonDown(S[0], true);
     for (size_t i = 1; i < S.size(); ++i) {
         const bool accepted = OnBlockButtonEnter(S[i], false);
@@ -496,8 +508,11 @@ int SquareBoard::GetNewbieTarget() const {
         const int b = st.targetPair.at(a);
         const auto lineA = st.paths.find(a);
         const auto lineB = st.paths.find(b);
-        const bool joined = lineA != st.paths.end() ? lineA->second.back() == b
-                                                    : lineB != st.paths.end() && lineB->second.back() == a;
+        auto endsAt = [](const std::vector<int>& line, int cell) {
+            return !line.empty() && line.back() == cell;
+        };
+        const bool joined = lineA != st.paths.end() ? endsAt(lineA->second, b)
+                                                    : lineB != st.paths.end() && endsAt(lineB->second, a);
         if (!joined) return a;
     }
     return st.tipOrder.empty() ? -1 : st.tipOrder.front();

@@ -120,8 +120,8 @@ public:
 
     void ResetBlocks();    // restart
     void RestoreBlcoks();  // undo
-    // The tip. `takeOffItem` pays one hint item and says whether it could; it is asked only
-    // when there is a tip to give, and without an item nothing happens.
+    // The tip. `takeOffItem` pays one hint item after the tip is drawn; it is asked only
+    // when there is a tip to give; an empty wallet leaves the tip standing.
     void GiveTip(const std::function<bool()>& takeOffItem);
     // The solution line the next tip draws, if any pair is not drawn as its solution.
     std::optional<std::vector<int>> GetTipPath() const;
@@ -157,6 +157,7 @@ private:
     void PushUndo();
     void ResetScoreData();
     void OnGameFinished();
+    void ReplayTip(const std::vector<int>& S);
     void OnTipOver();
     void UpdateNewbieTip();
     int GetNewbieTarget() const;

@@ -83,14 +83,12 @@ std::optional<SquareLevelModel> ParseSquareLevelLine(std::string_view line, int 
         if (static_cast<size_t>(e) >= parts.size())
             return refuse("pair count " + std::to_string(model.linePair) + " but " + std::to_string(e - 1) +
                           " entries");
-        const std::vector<std::string_view> pieces = modes::text::Split(parts[static_cast<size_t>(e)], ',');
+        const std::string_view entry = parts[static_cast<size_t>(e)];
         std::vector<int> cells;
-        cells.reserve(pieces.size());
-        for (std::string_view piece : pieces) {
-            const auto v = ToInt(piece);
-            if (!v) return refuse("entry " + std::to_string(e) + " holds " + Quote(piece) + ", not a number");
-            cells.push_back(*v);
-        }
+        if (!modes::text::ReadInts(entry, ',', cells))
+            for (std::string_view piece : modes::text::Split(entry, ','))
+                if (!ToInt(piece))
+                    return refuse("entry " + std::to_string(e) + " holds " + Quote(piece) + ", not a number");
         model.data.push_back(std::move(cells));
     }
     if (auto why = CheckSquareLevel(model)) return refuse(std::move(*why));

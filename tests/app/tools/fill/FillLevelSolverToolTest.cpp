@@ -75,13 +75,33 @@ TEST_F(FillLevelSolverTool, AllAnsweredIsSuccess) {
     EXPECT_EQ(err.str(), "");
 }
 
-TEST_F(FillLevelSolverTool, ReadingStopsAtALineThatIsNoLevel) {
-    WriteFile(input, "2,2,0;0\n3,3,2;0;4\n2,x,0;0\n2,2,0;1\n");
+// A line that is no level stops the tool before it writes: the file and its line are named,
+// and an answer file already there is kept, even when it is the input itself.
+TEST_F(FillLevelSolverTool, ALineThatIsNoLevelWritesNothing) {
+    WriteFile(input, "2,2,0;0\n3,3,2;0;4\n\n2,x,0;0\n2,2,0;1\n");
     EXPECT_EQ(Run({input.string(), "cut", "--data", data.string()}), 1);
-    // The second level lacks one of its two holes: logged, and solved with the one it has.
-    EXPECT_EQ(ReadFile(Output("cut")), "2,2,0;0;0,2,3,1\n3,3,1;0;4;0,3,6,7,8,5,2,1\n");
+    EXPECT_FALSE(fs::exists(Output("cut")));
     EXPECT_NE(err.str().find("数据错误！第2行\n"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("错误行数：3\n"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(input.string() + ": line 4 (level 3): "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("nothing is written"), std::string::npos) << err.str();
+
+    const std::string answers = "2,2,0;0;0,2,3,1\n3,3,1;0;4;0,3,6,7,8,5,2,1\n2,2,0;x\n";
+    fs::create_directories(Output("own").parent_path());
+    WriteFile(Output("own"), answers);
+    EXPECT_EQ(Run({Output("own").string(), "own", "--data", data.string()}), 1);
+    EXPECT_EQ(ReadFile(Output("own")), answers);
+}
+
+// Without --data the output goes under the current folder, never into the game's assets.
+TEST_F(FillLevelSolverTool, WritesUnderTheCurrentFolderByDefault) {
+    WriteFile(input, "2,2,0;0\n");
+    const fs::path before = fs::current_path();
+    fs::current_path(data);
+    const int status = Run({input.string(), "here"});
+    fs::current_path(before);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(ReadFile(Output("here")), "2,2,0;0;0,2,3,1\n");
 }
 
 TEST_F(FillLevelSolverTool, ReplacesItsOwnFileAndTouchesNothingElse) {

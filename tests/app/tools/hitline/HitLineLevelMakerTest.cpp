@@ -36,6 +36,11 @@ TEST(HitLineLevelMaker, ConvertsDrawnGrids) {
          Drawn(5, 5, {0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0}),
          16,
          {0, 0, 0, 0, 0, 0, 18, 16, 20, 0, 0, 2, -1, 4, 0, 0, 10, 8, 12, 0, 0, 0, 0, 0, 0},
+         false},
+        {"a box of a finished level fed again becomes a plain cell",
+         Drawn(5, 5, {0, 0, 0, 0, 0, 0, 18, 16, 20, 0, 0, 2, -1, 4, 0, 0, 10, 8, 12, 0, 0, 0, 0, 0, 0}),
+         16,
+         {0, 0, 0, 0, 0, 0, 18, 16, 20, 0, 0, 2, 1, 4, 0, 0, 10, 8, 12, 0, 0, 0, 0, 0, 0},
          true},
         {"outside on two opposite sides gives both bits",
          Drawn(5, 5, {0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 7, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}),
@@ -58,8 +63,8 @@ TEST(HitLineLevelMaker, ConvertsDrawnGrids) {
         const auto made = MakeLevel(c.drawn);
         EXPECT_EQ(made.start, c.start) << c.what;
         EXPECT_EQ(made.blocks, c.blocks) << c.what;
-        // A finished level fed again comes out the same: its boxes stay boxes. (A negative
-        // that became a plain cell is shape now and may take the start.)
+        // A finished level without boxes fed again comes out the same. (A box, or a negative
+        // that became a plain cell, is shape now and may take the start.)
         if (c.refedSame) {
             EXPECT_EQ(MakeLevel(made), made) << c.what;
         }
@@ -84,6 +89,7 @@ TEST(HitLineLevelMaker, ReadsLevelsInHeaderOrderAndStopsAtABadLine) {
 
     read = LoadLevelData(one + "3,3\n0,0,0\n0,x,0\n0,0,0\n" + one);
     EXPECT_EQ(read.errors, std::vector<std::string>{"数据错误：2关"});
+    EXPECT_EQ(read.where.rfind("line 7 (level 2): ", 0), 0u) << read.where;
     ASSERT_EQ(read.levels.size(), 1u);
     EXPECT_EQ(MakeLevelText(read.levels), "3,3,4,1\n0,0,0\n0,30,0\n0,0,0\n");
 }
@@ -136,6 +142,48 @@ TEST_F(HitLineLevelMakerTool, ReplacesOnlyItsOutputWithABomAndRefusesPaths) {
     EXPECT_EQ(Run("missing"), 1);
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "missing.txt"));
+}
+
+// A file that does not read whole replaces nothing: a bad value in a finished file's second
+// level, a malformed row, a file that ends inside a level. The error names the file and line.
+TEST_F(HitLineLevelMakerTool, AnInputThatDoesNotReadWholeWritesNothing) {
+    const std::string finished =
+        "\xEF\xBB\xBF"
+        "3,3,4,1\n0,0,0\n0,30,0\n0,0,0\n3,3,4,2\n0,0,0\n0,30,0\n0,0,0\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* line;
+    } cases[] = {
+        {"a bad value in level 2", "3,3,4,1\n0,0,0\n0,30,0\n0,0,0\n3,3,4,2\n0,0,0\n0,3x,0\n0,0,0\n",
+         "line 7 (level 2)"},
+        {"a malformed row", "3,3\n0,0,0\n0,1\n0,0,0\n", "line 3 (level 1)"},
+        {"a level cut short", "3,3\n0,0,0\n0,1,0\n0,0,0\n3,3\n0,0,0\n", "line 6 (level 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(from / "shapes.txt", std::ios::binary) << c.text;
+        std::ofstream(folder / "shapes.txt", std::ios::binary) << finished;
+        err.str("");
+        EXPECT_EQ(Run("shapes"), 1);
+        EXPECT_EQ(Read(folder / "shapes.txt"), finished);
+        EXPECT_NE(err.str().find((from / "shapes.txt").string() + ": " + c.line), std::string::npos)
+            << err.str();
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    }
+}
+
+// Without --resources the level file goes under the current folder, never into the game's assets.
+TEST_F(HitLineLevelMakerTool, WritesUnderTheCurrentFolderByDefault) {
+    std::ofstream(from / "shapes.txt", std::ios::binary) << "3,3\n0,0,0\n0,1,0\n0,0,0\n";
+    const fs::path before = fs::current_path();
+    fs::current_path(resources);
+    const std::string f = from.string();
+    const char* argv[] = {"hitline_make", "shapes", "--from", f.c_str()};
+    const int status = RunLevelMaker(4, argv, out, err);
+    fs::current_path(before);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_TRUE(fs::exists(folder / "shapes.txt"));
 }
 
 }  // namespace

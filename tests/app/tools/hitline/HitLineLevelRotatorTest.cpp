@@ -99,7 +99,10 @@ TEST(HitLineLevelRotator, ALevelWithAShortRowIsLeftOutAndABadHeaderStopsAll) {
     ASSERT_TRUE(some.text);
     EXPECT_EQ(some.levels, 2);
     EXPECT_EQ(some.errors, std::vector<std::string>{"数据错误:第2关！"});
-    for (const std::string bad : {"3,2\n1,0,0\n0,0,7\n", "3,two,1\n1,0,0\n0,0,7\n"}) {
+    // A header without all its rows is a file cut off: nothing is written, and neither is a
+    // file of one header alone.
+    for (const std::string bad :
+         {"3,2\n1,0,0\n0,0,7\n", "3,two,1\n1,0,0\n0,0,7\n", "3,2,1\n1,0,0\n", "3,2,1\n"}) {
         const auto none = RotateLevelText(Levels(2) + bad, T::Rotate_180, 1);
         EXPECT_FALSE(none.text) << bad;
         ASSERT_EQ(none.errors.size(), 1u) << bad;
@@ -125,6 +128,19 @@ TEST(HitLineLevelRotator, TheCommandLineWritesUnderTheDataFolderAndRefusesPaths)
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "\xEF\xBB\xBF" + *RotateLevelText(Levels(3), T::Mirror_45, 1).text);
     EXPECT_EQ(run("set", "Rotate_45"), 2);
+    // A level left out is reported by the status; the others are written.
+    std::ofstream(from / "short.txt", std::ios::binary) << Levels(1) + "3,2,1\n1,0\n0,0,7\n";
+    err.str("");
+    EXPECT_EQ(run("short", "Mirror_45"), 1);
+    EXPECT_NE(err.str().find("1 levels left out"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs::exists(written.parent_path() / "short_Mirror_45.txt"));
+    fs::remove(written.parent_path() / "short_Mirror_45.txt");
+    // A file cut off writes nothing, and names its file and line.
+    std::ofstream(from / "cut.txt", std::ios::binary) << Levels(1) + "3,2,1\n";
+    err.str("");
+    EXPECT_EQ(run("cut", "Mirror_45"), 1);
+    EXPECT_NE(err.str().find((from / "cut.txt").string() + ": line "), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(written.parent_path() / "cut_Mirror_45.txt"));
     EXPECT_EQ(run("../set", "Rotate_90"), 2);
     EXPECT_EQ(run("a/set", "Rotate_90"), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(written.parent_path()), fs::directory_iterator{}), 1);

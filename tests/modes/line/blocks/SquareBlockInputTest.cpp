@@ -89,7 +89,8 @@ TEST_F(RelayTest, ATouchBegunOutsideTheCellsSendsNothing) {
     EXPECT_FALSE(MarkerShown());
 }
 
-TEST_F(RelayTest, ACancelledTouchEndsTheStrokeLikeALiftedFinger) {
+// A mend: a cancelled touch would otherwise leave its stroke open for ever, since no up comes.
+TEST_F(RelayTest, MendACancelledTouchEndsTheStrokeLikeALiftedFinger) {
     ui.Press(Cell(0));
     ui.MoveTo(Cell(1));
     ui.Cancel();

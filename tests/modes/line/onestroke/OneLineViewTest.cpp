@@ -220,6 +220,18 @@ TEST_F(OneLineViews, AFingerDrawsTheFigureAndTheSolveIsReportedOnceAfterItsDelay
     EXPECT_EQ(finished.size(), 1u);
 }
 
+// A mend: a cancelled touch would otherwise leave its stroke open for ever, since no up comes.
+TEST_F(OneLineViews, MendACancelledTouchEndsTheStrokeLikeALiftedFinger) {
+    Start("0,0;200,0,0;200,200,0;0,0,0");
+    env.ui.Press(At(0, 0));
+    env.ui.MoveTo(At(100, 5));
+    env.ui.MoveTo(At(215, 10));
+    ASSERT_TRUE(board->clickLine->isClick);
+    env.ui.Cancel();
+    EXPECT_FALSE(board->clickLine->isClick);
+    EXPECT_FALSE(env.ui.IsActive(kBoard + "/Marker"));
+}
+
 // A level started in the time before the settlement drops the solve still pending.
 TEST_F(OneLineViews, ANewLevelDropsTheSolveStillPending) {
     Start("0,0;200,0,0");

@@ -89,8 +89,8 @@ TEST(FillSolver, ItsAnswersAreAcceptedByTheBoard) {
     }
 }
 
-// The solver counts its failed tries in batches; the one-step-at-a-time search over lists is
-// the reference for its answers, outcomes and step counts, also where the budget ends.
+// The exhaustive search runs over flat tables; the one-step-at-a-time search over lists is the
+// reference for its answers, outcomes and step counts, also where the budget ends.
 TEST(FillSolver, MatchesTheStepByStepSearchOnRandomLevels) {
     std::mt19937 random(2024);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -110,7 +110,7 @@ TEST(FillSolver, MatchesTheStepByStepSearchOnRandomLevels) {
         }
         if (!holes.empty()) level.blank = holes;
         const int64_t budget = 1 + below(3000);
-        auto fast = fill::Solve(level, budget);
+        auto fast = fill::SolveExhaustive(level, budget);
         auto reference = fill::SolveByLists(level, budget);
         const std::string where = fill::FormatLevelLine(level) + " within " + std::to_string(budget);
         EXPECT_EQ(fast.outcome, reference.outcome) << where;
@@ -124,6 +124,63 @@ TEST(FillSolver, MatchesTheStepByStepSearchOnRandomLevels) {
     EXPECT_GT(solved, 20);
     EXPECT_GT(noPath, 20);
     EXPECT_GT(outOfSteps, 20);
+}
+
+// A random grid of 3 x 3 to 8 x 8 with up to a fifth of its cells holes.
+FillLevelModel RandomGrid(std::mt19937& random, int number) {
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    FillLevelModel level;
+    level.level = number;
+    level.width = 3 + below(6);
+    level.height = 3 + below(6);
+    const int cells = level.width * level.height;
+    level.point = below(cells);
+    std::vector<int> holes;
+    for (int i = below(cells / 5 + 1); i > 0; --i) {
+        const int hole = below(cells);
+        if (hole != level.point && std::find(holes.begin(), holes.end(), hole) == holes.end())
+            holes.push_back(hole);
+    }
+    if (!holes.empty()) level.blank = holes;
+    return level;
+}
+
+// Pruning cuts only subtrees without a cover: wherever the exhaustive search ends, the pruned
+// one ends the same way, with the same first answer, in no more steps.
+TEST(FillSolver, PruningKeepsTheFirstAnswerAndNeverTakesMoreSteps) {
+    std::mt19937 random(7);
+    int solved = 0, noPath = 0;
+    for (int round = 0; round < 300; ++round) {
+        const FillLevelModel level = RandomGrid(random, round + 1);
+        const auto reference = fill::SolveExhaustive(level, 2'000'000);
+        if (reference.outcome == Outcome::OutOfSteps) continue;
+        const auto pruned = fill::Solve(level, 2'000'000);
+        const std::string where = fill::FormatLevelLine(level);
+        EXPECT_EQ(pruned.outcome, reference.outcome) << where;
+        EXPECT_EQ(pruned.answer, reference.answer) << where;
+        EXPECT_LE(pruned.steps, reference.steps) << where;
+        solved += reference.outcome == Outcome::Solved;
+        noPath += reference.outcome == Outcome::NoPath;
+    }
+    EXPECT_GT(solved, 30);
+    EXPECT_GT(noPath, 30);
+}
+
+// Grids the exhaustive search cannot finish within its budget of 10^8 steps: the pruned one
+// covers them well within 10^5, with paths the board accepts, and no random grid up to 8 x 8
+// uses up the budget.
+TEST(FillSolver, PruningSolvesGridsTheBudgetCouldNot) {
+    for (const char* line : {"8,8,0;20", "6,8,5;44;38;42;14;43;39"}) {
+        auto level = Read(line);
+        const auto result = fill::Solve(level, 100'000);
+        ASSERT_EQ(result.outcome, Outcome::Solved) << line;
+        EXPECT_TRUE(Replays(level, result.answer)) << line;
+    }
+    std::mt19937 random(2026);
+    for (int round = 0; round < 200; ++round) {
+        const FillLevelModel level = RandomGrid(random, round + 1);
+        EXPECT_NE(fill::Solve(level).outcome, Outcome::OutOfSteps) << fill::FormatLevelLine(level);
+    }
 }
 
 }  // namespace

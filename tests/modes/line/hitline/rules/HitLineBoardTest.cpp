@@ -29,6 +29,13 @@ HitLineLevelModel Level(const std::string& text) {
 //   .  .  .  .  .
 const std::string kRing = "5,5,16\n0,0,0,0,0\n0,1,1,1,0\n0,1,-1,1,0\n0,1,1,1,0\n0,0,0,0,0\n";
 
+// Two rows, a box at the end of the top one, the brush at the bottom left (11):
+//   .  .  .  .  .
+//   .  6  7  #  .
+//   . 11 12 13  .
+//   .  .  .  .  .
+const std::string kBoxInRow = "5,4,11\n0,0,0,0,0\n0,1,1,-1,0\n0,1,1,1,0\n0,0,0,0,0\n";
+
 // Plays the swipes, each slide run to its end; the painted cells sorted.
 Ints Play(HitLineBoard& board, std::initializer_list<D> swipes) {
     for (D d : swipes)
@@ -54,11 +61,13 @@ TEST(HitLineBoard, SwipeScriptsPaintCountSegmentsAndWin) {
         int segments;
         int brush;
         bool won;
+        const std::string& level = kRing;
     } cases[] = {
         {"no swipe paints nothing, not even the start", {}, {}, 0, 16, false},
         {"a swipe into the frame does nothing", {D::LEFT, D::DOWN}, {}, 0, 16, false},
         {"the first slide paints its start cell", {D::UP}, {6, 11, 16}, 1, 6, false},
-        {"a box stops the brush", {D::UP, D::DOWN, D::RIGHT}, {6, 11, 16, 17, 18}, 3, 18, false},
+        // Up to 6, then right: 7, and the box at 8 stops the brush there.
+        {"a box stops the brush", {D::UP, D::RIGHT}, {6, 7, 11}, 2, 7, false, kBoxInRow},
         {"round the ring wins",
          {D::UP, D::RIGHT, D::DOWN, D::LEFT},
          {6, 7, 8, 11, 13, 16, 17, 18},
@@ -74,7 +83,7 @@ TEST(HitLineBoard, SwipeScriptsPaintCountSegmentsAndWin) {
          false},
     };
     for (const auto& c : cases) {
-        HitLineBoard board(Level(kRing));
+        HitLineBoard board(Level(c.level));
         EXPECT_EQ(Play(board, c.swipes), c.painted) << c.what;
         EXPECT_EQ(board.lineIndex(), c.segments) << c.what;
         EXPECT_EQ(board.brushLocal(), c.brush) << c.what;
@@ -269,6 +278,9 @@ TEST(HitLineOutline, InnerCornersAndEdgesThatRunOn) {
     EXPECT_EQ(hook.at(10), (std::vector<B>{B::left_up_insidebend, B::left_down_outbend, B::right_up_straight,
                                            B::right_down_outbend}));
     EXPECT_EQ(hook.count(9), 0u) << "no cell, no pieces";
+    // 5's bottom edge turns down round the inner corner, where 10 below-right faces outside left.
+    EXPECT_EQ(hook.at(5),
+              (std::vector<B>{B::left_up_outbend, B::left_down_outbend, B::down, B::up_right_straight}));
 }
 
 TEST(HitLineOutline, TheSegmentImageFollowsTheTailCorners) {

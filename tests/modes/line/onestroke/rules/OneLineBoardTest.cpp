@@ -233,6 +233,22 @@ TEST(OneLineBoard, UndoMovesTheStrokeBackAndAPointStaysVisitedWhileALineTouchesI
     EXPECT_TRUE(t.board.IsFinished());
 }
 
+// Drawn against the solution's direction, each segment leaves the stroke at its first point:
+// undo goes back to where the stroke came from, the segment's other end.
+TEST(OneLineBoard, UndoGoesBackToWhereTheStrokeCameFromOnASegmentDrawnBackwards) {
+    TestBoard t(Triangle());
+    t.Tap(0);
+    t.Tap(2);  // segment 2 (2 -> 0) drawn from 0
+    t.Tap(1);  // segment 1 (1 -> 2) drawn from 2
+    ASSERT_EQ(t.board.CurrClickPoint(), 1);
+    t.board.RestoreBlcoks();
+    EXPECT_EQ(t.board.CurrClickPoint(), 2);
+    EXPECT_EQ(t.board.PathLine(), Ints{2});
+    t.Tap(1);
+    t.Tap(0);
+    EXPECT_TRUE(t.board.IsFinished());
+}
+
 TEST(OneLineBoard, TheSoundFollowsTheCountOfDrawnSegments) {
     // A zigzag of ten points: nine segments.
     std::vector<OneLineVec2> points;

@@ -93,6 +93,17 @@ TEST(SquareBoardPendingWin, AReportedWinStands) {
     EXPECT_EQ(asked, 0);
 }
 
+// An undo after the win was reported changes nothing, but still switches the button off.
+TEST(SquareBoardPendingWin, UndoAfterTheReportSwitchesTheButtonOff) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1, 2});
+    board.Drag({10, 11, 12});
+    ASSERT_EQ(board.GameFinished(), 2);
+    board.TakeEvents();
+    board.RestoreBlcoks();
+    EXPECT_EQ(board.TakeEvents(), std::vector<SquareBoardEvent>{UndoAvailable{false}});
+}
+
 // Rows 0 and 1 are pairs A (0-4) and B (5-9); C runs 15, row 2, 19.
 const char* kThreeRows = "5,0,0,3;0,1,2,3,4;5,6,7,8,9;15,10,11,12,13,14,19";
 
@@ -157,16 +168,32 @@ TEST(SquareBoardTip, TakesNoItemWhenNothingIsWrong) {
     EXPECT_EQ(board.TakeEvents(), std::vector<SquareBoardEvent>{Sound(SquareSound::Tip)});
 }
 
-TEST(SquareBoardTip, DoesNothingWithAnEmptyWallet) {
+// The item is paid after the tip; an empty wallet takes none and the tip stands.
+TEST(SquareBoardTip, StandsWithAnEmptyWallet) {
     TestBoard board(kTwoPairs);
     board.Drag({0, 1});
     board.TakeEvents();
-    const auto before = board.State().paths;
-    board.GiveTip([] { return false; });
-    EXPECT_EQ(board.State().paths, before);
-    EXPECT_EQ(board.Score().moves, 1);
-    EXPECT_FALSE(board.State().restorePaths.empty());
-    EXPECT_TRUE(board.TakeEvents().empty());
+    int asked = 0;
+    board.GiveTip([&] {
+        ++asked;
+        return false;
+    });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(board.Score().pairs, 1);
+    EXPECT_TRUE(board.State().restorePaths.empty());
+    EXPECT_TRUE(board.Raised(UndoAvailable{false}));
+}
+
+// Rule 2 of the choice: the first terminal keys a line that is not its solution (here cut
+// short), and its partner keys none: the tip is that terminal's solution.
+TEST(SquareBoardTip, ReplaysAPairWhoseFirstTerminalsLineIsWrong) {
+    TestBoard board(kTwoPairs);
+    board.Drag({0, 1});
+    EXPECT_EQ(board.GetTipPath(), (std::vector<int>{0, 1, 2}));
+    board.GiveTip([] { return true; });
+    EXPECT_EQ(board.Line(0), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(board.Line(10).empty());
 }
 
 TEST(SquareBoardTip, ThatFinishesTheLevelCountsItsMoveOnce) {
@@ -208,6 +235,27 @@ TEST(SquareBoardNewbie, PointsAtTheFirstPairNotJoined) {
     EXPECT_EQ(hints(), std::vector<S>{S::Close});
     drag({0, 1});
     EXPECT_EQ(hints(), std::vector<S>{});
+}
+
+// The hint names pairs 1 to 5 by their place and hides itself from the sixth on. Seven pairs,
+// one per row; the strokes before the check join the pairs before the target.
+struct NewbieCase {
+    int target;  // place of the first pair not joined, from 0
+    NewBieState state;
+};
+
+TEST(SquareBoardNewbie, NamesTheFirstFivePairsAndClosesFromTheSixth) {
+    const char* kSevenRows = "7,0,0,7;0,1,2;7,8,9;14,15,16;21,22,23;28,29,30;35,36,37;42,43,44";
+    using S = NewBieState;
+    for (const NewbieCase& c : {NewbieCase{0, S::TIP_1}, NewbieCase{3, S::TIP_4}, NewbieCase{4, S::TIP_5},
+                                NewbieCase{5, S::Close}, NewbieCase{6, S::Close}}) {
+        SCOPED_TRACE(c.target);
+        TestBoard board(kSevenRows, 0, true);
+        for (int k = 0; k < c.target; ++k) board.Drag({7 * k, 7 * k + 1, 7 * k + 2});
+        board.TakeEvents();
+        board.Drag({7 * c.target, 7 * c.target + 1});  // the target drawn half
+        EXPECT_EQ(board.Events<NewbieTip>(), (std::vector<NewbieTip>{{S::Close}, {c.state}}));
+    }
 }
 
 }  // namespace

@@ -348,3 +348,26 @@ TEST(SquareBoardGeometry, NeighboursAndDirectionsStayOnTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The relay sends a down for every finger but one up, when the first finger lifts: a second
+// down mid-stroke starts a new stroke, and nothing the first stroke cut may come back into it
+// (it did, leaving a pair with two lines and another with an empty one under the beginner hint).
+TEST(SquareBoardRules, ASecondFingerNeverLeavesAPairWithTwoLines) {
+    const SquareMove up{InputState::OnInputUP, -1};
+    auto down = [](int cell) { return SquareMove{InputState::OnBlockButtonDown, cell}; };
+    auto enter = [](int cell) { return SquareMove{InputState::OnBlockButtonEnter, cell}; };
+    SquareBoard board;
+    board.Start(Level("5,0,0,4;1,0,5,10,15,16,17,12;3,2,7,6,11;4,9,8,13,18;14,19,24,23,22,21,20"), 0, true);
+    for (const SquareMove& m : {down(12), enter(7), enter(2), down(3), up, down(3), enter(2), enter(7),
+                                down(8), up, down(1), enter(2), enter(1), down(2), enter(1), up}) {
+        board.Apply(m);
+        ExpectSoundLines(board);
+        for (const auto& [key, line] : board.State().paths)
+            EXPECT_FALSE(board.State().paths.count(board.State().targetPair.at(key)))
+                << "pair " << key << " has two lines";
+    }
+}
+
+}  // namespace
