@@ -1,0 +1,3 @@
+#include "modes/block/hexfill/RegisterHexFillMode.h"
+
+void RegisterHexFillMode() {}
