@@ -4,10 +4,6 @@
 
 namespace hexfill {
 
-int PlaceSound(int piecesOnBoard) {
-    return 13 + std::clamp(piecesOnBoard, 1, 8);
-}
-
 void SixFillGame::Init(const SixFillLevelModel& level, bool guided, bool finished) {
     m_finishStart = false;
     m_won = false;
