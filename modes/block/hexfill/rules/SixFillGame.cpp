@@ -126,7 +126,7 @@ void SixFillGame::Frame(Touch touch, bool fingerOnPanel) {
                 m_moveOffsetH += (2 - m_moveOffsetH) * 0.2f;
                 Raise(DragMoved{m_moveOffsetH});
             }
-            Raise(modes::Redraw{});
+            // The shadow's view follows the shadow: its reports raise the redraw when it changes.
             break;
         case InputState::OnRequireUp:
             Drop();
