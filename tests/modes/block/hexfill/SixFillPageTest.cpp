@@ -109,6 +109,8 @@ TEST_F(SixFillPage, TheShadowFollowsTheCellUnderTheFirstHexagonWhicheverCellRepo
     // piece's own first cell.
     ASSERT_FALSE(c->rules().board().shadowKeys().empty());
     EXPECT_EQ(c->rules().board().shadowKeys().front(), hexfill::GetSixDictKey(w0, h0));
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
+        Picture("sixfill_page_shadow_" + std::to_string(w), w, h);
     // A report from some other cell changes nothing while the first hexagon stays put.
     Messenger<int, int>::Broadcast<MessageDefines::SixFillRequirementTriggerStay>(8, 5);
     EXPECT_EQ(c->rules().board().shadowKeys().front(), hexfill::GetSixDictKey(w0, h0));
