@@ -102,18 +102,19 @@ void BM_SixFillDragFrame(benchmark::State& state) {
             state.SkipWithError("the finger did not lift the piece");
             return;
         }
-        // Up over the board, then to and fro across it.
-        for (int k = 0; k < 30; ++k) {
-            finger.y += 20;
+        // Up to where the piece floats over the board's second row, then to and fro across it.
+        const engine::Vector2 start = finger, over{110, 870};
+        for (int k = 1; k <= 30; ++k) {
+            finger = start + (over - start) * (static_cast<float>(k) / 30);
             engine::InputBackend::PointerMove(0, finger);
             engine.Tick(1.0 / 60);
         }
         float step = 9, moved = 0;
         uint64_t shadows = 0;
         for (auto _ : state) {
-            if (moved + step > 700 || moved + step < -100) step = -step;
+            if (moved + step > 760 || moved + step < 0) step = -step;
             moved += step;
-            finger.x = c.x - 300 + moved;
+            finger.x = over.x + moved;
             engine::InputBackend::PointerMove(0, finger);
             engine.Tick(1.0 / 60);
             shadows += board->rules().board().shadowKeys().empty() ? 0 : 1;
