@@ -45,7 +45,9 @@ using SixFillEvent =
                  modes::Redraw, DragStarted, DragShown, DragMoved, DragHidden, HintShown>;
 
 // The sounds a drop plays: Line1 (14) to Line7 (20) for 1 to 7 pieces down, Line8 (21) beyond.
-constexpr int PlaceSound(int piecesOnBoard) { return 13 + (piecesOnBoard < 1 ? 1 : piecesOnBoard > 8 ? 8 : piecesOnBoard); }
+constexpr int PlaceSound(int piecesOnBoard) {
+    return 13 + (piecesOnBoard < 1 ? 1 : piecesOnBoard > 8 ? 8 : piecesOnBoard);
+}
 inline constexpr int kFinishLineSound = 2;
 
 class SixFillGame {
