@@ -36,8 +36,11 @@ void SixBlockManager::Init(const hexfill::SixBoard& board) {
         m_keys.push_back(c.key);
     }
     for (int i = used; i < parent->ChildCount(); ++i)
-        if (engine::GameObject* go = parent->GetChild(i); go && go->GetComponent<SixBlock>())
+        if (engine::GameObject* go = parent->GetChild(i); go && go->GetComponent<SixBlock>()) {
+            // Its fill may still lie on the effect panel since the last pass animation.
+            go->GetComponent<SixBlock>()->Init(_fillSprite, _defaultColor, 0, 0, 0);
             go->SetActive(false);
+        }
 }
 
 SixBlock* SixBlockManager::Cell(int key) const {

@@ -133,3 +133,31 @@ TEST_F(SixFillPage, AFinishedLevelOpensSolvedAndTheLargestBoardIsDrawn) {
     EXPECT_FALSE(c->rules().board().IsFillOver());
     Picture("sixfill_page_largest", 540, 960);
 }
+
+TEST_F(SixFillPage, ANextLevelAfterThePassAnimationShowsOnlyItsOwnCells) {
+    // Opened solved, so every cell shows a fill when the cells fly.
+    page.cat().GetLevelIndexManager(LevelStyle::SixFill_Level_25)->SaveFinishedData(30, 0);
+    StartDeep(LevelStyle::SixFill_Level_25, 30);
+    SixFillController* c = Controller();
+    ASSERT_NE(c, nullptr);
+    const size_t many = c->_sixBlockManager->Cells().size();
+    c->_sixBlockManager->PlayPassAnimation(c->rules().board());
+    page.env.ui.Seconds(0.5);
+    StartDeep(LevelStyle::SixFill_Level_1, 1);
+    const size_t few = c->_sixBlockManager->Cells().size();
+    ASSERT_LT(few, many);
+    // The surplus cells are hidden and no fill from the flight is left on the effect panel.
+    int active = 0;
+    for (engine::GameObject* cell : page.env.ui.Find(page.Page("Board/PlayArea/Cells"))->Children())
+        active += cell->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, static_cast<int>(few));
+    for (engine::GameObject* left : page.env.ui.Find(page.Page("Board/EffectPanel"))->Children())
+        EXPECT_FALSE(left->activeInHierarchy()) << left->name();
+    // The cells stand where the new level puts them, still and kinematic again.
+    page.env.ui.Seconds(0.5);
+    const auto first = c->rules().board().Cells().front();
+    const auto at = c->rules().board().CellPosition(first.w, first.h);
+    const auto local = c->_sixBlockManager->Cells().front()->transform().localPosition();
+    EXPECT_NEAR(local.x, at.x, 0.01);
+    EXPECT_NEAR(local.y, at.y, 0.01);
+}
