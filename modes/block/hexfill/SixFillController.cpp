@@ -63,11 +63,9 @@ void SixFillController::OnDisable() {
         StopListening<K::SixFillRequirementTriggerExit, int, int>(this, &SixFillController::OnMovingExit);
         m_listening = false;
     }
-    // A piece in hand goes back with the page.
-    if (game.inputState() != hexfill::InputState::None) {
-        game.Frame(hexfill::SixFillGame::Touch::Ended, false);
-        CarryOut();
-    }
+    // A piece in hand goes back to the tray with the page, never dropped by its closing.
+    game.CancelDrag();
+    CarryOut();
 }
 
 void SixFillController::OnDestroy() {

@@ -184,6 +184,15 @@ void SixFillGame::OnMovingExit(int w, int h) {
     m_lastStayW = m_lastStayH = -1;
 }
 
+void SixFillGame::CancelDrag() {
+    if (m_inputState == InputState::None) return;
+    if (!Placed(m_handleIndex)) SwitchTray(m_handleIndex, false);
+    m_inputState = InputState::None;
+    m_board.ClearShadowData();
+    HideMoving();
+    Raise(modes::Redraw{});
+}
+
 void SixFillGame::Restore() {
     if (m_inputState != InputState::None) return;
     m_lastStayW = m_lastStayH = -1;

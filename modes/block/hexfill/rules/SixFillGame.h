@@ -69,6 +69,8 @@ public:
     void OnMovingStay(int w, int h);
     void OnMovingExit(int w, int h);
 
+    // The piece in hand goes back to the tray without a drop (the page closes under the finger).
+    void CancelDrag();
     void Restore();
     void Reset(bool guided);
     void GiveTip();

@@ -106,6 +106,16 @@ TEST(SixFillGame, TapsUndoRestartAndTheDecoy) {
     EXPECT_EQ(g.handleIndex(), 2);
     g.Frame(Touch::Ended);
 
+    // A drag called off puts the piece back in the tray, even over a shadow that fits.
+    g.OnRequirementDown(2);
+    g.Frame(Touch::Held);
+    g.OnMovingStay(1, 0);
+    ASSERT_FALSE(g.board().shadowKeys().empty());
+    g.CancelDrag();
+    EXPECT_EQ(g.filledIndexs(), (std::vector<int>{1}));
+    EXPECT_TRUE(g.TrayAvailable(2));
+    EXPECT_EQ(g.inputState(), InputState::None);
+
     // Restart: every piece back, hints kept.
     g.GiveTip();
     g.Reset(false);
