@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"tests/fixtures/app/sessions/rollball_level1.txt", "Settlement_Page", "RollBall_Page"},
         Session{"tests/fixtures/app/sessions/escape_level1.txt", "Settlement_Page", "Escape_page"},
         Session{"tests/fixtures/app/sessions/jigsaw_level1.txt", "Settlement_Page", "Jigsaw_Page"},
+        Session{"tests/fixtures/app/sessions/hexfill_level1.txt", "Settlement_Page", "SixFill_Page"},
         Session{"tests/app/headless/walk_to_grid.txt", "LevelIndex_Page", "BackGround_Page"}),
     [](const auto& info) {
         std::string name = info.param.script;

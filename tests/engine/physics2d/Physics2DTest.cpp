@@ -8,7 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2DLayouts.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/ui/Layouts.h"
 #include "tests/support/LogCapture.h"
 
 using engine::BoxCollider2D;
@@ -249,4 +251,37 @@ TEST(Physics2D, APolygonBox2DCannotTakeIsRefusedWithALogLine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not convex"));
     EXPECT_TRUE(w.Take().empty());
     EXPECT_TRUE(w.physics.OverlapPointAll({5, 5}).size() == 1);  // the probe alone
+}
+
+TEST(Physics2D, LayoutsCarryBodiesAndCollidersIntoTheirCopies) {
+    World w;
+    engine::RegisterPhysics2DComponents();
+    engine::RegisterPhysics2DComponents();  // a second call changes nothing
+    testsupport::LogCapture log;
+    auto layout = nlohmann::ordered_json::parse(R"({
+      "name": "Cell",
+      "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "simulated": false, "gravityScale": 2, "mass": 3},
+                     {"type": "CircleCollider2D", "isTrigger": true, "radius": 42, "offset": [1, 2]}],
+      "children": [{"name": "Edge", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [10, 0], [0, 10]]},
+                                                  {"type": "BoxCollider2D", "size": [4, 6], "radius": 3}]}]})");
+    GameObject* asset = engine::Layouts::Build(layout, "cell");
+    ASSERT_NE(asset, nullptr);
+    GameObject* go = GameObject::Instantiate(asset);
+    auto* rb = go->GetComponent<Rigidbody2D>();
+    ASSERT_NE(rb, nullptr);
+    EXPECT_EQ(rb->bodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_FALSE(rb->simulated());
+    EXPECT_FLOAT_EQ(rb->gravityScale(), 2);
+    EXPECT_FLOAT_EQ(rb->mass(), 3);
+    EXPECT_TRUE(rb->HasBody());
+    auto* circle = go->GetComponent<CircleCollider2D>();
+    EXPECT_TRUE(circle->isTrigger());
+    EXPECT_FLOAT_EQ(circle->radius(), 42);
+    EXPECT_EQ(circle->offset(), (Vector2{1, 2}));
+    EXPECT_EQ(go->Find("Edge")->GetComponent<PolygonCollider2D>()->points().size(), 3u);
+    EXPECT_EQ(go->Find("Edge")->GetComponent<BoxCollider2D>()->size(), (Vector2{4, 6}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "radius"));  // no such property on a box
+    w.physics.Step(0.02f);
+    // The child's colliders join the body above them.
+    EXPECT_EQ(go->Find("Edge")->GetComponent<PolygonCollider2D>()->attachedRigidbody(), rb);
 }

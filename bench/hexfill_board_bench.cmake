@@ -1,0 +1,1 @@
+game_bench(hexfill_board_bench hexfill_board_bench.cpp DEPS mode_hexfill framework levels)

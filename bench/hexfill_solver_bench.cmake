@@ -1,0 +1,1 @@
+game_bench(hexfill_solver_bench hexfill_solver_bench.cpp DEPS mode_hexfill_rules)
