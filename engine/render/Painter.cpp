@@ -487,9 +487,18 @@ std::vector<uint8_t> Painter::ReadPixels() {
 }
 
 bool Painter::SavePng(const std::string& path) {
-    auto pixels = ReadPixels();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_impl->width, m_impl->height, 32,
-                                                        m_impl->width * 4, SDL_PIXELFORMAT_RGBA32);
+    return SavePixelsPng(path, m_impl->width, m_impl->height, ReadPixels());
+}
+
+bool Painter::SavePixelsPng(const std::string& path, int width, int height,
+                            const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return false;
+    InitLibraries();
+    std::vector<uint8_t> pixels = rgba;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) Log::Error("screenshot '" + path + "' could not be written: " + IMG_GetError());

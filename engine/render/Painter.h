@@ -77,6 +77,9 @@ public:
     // RGBA pixels of the last frame, row by row from the top.
     std::vector<uint8_t> ReadPixels();
     bool SavePng(const std::string& path);
+    // RGBA pixels, row by row from the top, as a PNG file (tools that filter a frame first).
+    static bool SavePixelsPng(const std::string& path, int width, int height,
+                              const std::vector<uint8_t>& rgba);
 
     // The native size of an image resource, if it loads.
     std::optional<Vector2> ImageSize(const std::string& resourcePath);
