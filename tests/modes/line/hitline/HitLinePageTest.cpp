@@ -3,6 +3,7 @@
 // folder for a person to look at.
 #include <gtest/gtest.h>
 
+#include "ads/RegisterAds.h"
 #include "modes/line/hitline/HitLineController.h"
 #include "modes/line/hitline/RegisterHitLineMode.h"
 #include "tests/modes/line/support/LinePageEnv.h"
@@ -17,6 +18,10 @@ protected:
         EXPECT_NE(cell, nullptr) << index;
         return cell ? page.env.ui.CenterOf(cell->gameObject()) : engine::Vector2{};
     }
+    // The page's level-skip button asks the ad facade; registered before the page loads.
+    struct Ads {
+        Ads() { RegisterAds(); }
+    } ads;
     linepage::LinePageEnv page{UIWindowType::HitLine_Page, GameType::RollingGame, &RegisterHitLineMode};
 };
 
