@@ -152,9 +152,9 @@ std::optional<OneLineVec2> OneLineBlockManager::Finger() const {
 }
 
 void OneLineBlockManager::FitToBoard() {
-    // Points keep a margin of about their own size from the edges; a figure grows at most so far
-    // that its points do not look lost in a sparse drawing.
-    constexpr float kMargin = 90, kMostGrowth = 1.8f;
+    // Points stay a little more than their own size away from the edges; a figure grows at most
+    // so far that a sparse drawing does not look stretched.
+    constexpr float kMargin = 140, kMostGrowth = 1.8f;
     m_fitScale = 1;
     m_fitOffset = {};
     const auto& points = board.Positions();

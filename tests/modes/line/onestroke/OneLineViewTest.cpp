@@ -256,8 +256,8 @@ TEST_F(OneLineViews, AFittedFigureFillsTheBoardAndIsDrawnWhereItShows) {
     } cases[] = {
         // The triangle 0 (0,0), 1 (200,0), 2 (200,200): grows 1.8 times, centred.
         {"0,0;200,0,0;200,200,0;0,0,0", {-180, -180}, {180, 180}},
-        // Four times wider than the room of 1000 - 2 x 90: shrinks to fit it.
-        {"0,0;3280,0,0;3280,820,0;0,0,0", {-410, -102.5f}, {410, 102.5f}},
+        // Four times wider than the room of 1000 - 2 x 140: shrinks to fit it.
+        {"0,0;2880,0,0;2880,720,0;0,0,0", {-360, -90}, {360, 90}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
