@@ -39,4 +39,19 @@ TEST_F(HitLinePage, TheBeginnerHintHandSwipesRightFromTheBrush) {
     EXPECT_TRUE(page.HandAt(later, brush + engine::Vector2{300, 0}));
 }
 
+// The paint runs over the cells, and the shape's outline stays drawn above it.
+TEST_F(HitLinePage, TheOutlineShowsOverThePaint) {
+    page.StartFromGrid(LevelStyle::Rolling_Level_1, 1);
+    ASSERT_TRUE(page.Open(UIWindowType::HitLine_Page));
+    const int start = Board()->rules()->brushLocal();
+    const engine::Vector2 centre = CellCentre(start);
+    // Level 1 starts at the bottom left; a swipe up paints the left column.
+    page.env.ui.Drag({{540, 860}, {540, 1010}});
+    page.env.ui.Seconds(0.6);
+    ASSERT_EQ(Board()->rules()->paintedblocks().size() > 1, true);
+    const auto px = page.Picture("hitline_page_painted");
+    // The left edge piece of the start cell, 46 units from its centre, in the outline's colour.
+    EXPECT_EQ(page.At(px, centre + engine::Vector2{-46, 0}), (std::array<int, 3>{0x4A, 0x3A, 0x2C}));
+}
+
 }  // namespace
