@@ -458,6 +458,26 @@ const std::vector<Icon>& Icons() {
              p.Line({64, 38}, {64, 90}, 16, kWhite, false);
              p.Line({38, 64}, {90, 64}, 16, kWhite, false);
          }},
+        // Not buttons: the beginner hint's pointing hand (its fingertip at the top, x 0.41) and the
+        // glow around a side button whose feature is open but was never pressed.
+        {"hand",
+         [](Pen& p) {
+             const Color skin = Hex("#FFD9B3");
+             p.Ellipse({20, 66, 26, 30}, skin);  // the thumb
+             p.Group();
+             p.Line({52, 14}, {52, 70}, 24, skin);  // the pointing finger
+             p.Group();
+             p.Box({36, 56, 66, 54}, 18, skin);
+             p.Line({70, 60}, {70, 74}, 5, Hex("#E8B48A"), false);
+             p.Line({86, 62}, {86, 76}, 5, Hex("#E8B48A"), false);
+             p.Group();
+             p.Box({40, 104, 58, 18}, 6, kBlue);
+         }},
+        {"glow",
+         [](Pen& p) {
+             for (int i = 0; i < 4; ++i)
+                 p.Arc({64, 64}, 58 - 3.f * i, 0, 360, 6, Color{1, 0.93f, 0.45f, 0.35f + 0.15f * i}, false);
+         }},
         {"check",
          [](Pen& p) {
              p.Circle({64, 64}, 52, kGreen);

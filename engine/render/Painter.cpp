@@ -71,6 +71,12 @@ static std::optional<Rect> ClipToTarget(Rect r, int width, int height) {
                 static_cast<float>(y1 - y0)};
 }
 
+// Edges land on whole pixels, the one a pixel's centre decides: two shapes that share an
+// edge then share it exactly, with no seam and no overlap, whatever the scale.
+static float Snap(float v) {
+    return std::floor(v + 0.5f);
+}
+
 struct Painter::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
@@ -158,6 +164,83 @@ struct Painter::Impl {
         return true;
     }
 
+    // Texture coordinates kept half a texel inside the texture, where sampling stays on it.
+    std::vector<SDL_Vertex> InsideTexture(SDL_Texture* tex, std::vector<SDL_Vertex> v) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw <= 0 || th <= 0) return v;
+        const float iu = 0.5f / static_cast<float>(tw), iv = 0.5f / static_cast<float>(th);
+        for (SDL_Vertex& p : v) {
+            p.tex_coord.x = std::clamp(std::isfinite(p.tex_coord.x) ? p.tex_coord.x : 0.f, iu, 1 - iu);
+            p.tex_coord.y = std::clamp(std::isfinite(p.tex_coord.y) ? p.tex_coord.y : 0.f, iv, 1 - iv);
+        }
+        return v;
+    }
+
+    // Draws the two triangles q[0..5] as a copy when they make a rectangle along the axes whose
+    // texture runs along the same axes (either way round: a mirror is a flip), in one colour.
+    bool CopyQuad(SDL_Texture* tex, const std::vector<SDL_Vertex>& v, const int* q) {
+        int corner[4], n = 0;
+        for (int i = 0; i < 6; ++i) {
+            bool seen = false;
+            for (int k = 0; k < n; ++k) seen |= corner[k] == q[i];
+            if (seen) continue;
+            if (n == 4) return false;
+            corner[n++] = q[i];
+        }
+        if (n != 4) return false;
+        const SDL_Vertex& a = v[corner[0]];
+        float x0 = a.position.x, x1 = x0, y0 = a.position.y, y1 = y0;
+        for (int k = 1; k < 4; ++k) {
+            const SDL_Vertex& p = v[corner[k]];
+            if (std::memcmp(&p.color, &a.color, sizeof a.color) != 0) return false;
+            x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+            y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+        }
+        if (!(x1 > x0 && y1 > y0)) return false;
+        // Each corner sits on the rectangle's corners, and u follows x, v follows y.
+        float uAt[2] = {NAN, NAN}, vAt[2] = {NAN, NAN};
+        for (int k = 0; k < 4; ++k) {
+            const SDL_Vertex& p = v[corner[k]];
+            const int sx = p.position.x == x0 ? 0 : p.position.x == x1 ? 1 : -1;
+            const int sy = p.position.y == y0 ? 0 : p.position.y == y1 ? 1 : -1;
+            if (sx < 0 || sy < 0) return false;
+            if (std::isnan(uAt[sx])) uAt[sx] = p.tex_coord.x;
+            if (std::isnan(vAt[sy])) vAt[sy] = p.tex_coord.y;
+            if (uAt[sx] != p.tex_coord.x || vAt[sy] != p.tex_coord.y) return false;
+        }
+        if (!(std::isfinite(uAt[0]) && std::isfinite(uAt[1]) && std::isfinite(vAt[0]) &&
+              std::isfinite(vAt[1])))
+            return false;
+        if (uAt[0] == uAt[1] || vAt[0] == vAt[1]) return false;
+        if (!Drawable({v[corner[0]], v[corner[1]], v[corner[2]], v[corner[3]]})) return true;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        auto texel = [](float t, int size) {
+            return std::clamp(
+                static_cast<int>(std::lround(std::clamp(t, 0.f, 1.f) * static_cast<float>(size))), 0, size);
+        };
+        int sx0 = texel(std::min(uAt[0], uAt[1]), tw), sx1 = texel(std::max(uAt[0], uAt[1]), tw);
+        int sy0 = texel(std::min(vAt[0], vAt[1]), th), sy1 = texel(std::max(vAt[0], vAt[1]), th);
+        if (sx1 == sx0) sx1 < tw ? ++sx1 : --sx0;
+        if (sy1 == sy0) sy1 < th ? ++sy1 : --sy0;
+        const int dx0 = static_cast<int>(Snap(x0)), dx1 = static_cast<int>(Snap(x1));
+        const int dy0 = static_cast<int>(Snap(y0)), dy1 = static_cast<int>(Snap(y1));
+        if (dx1 <= dx0 || dy1 <= dy0) return true;  // thinner than a pixel: nothing shows
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0}, dst{dx0, dy0, dx1 - dx0, dy1 - dy0};
+        const int flip =
+            (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
+        SDL_SetTextureAlphaMod(tex, a.color.a);
+        if (flip)
+            SDL_RenderCopyEx(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopy(renderer, tex, &src, &dst);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return true;
+    }
+
     void Geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx, SDL_Texture* tex = nullptr) {
         if (v.empty() || !Drawable(v)) return;
         SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()),
@@ -178,6 +261,17 @@ static bool QuarterTurned(const std::vector<SDL_Vertex>& v) {
         if (alongX && !alongY && !alongU) return true;
     }
     return false;
+}
+
+// True when the four corners, in order, go round a rectangle whose sides lie along the axes.
+static bool AxisAlignedQuad(const std::vector<SDL_Vertex>& v) {
+    if (v.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const SDL_FPoint a = v[i].position, b = v[(i + 1) % 4].position;
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    const SDL_FPoint a = v[0].position, c = v[2].position;
+    return a.x != c.x && a.y != c.y;
 }
 
 static SDL_Color ToSdl(Color c) {
@@ -257,11 +351,14 @@ void Painter::FillRect(Rect r, Color c) {
     auto clipped = ClipToTarget(r, m_impl->width, m_impl->height);
     if (!clipped) return;
     r = *clipped;
+    const int x0 = static_cast<int>(Snap(r.x)), x1 = static_cast<int>(Snap(r.xMax()));
+    const int y0 = static_cast<int>(Snap(r.y)), y1 = static_cast<int>(Snap(r.yMax()));
+    if (x1 <= x0 || y1 <= y0) return;
     SDL_SetRenderDrawColor(m_impl->renderer, s.r, s.g, s.b, s.a);
     // Opaque fills need no blending, which the software renderer does pixel by pixel.
     if (s.a == 255) SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_NONE);
-    SDL_FRect fr{r.x, r.y, r.width, r.height};
-    SDL_RenderFillRectF(m_impl->renderer, &fr);
+    SDL_Rect ir{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(m_impl->renderer, &ir);
     if (s.a == 255) SDL_SetRenderDrawBlendMode(m_impl->renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -276,8 +373,11 @@ void Painter::FillRoundedRect(Rect r, float radius, Color c) {
     float m = Margin(m_impl->width, m_impl->height);
     float x0 = std::clamp(r.x, -m, m_impl->width + m), x1 = std::clamp(r.xMax(), -m, m_impl->width + m);
     float y0 = std::clamp(r.y, -m, m_impl->height + m), y1 = std::clamp(r.yMax(), -m, m_impl->height + m);
+    // Whole-pixel edges and radius, so the corner fans meet the sides without a gap.
+    x0 = Snap(x0), x1 = Snap(x1), y0 = Snap(y0), y1 = Snap(y1);
+    if (x1 <= x0 || y1 <= y0) return;
     r = {x0, y0, x1 - x0, y1 - y0};
-    radius = std::clamp(radius, 0.f, std::min({r.width, r.height, m}) / 2);
+    radius = std::floor(std::clamp(radius, 0.f, std::min({r.width, r.height, m}) / 2));
     if (radius < 0.5f) {
         FillRect(r, c);
         return;
@@ -335,8 +435,17 @@ void Painter::FillEllipse(Rect r, Color c) {
 
 void Painter::FillQuad(const Vector2 q[4], Color c) {
     SDL_Color s = ToSdl(c);
-    std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s), V(q[1].x, q[1].y, s), V(q[2].x, q[2].y, s),
-                              V(q[3].x, q[3].y, s)};
+    std::vector<SDL_Vertex> v;
+    for (int i = 0; i < 4; ++i) v.push_back(V(q[i].x, q[i].y, s));
+    // A quad that lies along the axes is a rectangle, drawn with whole-pixel edges.
+    if (AxisAlignedQuad(v)) {
+        const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}),
+                    x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+        const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                    y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+        FillRect({x0, y0, x1 - x0, y1 - y0}, c);
+        return;
+    }
     m_impl->Geometry(v, {0, 1, 2, 0, 2, 3});
 }
 
@@ -348,7 +457,9 @@ void Painter::DrawImage(const std::string& path, const Vector2 q[4], Color tint,
     std::vector<SDL_Vertex> v{V(q[0].x, q[0].y, s, uv.x, uv.y), V(q[1].x, q[1].y, s, uv.xMax(), uv.y),
                               V(q[2].x, q[2].y, s, uv.xMax(), uv.yMax()),
                               V(q[3].x, q[3].y, s, uv.x, uv.yMax())};
-    m_impl->Geometry(v, {0, 1, 2, 0, 2, 3}, tex);
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    if (m_impl->CopyQuad(tex, v, quad)) return;
+    m_impl->Geometry(m_impl->InsideTexture(tex, v), {0, 1, 2, 0, 2, 3}, tex);
 }
 
 void Painter::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
@@ -360,6 +471,24 @@ void Painter::DrawMesh(const std::vector<MeshVertex>& vertices, const std::vecto
         v.push_back(V(mv.position.x, mv.position.y, ToSdl(mv.color), mv.uv.x, 1 - mv.uv.y));
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= v.size()) return;  // a broken mesh draws nothing
+    if (tex) {
+        // Quads along the axes (pictures, nine-slice pieces, mirrored or not) are copied with
+        // whole-pixel edges from a source rectangle inside the texture; only the rest goes through
+        // the triangle sampler, which can read a texel past the edge.
+        std::vector<int> rest;
+        for (size_t t = 0; t + 6 <= indices.size(); t += 6) {
+            const int* q = &indices[t];
+            if (!m_impl->CopyQuad(tex, v, q)) rest.insert(rest.end(), q, q + 6);
+        }
+        for (size_t t = indices.size() - indices.size() % 6; t < indices.size(); ++t)
+            rest.push_back(indices[t]);
+        if (rest.empty()) return;
+        if (rest.size() != indices.size()) {
+            m_impl->Geometry(m_impl->InsideTexture(tex, v), rest, tex);
+            return;
+        }
+        v = m_impl->InsideTexture(tex, v);
+    }
     // SDL's software renderer draws a textured quad that looks like a rectangle as a plain copy,
     // which loses a quarter turn of its texture. A quad turned so is split at its centre, which
     // that shortcut does not take.

@@ -1,6 +1,9 @@
 #include "levels/play/SquareBlockPlayWindow.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
@@ -12,6 +15,7 @@
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/catalogue/PlayRoads.h"
 #include "levels/catalogue/StageNames.h"
+#include "levels/play/HintGesture.h"
 #include "levels/play/ShowRefs.h"
 #include "levels/types/Messages.h"
 
@@ -79,6 +83,7 @@ void SquareBlockPlayWindow::OnDisable() {
     TellIfHeard(K::SwitchDiamondNum, false);
     // The fireworks' task stopped with the object; the next showing starts clean.
     m_lihuaTask = {};
+    m_handTask = {};
 }
 
 void SquareBlockPlayWindow::OnShow() {
@@ -308,6 +313,8 @@ void SquareBlockPlayWindow::NewbieTip(NewBieState state) {
             clip = "Tip5";
             break;
         case NewBieState::Close:
+            StopCoroutine(m_handTask);
+            m_handTask = {};
             a->gameObject()->SetActive(false);
             return;
         default:
@@ -315,4 +322,46 @@ void SquareBlockPlayWindow::NewbieTip(NewBieState state) {
     }
     a->gameObject()->SetActive(true);
     a->Play(clip);
+    StopCoroutine(m_handTask);
+    m_handTask = {};
+    if (const auto& points = HintGesture::Points(); !points.empty()) {
+        PlaceHand(points.front());
+        m_handTask = StartCoroutine(PlayHandGesture(points));
+    }
+}
+
+void SquareBlockPlayWindow::PlaceHand(engine::Vector2 at) {
+    auto* a = animator.Get();
+    if (!a) return;
+    engine::Transform& t = a->gameObject()->transform();
+    t.SetPosition({at.x, at.y, t.position().z});
+}
+
+engine::Task SquareBlockPlayWindow::PlayHandGesture(std::vector<engine::Vector2> points) {
+    // A drag moves at a steady pace through its points, then rests at the end and starts over;
+    // a tap stays on its point while the animator's state presses.
+    constexpr float kUnitsPerSecond = 700;
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Magnitude();
+    while (true) {
+        PlaceHand(points.front());
+        co_await engine::Seconds(0.4);
+        if (length <= 0) continue;
+        const float seconds = std::clamp(length / kUnitsPerSecond, 0.5f, 2.5f);
+        float elapsed = 0;
+        while (elapsed < seconds) {
+            co_await engine::NextFrame();
+            elapsed += static_cast<float>(engine::Time::deltaTime());
+            float along = std::min(1.f, elapsed / seconds) * length;
+            size_t i = 1;
+            while (i + 1 < points.size() && along > (points[i] - points[i - 1]).Magnitude()) {
+                along -= (points[i] - points[i - 1]).Magnitude();
+                ++i;
+            }
+            const engine::Vector2 from = points[i - 1], to = points[i];
+            const float piece = (to - from).Magnitude();
+            PlaceHand(piece > 0 ? from + (to - from) * std::min(1.f, along / piece) : to);
+        }
+        co_await engine::Seconds(0.5);
+    }
 }

@@ -10,6 +10,7 @@
 // and NewbieTip (24); the hint button sends OnUseTipItem (21) by itself. A page whose board does
 // not hear 8 or 10 leaves that button out of its layout (levels/README.md).
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -110,6 +111,9 @@ private:
     void FindRankObjects();
     engine::Task EndLihuaLater();
     void SetLihua(bool on);
+    // The hand's gesture over the hinted target, again and again until the hint closes.
+    engine::Task PlayHandGesture(std::vector<engine::Vector2> points);
+    void PlaceHand(engine::Vector2 at);
 
     // Found at run time, like the state of a showing: a copy finds its own.
     engine::NotCopied<engine::Ref<engine::GameObject>> m_SP_Rank;
@@ -117,5 +121,6 @@ private:
     engine::NotCopied<engine::Ref<engine::GameObject>> m_GlobalRankBut;
     engine::NotCopied<engine::Ref<engine::GameObject>> m_RankTrans;
     engine::NotCopied<engine::Coroutine> m_lihuaTask;
+    engine::NotCopied<engine::Coroutine> m_handTask;
     engine::NotCopied<bool> m_hearsRestore;
 };

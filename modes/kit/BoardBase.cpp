@@ -7,6 +7,7 @@
 #include "framework/events/StopListening.h"
 #include "framework/ui/UIManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/play/HintGesture.h"
 #include "levels/types/Messages.h"
 
 namespace modes {
@@ -112,6 +113,7 @@ void BoardBase::Handle(const UndoAvailable& e) {
 }
 
 void BoardBase::Handle(const NewbieTip& e) {
+    HintGesture::Set(e.state == NewBieState::Close ? std::vector<engine::Vector2>{} : NewbieGesture(e.state));
     TellNewbieTip(e.state);
 }
 

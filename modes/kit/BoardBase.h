@@ -12,8 +12,10 @@
 //
 // The start key is typed by the mode's level: ModeBoard below listens for it.
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "framework/events/MessageDefines.h"
 #include "levels/types/GameType.h"
 #include "modes/common/BoardEvents.h"
@@ -67,6 +69,9 @@ protected:
     virtual void OnSettle() {}
     // What OnFinishLevel carries; nothing stops the report (the rules no longer hold a solve).
     virtual std::optional<int> FinishValue() { return 0; }
+    // Where the beginner hint's hand shows `state` (levels/play/HintGesture.h): canvas points of a
+    // tap or a drag over the hinted target; none leaves the hand where the page puts it.
+    virtual std::vector<engine::Vector2> NewbieGesture(NewBieState /*state*/) { return {}; }
 
     // The shared events, as the rules raise them; a mode's own Handle overloads sit beside these
     // (`using BoardBase::Handle;`), so one visit carries out a whole queue:

@@ -7,6 +7,9 @@
 #include <climits>
 
 #include "engine/core/Random.h"
+#include "engine/render/Painter.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/LockPageWindow.h"
 #include "rewards/GoldManager.h"
@@ -337,6 +340,32 @@ TEST(RewardStrings, BuildingMultipliesAndRefusesWhatOverflows) {
     EXPECT_EQ(GetRewardInfo("hit_2147483647"), (RewardInfo{RewardItemType::tipItem, INT_MAX}));
     EXPECT_EQ(GetRewardInfo("hit_2147483648"), RewardInfo{});
     EXPECT_EQ(GetRewardInfo("hit_ 1"), RewardInfo{});
+}
+
+// The popup shows the item's own picture, not a drawn stand-in; the look is kept in the build
+// folder for a person to see.
+TEST_F(RewardWindowTest, TheRewardShowsTheItemsPicture) {
+    const struct {
+        const char* reward;
+        const char* child;
+        const char* picture;
+    } cases[] = {{"gold_5", "Panel/Gold", "Sprites/Icons/gold"},
+                 {"hit_1", "Panel/Item", "Sprites/Icons/hint"}};
+    auto* popup = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reward);
+        popup->HandleShow(c.reward);
+        ASSERT_TRUE(Shown(c.child));
+        const engine::SpritePtr& sprite = r.driver().Get<engine::Image>(P(c.child))->sprite();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->texture, nullptr) << "a picture, not a drawn shape";
+        EXPECT_EQ(sprite->texture->path.rfind(c.picture, 0), 0u) << sprite->texture->path;
+        r.driver().Frame();
+        auto painter = engine::render::Painter::CreateOffscreen(540, 960);
+        painter->Clear(engine::Color(0, 0, 0, 1));
+        engine::render::DrawUi(*painter, engine::render::Letterbox::Fit(540, 960));
+        painter->SavePng(std::string(GAME_BINARY_DIR) + "/reward_popup_" + c.reward + ".png");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -83,9 +84,32 @@ GridSize SizeOf(int style, int index) {
     return kSizes[std::clamp(first + step, 0, kSizeCount - 1)];
 }
 
-std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Random& random) {
+LevelKey CanonicalKey(int width, int height, int start, const std::vector<int>& holes) {
+    std::optional<LevelKey> best;
+    for (int form = 0; form < 8; ++form) {
+        const bool turned = form >= 4;  // rows become columns
+        const int w = turned ? height : width, h = turned ? width : height;
+        auto map = [&](int id) {
+            int r = id / width, c = id % width;
+            if (turned) std::swap(r, c);
+            if (form & 1) c = w - 1 - c;
+            if (form & 2) r = h - 1 - r;
+            return r * w + c;
+        };
+        std::vector<int> moved;
+        for (int hole : holes) moved.push_back(map(hole));
+        std::sort(moved.begin(), moved.end());
+        LevelKey key{w, h, map(start), std::move(moved)};
+        if (!best || key < *best) best = std::move(key);
+    }
+    return *best;
+}
+
+std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Random& random,
+                                                std::set<LevelKey>* taken) {
     std::vector<fill::FillLevelModel> levels;
-    std::set<std::tuple<int, int, int, std::vector<int>>> seen;
+    std::set<LevelKey> own;
+    std::set<LevelKey>& seen = taken ? *taken : own;
     while (static_cast<int>(levels.size()) < count) {
         const GridSize size = SizeOf(style, static_cast<int>(levels.size()));
         const int cells = size.width * size.height;
@@ -98,9 +122,11 @@ std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Ra
         level.height = size.height;
         level.point = grid.path.front();
         if (!grid.holes.empty()) level.blank = grid.holes;
-        if (!seen.emplace(size.width, size.height, level.point, grid.holes).second) continue;
+        const LevelKey key = CanonicalKey(size.width, size.height, level.point, grid.holes);
+        if (seen.count(key)) continue;
         auto solved = fill::SolveExhaustive(level, kGeneratorTries);
         if (solved.outcome != fill::SolveResult::Outcome::Solved) continue;
+        seen.insert(key);
         level.answer = std::move(solved.answer);
         levels.push_back(std::move(level));
     }
@@ -124,9 +150,10 @@ int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, 
         err << command.Name() << ": " << target << " is not a folder\n";
         return 2;
     }
+    std::set<LevelKey> taken;  // across styles: no level ships twice
     for (int style = 0; style < kStyleCount; ++style) {
         engine::Random random(seed * 1000u + static_cast<uint32_t>(style));
-        const auto levels = GenerateStyle(style, kLevelsPerStyle, random);
+        const auto levels = GenerateStyle(style, kLevelsPerStyle, random, &taken);
         std::string text, error;
         for (const auto& level : levels) text += fill::FormatLevelLine(level) + "\n";
         const std::string pack = tools::PackName("fill", style + 1);

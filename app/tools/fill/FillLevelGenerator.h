@@ -4,6 +4,8 @@
 // answered by the solver (fill::Solve), so the hint shows the solver's path.
 #include <cstdint>
 #include <ostream>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -35,8 +37,15 @@ struct GridSize {
 };
 GridSize SizeOf(int style, int index);
 
+// What makes a fill level the same puzzle as another: its grid, start and holes, taken in the
+// least of its eight turned and mirrored forms, so a level and its mirror image give one key.
+using LevelKey = std::tuple<int, int, int, std::vector<int>>;
+LevelKey CanonicalKey(int width, int height, int start, const std::vector<int>& holes);
+
 // The levels of one style, numbered from 1, no two alike, each with the solver's answer.
-std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Random& random);
+// `taken`: the keys of the levels made so far, also in other styles; those made here are added.
+std::vector<fill::FillLevelModel> GenerateStyle(int style, int count, engine::Random& random,
+                                                std::set<LevelKey>* taken = nullptr);
 
 // The command line: [--out DIR] [--seed N]; writes fill_1.txt to fill_<kStyleCount>.txt.
 int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -6,5 +6,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 build="${1:-$root/build}"
 "$build/app/tools/pairs/pairs_generate" --out-dir "$root/assets/LevelData/Line" --seed 18 --count 30 \
-  --pack line_1=5-6 --pack line_2=5-7 --pack line_3=6-7 --pack line_4=6-8 --pack line_5=7-8 \
+  --pack line_1=5-7 --pack line_2=5-7 --pack line_3=6-7 --pack line_4=6-8 --pack line_5=7-8 \
   --pack line_6=7-9 --pack line_7=8-10 --pack line_8=9-10 --pack line_9=10-11 --pack line_10=11-12

@@ -40,6 +40,7 @@ void FillManager::InitBlock(const fill::FillLevelModel& levelModel, int /*best*/
     blockDictionary.clear();
     targetImage.clear();
     engine::GameObject* self = gameObject();
+    m_answer = levelModel.answer.value_or(std::vector<int>{});
     if (!board.Start(levelModel, IsTutorialLevel(LevelStyle::Fill_Level_1))) {
         engine::Log::Error("Fill board: level " + std::to_string(levelModel.level) + " (" +
                            std::to_string(levelModel.width) + " x " + std::to_string(levelModel.height) +
@@ -147,4 +148,17 @@ void FillManager::Draw(const std::vector<int>& path, bool tip) {
     const int colour = targetImage[board.StartPoint()];
     for (const fill::Piece& p : board.Pieces(path))
         if (BaseBlock* b = GetBlock(p.cell)) b->SetBlock(p.in, p.out, colour, false, tip);
+}
+
+std::vector<engine::Vector2> FillManager::NewbieGesture(NewBieState state) {
+    if (state != NewBieState::Play && state != NewBieState::DelayPlay) return {};
+    // The first steps of the answer from the start cell: enough to show the drag.
+    constexpr size_t kSteps = 6;
+    std::vector<engine::Vector2> points;
+    for (size_t i = 0; i < m_answer.size() && i < kSteps; ++i)
+        if (BaseBlock* cell = GetBlock(m_answer[i])) {
+            const engine::Vector3 at = cell->gameObject()->transform().position();
+            points.push_back({at.x, at.y});
+        }
+    return points;
 }

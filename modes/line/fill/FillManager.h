@@ -37,6 +37,8 @@ protected:
     void OnDestroy() override;
     void OnHint() override { GiveTip(); }
     void OnCelebrate() override { VibrateOnce(); }
+    // A drag from the start cell along the level's answer.
+    std::vector<engine::Vector2> NewbieGesture(NewBieState state) override;
 
     using FillBlockManager::Handle;
     void Handle(const modes::Redraw&) { UpdateAllBlock(); }
@@ -49,4 +51,5 @@ private:
 
     fill::FillBoard board;
     std::vector<engine::Ref<engine::GameObject>> blockPoolEnable;
+    std::vector<int> m_answer;  // this level's, for the beginner hint's gesture
 };

@@ -55,6 +55,24 @@ void HitLineController::InitGame(const HitLineLevelModel& level) {
     CarryEvents();
 }
 
+// The paint runs over the cells; their outline pieces move to the layer "Edges" above it (a
+// sibling of the content after the paint's lines), each where its cell is, so the shape's outline
+// stays in sight on painted cells. A layout without that layer keeps them in the cells.
+static void RaiseOutline(engine::RectTransform& content) {
+    engine::Transform* panel = content.transform().parent();
+    engine::GameObject* edges = panel ? panel->gameObject()->FindChild("Edges") : nullptr;
+    if (!edges) return;
+    for (engine::GameObject* cell : content.gameObject()->Children()) {
+        auto* block = cell->GetComponent<HitLineBlock>();
+        engine::RectTransform* border = block ? block->border.Get() : nullptr;
+        if (!border) continue;
+        border->transform().SetParent(&edges->transform(), false);
+        const engine::Transform& at = cell->transform();
+        border->SetLocalPosition(at.localPosition());
+        border->SetLocalScale(at.localScale());
+    }
+}
+
 bool HitLineController::LayOut(const HitLineLevelModel& level) {
     HitLinePaint* paint = linePaint.Get();
     HitLineBlock* templateCell = blockTemplate.Get();
@@ -103,6 +121,7 @@ bool HitLineController::LayOut(const HitLineLevelModel& level) {
     for (const auto& [index, pieces] : hitline::OutlinePieces(level))
         if (HitLineBlock* block = GetBlock(index))
             for (auto piece : pieces) block->SetBorder(piece);
+    RaiseOutline(*content);
 
     if (paint) {
         if (HitLineBlock* start = GetBlock(level.start)) {
@@ -238,4 +257,13 @@ void HitLineController::BrushFillAll(const std::vector<hitline::Run>& runs) {
         paint->UpdateLine(index, Mid(first->LocalPosition(), last->LocalPosition()),
                           {first->GetSideLength(), Distance(first->leftPos(), last->rightPos())});
     }
+}
+
+std::vector<engine::Vector2> HitLineController::NewbieGesture(NewBieState state) {
+    if (state != NewBieState::Play || !board) return {};
+    HitLineBlock* cell = GetBlock(board->brushLocal());
+    if (!cell) return {};
+    constexpr float kSwipe = 300;  // canvas units, well past the swipe threshold
+    const engine::Vector3 at = cell->gameObject()->transform().position();
+    return {{at.x, at.y}, {at.x + kSwipe, at.y}};
 }

@@ -59,6 +59,8 @@ protected:
     void StartLevel(const HitLineLevelModel& level) override { InitGame(level); }
     void OnCelebrate() override;
     void OnSettle() override;
+    // A swipe to the right from the brush, the move the hint asks for.
+    std::vector<engine::Vector2> NewbieGesture(NewBieState state) override;
 
 private:
     // Carries out the rules' events in order; the brush's end may raise more while it runs.

@@ -1,5 +1,7 @@
 #include "modes/line/onestroke/OneLineBlockManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <variant>
 
@@ -28,10 +30,6 @@ static_assert(static_cast<int>(onestroke::OneLineSound::Line1) == static_cast<in
 static_assert(static_cast<int>(onestroke::OneLineSound::Line8) == static_cast<int>(AudioType::Line8));
 
 namespace {
-
-Vector3 At(OneLineVec2 p) {
-    return {p.x, p.y, 0};
-}
 
 engine::RectTransform* RectOf(GameObject* go) {
     return go ? go->GetComponent<engine::RectTransform>() : nullptr;
@@ -69,6 +67,7 @@ void OneLineBlockManager::InitBlock(const onestroke::OneLineLevelModel& model, i
         engine::Log::Error("One-stroke board: level " + std::to_string(model.level) +
                            " does not hold a stroke that can be drawn; the board stays empty");
     board.Start(model, IsTutorialLevel(LevelStyle::Oneline_Level_1));
+    FitToBoard();
     const auto& points = board.Positions();
     const auto& lines = board.LineInfo();
 
@@ -83,7 +82,8 @@ void OneLineBlockManager::InitBlock(const onestroke::OneLineLevelModel& model, i
         if (!view) continue;
         go->SetName(std::to_string(i));
         view->ClearBlock();
-        view->Init(StrokeColor(), static_cast<int>(i), {points[i].x, points[i].y}, {1, 1, 1});
+        const Vector3 at = At(points[i]);
+        view->Init(StrokeColor(), static_cast<int>(i), {at.x, at.y}, {1, 1, 1});
         go->SetActive(true);
         block_list.emplace_back(view);
     }
@@ -148,7 +148,35 @@ std::optional<OneLineVec2> OneLineBlockManager::Finger() const {
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
             RectOf(gameObject()), engine::Input::GetTouch(0).position, local))
         return std::nullopt;
-    return OneLineVec2{local.x, local.y};
+    return OneLineVec2{(local.x - m_fitOffset.x) / m_fitScale, (local.y - m_fitOffset.y) / m_fitScale};
+}
+
+void OneLineBlockManager::FitToBoard() {
+    // Points stay a little more than their own size away from the edges; a figure grows at most
+    // so far that a sparse drawing does not look stretched.
+    constexpr float kMargin = 140, kMostGrowth = 1.8f;
+    m_fitScale = 1;
+    m_fitOffset = {};
+    const auto& points = board.Positions();
+    auto* rect = RectOf(gameObject());
+    if (!fitFigure || points.empty() || !rect) return;
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const OneLineVec2& p : points) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const engine::Vector2 room = rect->size() - engine::Vector2{2 * kMargin, 2 * kMargin};
+    if (!(room.x > 0 && room.y > 0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
+    float k = kMostGrowth;
+    if (x1 > x0) k = std::min(k, room.x / (x1 - x0));
+    if (y1 > y0) k = std::min(k, room.y / (y1 - y0));
+    if (!(k > 0)) return;
+    m_fitScale = k;
+    m_fitOffset = {-(x0 + x1) / 2 * k, -(y0 + y1) / 2 * k};
+}
+
+Vector3 OneLineBlockManager::At(OneLineVec2 p) const {
+    return {p.x * m_fitScale + m_fitOffset.x, p.y * m_fitScale + m_fitOffset.y, 0};
 }
 
 void OneLineBlockManager::OnPostSquareInput(InputState input, int blockID) {
@@ -254,4 +282,19 @@ void OneLineBlockManager::Handle(const onestroke::ShowNumber& e) {
 
 void OneLineBlockManager::Handle(const onestroke::TakeOffItem&) {
     FeatureHooks::TakeOffItem(1);
+}
+
+std::vector<engine::Vector2> OneLineBlockManager::NewbieGesture(NewBieState state) {
+    const int k = static_cast<int>(state) - static_cast<int>(NewBieState::TIP_1);
+    const std::vector<int>& path = board.BestPath();
+    if (k < 0 || static_cast<size_t>(k) + 1 >= path.size()) return {};
+    std::vector<engine::Vector2> points;
+    for (int point : {path[static_cast<size_t>(k)], path[static_cast<size_t>(k) + 1]}) {
+        if (point < 0 || point >= static_cast<int>(block_list.size())) return {};
+        OneLineBlock* view = block_list[static_cast<size_t>(point)].Get();
+        if (!view) return {};
+        const engine::Vector3 at = view->gameObject()->transform().position();
+        points.push_back({at.x, at.y});
+    }
+    return points;
 }

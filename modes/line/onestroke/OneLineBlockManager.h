@@ -39,6 +39,9 @@ public:
     engine::Ref<engine::GameObject> arrowPanel;
     engine::Ref<OneLine_line> clickLine;  // the drag preview
     engine::Ref<engine::GameObject> arrow;
+    // The figure is scaled and centred to fill the board (FitToBoard); off, points sit where the
+    // level puts them.
+    bool fitFigure = false;
 
     std::vector<engine::Ref<engine::GameObject>> blockPool, linePool, arrowPool;
     std::vector<engine::Ref<OneLineBlock>> block_list;
@@ -55,6 +58,7 @@ public:
         v("arrowPanel", arrowPanel);
         v("clickLine", clickLine);
         v("arrow", arrow);
+        v("fitFigure", fitFigure);
     }
 
     void InitBlock(const onestroke::OneLineLevelModel& model, int best);
@@ -74,11 +78,17 @@ protected:
     void OnRestart() override { ResetBlocks(); }
     void OnUndo() override { RestoreBlcoks(); }
     void OnHint() override { GiveTip(); }
+    // TIP_k: a drag over the k-th segment of the solution, the next one to draw.
+    std::vector<engine::Vector2> NewbieGesture(NewBieState state) override;
     void OnDestroy() override;
 
 private:
     // The finger in the board's own coordinates; nothing without a touch or a mapping.
     std::optional<onestroke::OneLineVec2> Finger() const;
+    // The level's figure fills the board's rectangle (less a margin for the points), centred; At
+    // maps a point of the level to where the board shows it, Finger maps back.
+    void FitToBoard();
+    engine::Vector3 At(onestroke::OneLineVec2 p) const;
     void Grow(std::vector<engine::Ref<engine::GameObject>>& pool, engine::GameObject* original,
               engine::GameObject* parent, size_t size);
     void Redraw();
@@ -96,4 +106,6 @@ private:
     std::vector<bool> m_shownVisited;
     int m_shownPreview = -1;
     bool m_listening = false;
+    float m_fitScale = 1;
+    engine::Vector2 m_fitOffset;
 };

@@ -153,3 +153,19 @@ void SquareBlockManager::Handle(const pairs::InputColor& e) {
 void SquareBlockManager::Handle(const pairs::ScoreChanged& e) {
     Messenger<pairs::SquareLevelScoreData>::Broadcast<K::OnScoreChange>(e.data);
 }
+
+std::vector<engine::Vector2> SquareBlockManager::NewbieGesture(NewBieState state) {
+    const auto& st = board.State();
+    int k = static_cast<int>(state) - static_cast<int>(NewBieState::TIP_1);
+    if (state == NewBieState::Play) k = 0;
+    if (k < 0 || k >= static_cast<int>(st.tipOrder.size())) return {};
+    const auto line = st.tipPaths.find(st.tipOrder[static_cast<size_t>(k)]);
+    if (line == st.tipPaths.end()) return {};
+    std::vector<engine::Vector2> points;
+    for (int id : line->second)
+        if (BaseBlock* cell = GetBlock(id)) {
+            const engine::Vector3 at = cell->gameObject()->transform().position();
+            points.push_back({at.x, at.y});
+        }
+    return points;
+}

@@ -41,6 +41,8 @@ protected:
     void OnHint() override { GiveTip(); }
     // The rules' value of a win not taken back, logged once.
     std::optional<int> FinishValue() override;
+    // The hinted pair's solution line, cell by cell from its first terminal.
+    std::vector<engine::Vector2> NewbieGesture(NewBieState state) override;
 
 private:
     void UpdateAllBlock();

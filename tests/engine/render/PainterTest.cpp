@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "engine/resources/Resources.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
@@ -185,6 +189,154 @@ TEST(PainterTest, AbsurdShapesAreClippedOrLeftOut) {
     size_t said = 0;
     for (const auto& l : log.Lines()) said += l.text.find("is left out (said once)") != std::string::npos;
     EXPECT_EQ(said, 1u);
+}
+
+// A picture under a temporary assets root: a vertical gradient of red, green in its left half
+// and blue in its right, so a read beside it or a lost mirror shows.
+class PictureRoot {
+public:
+    PictureRoot(int width, int height) : m_saved(Resources::Root()) {
+        std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint8_t* o = &px[(static_cast<size_t>(y) * width + x) * 4];
+                o[0] = static_cast<uint8_t>(255 * y / std::max(1, height - 1));
+                o[1] = x < width / 2 ? 255 : 0;
+                o[2] = x < width / 2 ? 0 : 255;
+                o[3] = 255;
+            }
+        EXPECT_TRUE(Painter::SavePixelsPng(m_dir.Path() + "/pic.png", width, height, px));
+        Resources::SetRoot(m_dir.Path());
+    }
+    ~PictureRoot() { Resources::SetRoot(m_saved); }
+
+private:
+    testsupport::TempDir m_dir;
+    std::string m_saved;
+};
+
+// A large picture drawn near its own size fills exactly its quad with its own texels: nothing
+// read beside the texture (garbage at the far edges, or a crash on a large target), in both
+// of the target sizes the game is looked at.
+TEST(PainterTest, LargePictureNearFullSizeDrawsOnlyItsTexels) {
+    PictureRoot root(1000, 1000);
+    for (int target : {540, 1080}) {
+        const int W = target, H = target * 16 / 9;
+        auto p = Painter::CreateOffscreen(W, H);
+        ASSERT_NE(p, nullptr);
+        for (float size : {static_cast<float>(W) - 0.5f, static_cast<float>(W), 1000.f * W / 1080}) {
+            p->Clear(Color(0, 0, 0, 1));
+            const float y0 = 100.25f;
+            const Vector2 q[4] = {{0, y0}, {size, y0}, {size, y0 + size}, {0, y0 + size}};
+            // As a nine-slice draws it: pieces of one mesh, here its left and right halves.
+            const float mid = size / 2;
+            p->DrawMesh({{q[0], Color::White(), {0, 1}},
+                         {{mid, y0}, Color::White(), {0.5f, 1}},
+                         {{mid, y0 + size}, Color::White(), {0.5f, 0}},
+                         {q[3], Color::White(), {0, 0}},
+                         {{mid, y0}, Color::White(), {0.5f, 1}},
+                         {q[1], Color::White(), {1, 1}},
+                         {q[2], Color::White(), {1, 0}},
+                         {{mid, y0 + size}, Color::White(), {0.5f, 0}}},
+                        {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}, "pic");
+            p->Present();
+            auto px = p->ReadPixels();
+            const int last = static_cast<int>(std::floor(size - 0.5f));
+            const int bottom = static_cast<int>(std::floor(y0 + size - 0.5f));
+            const std::string what = std::to_string(W) + " wide, picture " + std::to_string(size);
+            // The right column is the picture's blue half, the left its green; the last row is
+            // the gradient's red end; outside the quad nothing changed.
+            for (int y : {static_cast<int>(y0) + 1, bottom}) {
+                EXPECT_EQ(PixelAt(px, W, last, y)[2], 255) << what << " row " << y;
+                EXPECT_EQ(PixelAt(px, W, last, y)[1], 0) << what << " row " << y;
+                EXPECT_EQ(PixelAt(px, W, 0, y)[1], 255) << what << " row " << y;
+            }
+            EXPECT_GT(PixelAt(px, W, 10, bottom)[0], 240) << what;
+            EXPECT_LT(PixelAt(px, W, 10, static_cast<int>(y0) + 1)[0], 15) << what;
+            EXPECT_EQ(PixelAt(px, W, 10, bottom + 2), (std::array<uint8_t, 4>{0, 0, 0, 255})) << what;
+        }
+    }
+}
+
+// A picture scaled by -1 on an axis (its quad's corners swapped) is drawn mirrored.
+TEST(PainterTest, MirroredPicturesAreDrawnMirrored) {
+    PictureRoot root(64, 64);
+    auto p = Painter::CreateOffscreen(200, 100);
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+    } cases[] = {{"as it is", false, false},
+                 {"mirrored left to right", true, false},
+                 {"upside down", false, true},
+                 {"both", true, true}};
+    for (const Case& c : cases) {
+        p->Clear(Color(0, 0, 0, 1));
+        const float x0 = c.flipX ? 140 : 40, x1 = c.flipX ? 40 : 140;
+        const float y0 = c.flipY ? 90 : 10, y1 = c.flipY ? 10 : 90;
+        p->DrawMesh({{{x0, y0}, Color::White(), {0, 1}},
+                     {{x1, y0}, Color::White(), {1, 1}},
+                     {{x1, y1}, Color::White(), {1, 0}},
+                     {{x0, y1}, Color::White(), {0, 0}}},
+                    {0, 1, 2, 0, 2, 3}, "pic");
+        auto px = p->ReadPixels();
+        // The picture's green half and its dark top row, where the mirror puts them.
+        const int greenX = c.flipX ? 130 : 50, darkY = c.flipY ? 88 : 12, redY = c.flipY ? 12 : 88;
+        const int blueX = c.flipX ? 50 : 130;
+        EXPECT_EQ(PixelAt(px, 200, greenX, 50)[1], 255) << c.name;
+        EXPECT_EQ(PixelAt(px, 200, blueX, 50)[2], 255) << c.name;
+        EXPECT_LT(PixelAt(px, 200, greenX, darkY)[0], 30) << c.name;
+        EXPECT_GT(PixelAt(px, 200, greenX, redY)[0], 225) << c.name;
+    }
+}
+
+// Shapes at fractional places end on whole pixels: two rectangles that share an edge leave no
+// seam between them, and a rounded rectangle has no gap where its corners meet its sides.
+TEST(PainterTest, EdgesMeetWithoutSeamsOrGaps) {
+    constexpr int W = 120, H = 80;
+    auto p = Painter::CreateOffscreen(W, H);
+    const Color white = Color::White();
+    for (float offset : {0.f, 0.25f, 0.5f, 0.7f}) {
+        p->Clear(Color(0, 0, 0, 1));
+        // Pieces of a board whose pitch is not a whole number of pixels.
+        const float pitch = 13.37f;
+        for (int i = 0; i < 6; ++i) p->FillRect({offset + pitch * i, 2, pitch, 10}, white);
+        // Two triangles of one quad, as the nine-slice pieces of a panel are drawn.
+        const float a = 20.3f + offset, b = 77.6f + offset;
+        const Vector2 left[4] = {
+            {2.f + offset, a}, {40.3f + offset, a}, {40.3f + offset, b}, {2.f + offset, b}};
+        const Vector2 right[4] = {{40.3f + offset, a}, {86.1f, a}, {86.1f, b}, {40.3f + offset, b}};
+        p->FillQuad(left, white);
+        p->FillQuad(right, white);
+        p->FillRoundedRect({92.4f + offset, 20.6f, 25.3f, 40.2f}, 9.3f, white);
+        auto px = p->ReadPixels();
+        const std::string what = "offset " + std::to_string(offset);
+        for (int x = 1; x < static_cast<int>(pitch * 6) - 1; ++x)
+            EXPECT_EQ(PixelAt(px, W, x, 6)[0], 255) << what << ": a seam in the row at x " << x;
+        for (int x = 3; x < 85; ++x)
+            EXPECT_EQ(PixelAt(px, W, x, 40)[0], 255) << what << ": a seam between quads at x " << x;
+        // Every row of the rounded rectangle is one run of lit pixels.
+        for (int y = 21; y < 60; ++y) {
+            int runs = 0;
+            bool was = false;
+            for (int x = 90; x < W; ++x) {
+                const bool lit = PixelAt(px, W, x, y)[0] > 128;
+                runs += lit && !was;
+                was = lit;
+            }
+            EXPECT_EQ(runs, 1) << what << ": rounded rectangle row " << y;
+        }
+        // And every column of it.
+        for (int x = 94; x < 117; ++x) {
+            int runs = 0;
+            bool was = false;
+            for (int y = 15; y < H; ++y) {
+                const bool lit = PixelAt(px, W, x, y)[0] > 128;
+                runs += lit && !was;
+                was = lit;
+            }
+            EXPECT_EQ(runs, 1) << what << ": rounded rectangle column " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -211,3 +211,42 @@ TEST(UiRendererTest, QuarterTurnedPicturesAndShapesKeepTheirTurn) {
     EXPECT_FALSE(lit(400 - 85, 85));  // a corner of the circle's square
     Resources::SetRoot(savedRoot);
 }
+
+// A picture whose object is scaled by -1 on an axis is drawn mirrored, not left out.
+TEST(UiRendererTest, MirroredPicturesAreDrawn) {
+    const std::string savedRoot = Resources::Root();
+    Resources::SetRoot(std::string(GAME_SOURCE_DIR) + "/assets");
+    Engine eng(std::make_shared<ManualClock>());
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    // The half line runs from the centre to the bottom side; mirrored upside down it runs up.
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        float dy;  // where the line shows, from the piece's centre; y up
+    } cases[] = {{"as it is", {1, 1, 1}, -70},
+                 {"upside down", {1, -1, 1}, 70},
+                 {"left to right", {-1, 1, 1}, -70},
+                 {"both", {-1, -1, 1}, 70}};
+    for (int i = 0; i < 4; ++i) {
+        auto* go = GameObject::Create("Piece" + std::to_string(i), root);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetSizeDelta({180, 180});
+        rt->SetAnchoredPosition({-300.f + 200.f * static_cast<float>(i), 0});
+        rt->SetLocalScale(cases[i].scale);
+        go->AddComponent<Image>()->SetSprite(Sprites::Load("Sprites/Line/line_half"));
+    }
+    eng.Tick(0.016);
+    auto painter = Painter::CreateOffscreen(1080, 1920);
+    painter->Clear(Color(0, 0, 0, 1));
+    DrawUi(*painter, Letterbox::Fit(1080, 1920));
+    auto px = painter->ReadPixels();
+    auto lit = [&](float x, float y) { return PixelAt(px, 1080, int(540 + x), int(960 - y))[0] > 128; };
+    for (int i = 0; i < 4; ++i) {
+        const float x0 = -300.f + 200.f * static_cast<float>(i);
+        EXPECT_TRUE(lit(x0, cases[i].dy)) << cases[i].name;
+        EXPECT_FALSE(lit(x0, -cases[i].dy)) << cases[i].name;
+    }
+    Resources::SetRoot(savedRoot);
+}

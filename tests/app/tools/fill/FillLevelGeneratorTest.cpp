@@ -74,3 +74,44 @@ TEST(FillLevelGenerator, AStyleIsDistinctAnsweredLevelsAndTheSameForTheSameSeed)
 }
 
 }  // namespace
+
+// A level turned or mirrored is the same puzzle: one key for all eight forms, another for a
+// different start or hole.
+TEST(FillLevelGenerator, TurnedAndMirroredLevelsShareAKey) {
+    using filltools::CanonicalKey;
+    // 3 x 2: start at the top left (0), a hole at the bottom right (5).
+    const auto key = CanonicalKey(3, 2, 0, {5});
+    struct Case {
+        const char* form;
+        int width, height, start;
+        std::vector<int> holes;
+        bool same;
+    } cases[] = {
+        {"mirrored left to right", 3, 2, 2, {3}, true},
+        {"upside down", 3, 2, 3, {2}, true},
+        {"half a turn", 3, 2, 5, {0}, true},
+        {"a quarter turn (2 x 3)", 2, 3, 1, {4}, true},
+        {"transposed (2 x 3)", 2, 3, 0, {5}, true},
+        {"another start", 3, 2, 1, {5}, false},
+        {"another hole", 3, 2, 0, {4}, false},
+        {"no hole", 3, 2, 0, {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CanonicalKey(c.width, c.height, c.start, c.holes) == key, c.same) << c.form;
+}
+
+TEST(FillLevelGenerator, LevelsTakenByEarlierStylesAreNotMadeAgain) {
+    std::set<filltools::LevelKey> taken;
+    engine::Random a(5), b(5);
+    const auto first = filltools::GenerateStyle(2, 12, a, &taken);
+    EXPECT_EQ(taken.size(), 12u);
+    // The same seed again would make the same levels; with them taken it must find others.
+    const auto second = filltools::GenerateStyle(2, 12, b, &taken);
+    EXPECT_EQ(taken.size(), 24u);
+    for (const auto& level : second)
+        for (const auto& earlier : first)
+            EXPECT_NE(filltools::CanonicalKey(level.width, level.height, level.point,
+                                              level.blank.value_or(std::vector<int>{})),
+                      filltools::CanonicalKey(earlier.width, earlier.height, earlier.point,
+                                              earlier.blank.value_or(std::vector<int>{})));
+}

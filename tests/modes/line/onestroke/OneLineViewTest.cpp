@@ -258,4 +258,34 @@ TEST_F(OneLineViews, PointsAndLinesArePooledAndAOneWayLineGetsItsArrow) {
     EXPECT_FALSE(env.ui.IsActive(kBoard + "/Points/2"));
 }
 
+// A board that fits its figure scales it about its centre to fill the board, less a margin, and
+// no more than 1.8 times; a finger is read through the same mapping, so the drawing still works.
+TEST_F(OneLineViews, AFittedFigureFillsTheBoardAndIsDrawnWhereItShows) {
+    board->fitFigure = true;
+    struct Case {
+        const char* line;
+        Vector2 first, last;  // where the board shows points 0 and 2
+    } cases[] = {
+        // The triangle 0 (0,0), 1 (200,0), 2 (200,200): grows 1.8 times, centred.
+        {"0,0;200,0,0;200,200,0;0,0,0", {-180, -180}, {180, 180}},
+        // Four times wider than the room of 1000 - 2 x 140: shrinks to fit it.
+        {"0,0;2880,0,0;2880,720,0;0,0,0", {-360, -90}, {360, 90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Start(c.line);
+        auto local = [&](int i) {
+            return env.ui.Get<engine::RectTransform>(kBoard + "/Points/" + std::to_string(i))
+                ->anchoredPosition();
+        };
+        EXPECT_NEAR(local(0).x, c.first.x, 0.01f);
+        EXPECT_NEAR(local(0).y, c.first.y, 0.01f);
+        EXPECT_NEAR(local(2).x, c.last.x, 0.01f);
+        EXPECT_NEAR(local(2).y, c.last.y, 0.01f);
+    }
+    Start(cases[0].line);
+    env.ui.Drag({At(-180, -180), At(0, -178), At(200, -175)});
+    EXPECT_EQ(Line("0:1")->line->color(), board->StrokeColor()) << "a drag over the shown side draws it";
+}
+
 }  // namespace

@@ -75,6 +75,13 @@ public:
         return {px[i], px[i + 1], px[i + 2]};
     }
 
+    // Whether the beginner hint's hand is drawn with its fingertip at `ref`: its finger's skin shows
+    // just below the point, whatever the press animation's scale.
+    static bool HandAt(const std::vector<uint8_t>& px, engine::Vector2 ref) {
+        return At(px, {ref.x, ref.y - 18}) == kHandSkin;
+    }
+    static constexpr std::array<int, 3> kHandSkin{255, 217, 179};
+
     static constexpr int kW = 540, kH = 960;
     levelstest::CatalogueEnv catalogue{""};
     uitest::WindowEnv& env = catalogue.env;
