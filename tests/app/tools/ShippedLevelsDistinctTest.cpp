@@ -119,9 +119,9 @@ TEST(ShippedLevels, NoLevelShipsTwiceInItsMode) {
         std::vector<Level> (*read)(const fs::path&);
         size_t atLeast;  // levels the mode ships
     } modes[] = {
-        {"Line", &LineLevels, 300},       {"Fill", &FillLevels, 600}, {"OneLine", &LineLevels, 300},
-        {"HitLine", &HitLineLevels, 300}, {"Flod", &LineLevels, 240}, {"Escape", &LineLevels, 330},
-        {"RollBall", &FileLevels, 330},
+        {"Line", &LineLevels, 300},       {"Fill", &FillLevels, 600},    {"OneLine", &LineLevels, 300},
+        {"HitLine", &HitLineLevels, 300}, {"Flod", &LineLevels, 240},    {"Escape", &LineLevels, 330},
+        {"RollBall", &FileLevels, 330},   {"SixFill", &LineLevels, 750}, {"Jigsaw", &FileLevels, 420},
     };
     size_t folders = 0;
     for (const auto& entry : fs::directory_iterator(root)) folders += entry.is_directory();
