@@ -15,6 +15,8 @@
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleButton.h"
 #include "levels/select/LevelStyleWindow.h"
+#include "levels/settings/LanguageWindow.h"
+#include "levels/settings/SettingWindow.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
 
@@ -35,6 +37,8 @@ void RegisterLevelsComponents() {
         // One class for every mode's page; each page type has its own layout.
         R::Register<SquareBlockPlayWindow>("SquareBlockPlayWindow", "BaseUIWindow");
         R::Register<SettlementWindow>("SettlementWindow", "BaseUIWindow");
+        R::Register<SettingWindow>("SettingWindow", "BaseUIWindow");
+        R::Register<LanguageWindow>("LanguageWindow", "BaseUIWindow");
         // A share that ended well pays on the settlement window, made if it is not yet.
         tarvolen::QuonDeviceCommonInfoFetcher::SetShareSuccessHandler([] {
             if (auto* w = UIManager::Instance()->GetUIWindow<SettlementWindow>(UIWindowType::Settlement_Page))

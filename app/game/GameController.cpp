@@ -11,7 +11,7 @@
 #include "app/game/DebugSettings.h"
 #include "backend/device/QuonDeviceCommonInfoFetcher.h"
 #include "backend/social/MyFaceBookManager.h"
-#include "backend/sync/HeadIconManager.h"
+#include "backend/social/HeadIconManager.h"
 #include "backend/sync/NetLinkManager.h"
 #include "backend/sync/ServerGameData.h"
 #include "contests/CashChallengeController.h"

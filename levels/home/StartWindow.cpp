@@ -49,6 +49,7 @@ void StartWindow::Awake() {
         engine::Log::Error("StartWindow: the layout lacks its _scrollRect, _list or _lockButton3");
     if (auto* lock = _lockButton3.Get()) lock->onClick().AddListener(this, &StartWindow::OnClickLockButton);
     if (auto* gm = _gmButton.Get()) gm->onClick().AddListener(this, &StartWindow::OnClickGmButton);
+    if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -117,6 +118,11 @@ void StartWindow::OnClickLockButton() {
 
 void StartWindow::OnClickGmButton() {
     UIManager::Instance()->ShowWindow(UIWindowType::GM_Page);
+}
+
+void StartWindow::OnClickSettingButton() {
+    PlayWindowClickSound();
+    UIManager::Instance()->ShowWindow(UIWindowType::Setting_Page);
 }
 
 void StartWindow::OnShow() {

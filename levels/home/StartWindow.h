@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::RectTransform> _list;  // the buttons' parent, with the vertical layout
     engine::Ref<engine::Button> _lockButton3;  // the locked placeholder, kept last
     engine::Ref<engine::Button> _gmButton;
+    engine::Ref<engine::Button> _settingButton;
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -43,6 +44,7 @@ public:
     void OnClickGameButton(GameType type);
     void OnClickLockButton();
     void OnClickGmButton();
+    void OnClickSettingButton();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 
@@ -54,6 +56,7 @@ public:
         v("_list", _list);
         v("_lockButton3", _lockButton3);
         v("_gmButton", _gmButton);
+        v("_settingButton", _settingButton);
     }
 
 protected:
