@@ -4,6 +4,7 @@
 #include "app/game/DebugSettings.h"
 #include "app/game/GameController.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SocialLogin.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -36,12 +37,14 @@ void GMHelper::OnEnable() {
     Bind(clearLocalDataButton, this, &GMHelper::OnClickClearLocalData);
     Bind(adReadyButton, this, &GMHelper::OnClickAdReady);
     Bind(adResultButton, this, &GMHelper::OnClickAdResult);
+    Bind(socialLoginButton, this, &GMHelper::OnClickSocialLogin);
     ShowAdState();
+    ShowSocialLoginState();
 }
 
 void GMHelper::OnDisable() {
     for (auto* b : {&addItemButton, &addGold500Button, &addGold99MButton, &addGold99BButton, &clearAllButton,
-                    &debugButton, &clearLocalDataButton, &adReadyButton, &adResultButton})
+                    &debugButton, &clearLocalDataButton, &adReadyButton, &adResultButton, &socialLoginButton})
         Unbind(*b);
 }
 
@@ -102,4 +105,25 @@ void GMHelper::ShowAdState() {
                                                                              : "Ad ends: cancel";
         t->SetText(state);
     }
+}
+
+void GMHelper::OnClickSocialLogin() {
+    // Cancelled -> logs in -> fails -> cancelled. Only the desktop stand-in can be steered.
+    using Login = engine::platform::DesktopSocialLogin;
+    auto* login = dynamic_cast<Login*>(&engine::platform::SocialLogin::Instance());
+    if (!login) return;
+    login->outcome = login->outcome == Login::Outcome::Cancelled  ? Login::Outcome::LoggedIn
+                     : login->outcome == Login::Outcome::LoggedIn ? Login::Outcome::Failed
+                                                                  : Login::Outcome::Cancelled;
+    ShowSocialLoginState();
+}
+
+void GMHelper::ShowSocialLoginState() {
+    using Login = engine::platform::DesktopSocialLogin;
+    auto* login = dynamic_cast<Login*>(&engine::platform::SocialLogin::Instance());
+    if (auto* t = socialLoginText.Get())
+        t->SetText(!login                                        ? "Login: real SDK"
+                   : login->outcome == Login::Outcome::LoggedIn  ? "Login: logs in"
+                   : login->outcome == Login::Outcome::Cancelled ? "Login: cancelled"
+                                                                 : "Login: fails");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The cheat panel's buttons: hint items and gold through the ordinary wallet operations, both
 // wallets cleared, the on-screen read-out toggled, the saved data wiped; and, for trying the
-// ad paths by hand, the ad stand-in made ready or not and set to reward or cancel.
+// ad paths by hand, the ad stand-in made ready or not and set to reward or cancel; the social
+// login stand-in set to log in, cancel or fail.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,9 @@ public:
     // The labels of the two ad buttons, showing the stand-in's state.
     engine::Ref<engine::Text> adReadyText;
     engine::Ref<engine::Text> adResultText;
+    // How the social login stand-in answers the next login, and its label.
+    engine::Ref<engine::Button> socialLoginButton;
+    engine::Ref<engine::Text> socialLoginText;
 
     void AddItem_3();
     void AddGold_500();
@@ -35,6 +39,7 @@ public:
     void OnClickClearLocalData();
     void OnClickAdReady();
     void OnClickAdResult();
+    void OnClickSocialLogin();
 
     template <class V>
     void Fields(V& v) {
@@ -49,6 +54,8 @@ public:
         v("adResultButton", adResultButton);
         v("adReadyText", adReadyText);
         v("adResultText", adResultText);
+        v("socialLoginButton", socialLoginButton);
+        v("socialLoginText", socialLoginText);
     }
 
 protected:
@@ -57,4 +64,5 @@ protected:
 
 private:
     void ShowAdState();
+    void ShowSocialLoginState();
 };

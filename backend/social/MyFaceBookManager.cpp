@@ -226,12 +226,12 @@ void MyFaceBookManager::AfterRegainUserFacebookInfo(const std::string& json) {
 
 void MyFaceBookManager::NetToFBInfoToServer(const std::string& name, const std::string& url,
                                             const std::string& token, const std::string& friendList) {
-    auto* net = tarvolen::Networker::Instance();
-    net->PushSend("fbName", name);
-    net->PushSend("fbUrl", url);
-    net->PushSend("fbToken", token);
-    net->PushSend("friends", friendList);
-    net->Send(nullptr, nullptr);
+    auto& net = tarvolen::Networker::Instance();
+    net.PushSend("fbName", name);
+    net.PushSend("fbUrl", url);
+    net.PushSend("fbToken", token);
+    net.PushSend("friends", friendList);
+    net.Send(nullptr, nullptr);
 }
 
 std::string MyFaceBookManager::GetFacebookFriend() {

@@ -61,6 +61,14 @@ std::string FeatureHooks::MediaSource() {
     return query ? query() : std::string();
 }
 
+void FeatureHooks::SetLeaderboardButtonMaker(std::function<void(engine::GameObject*)> make) {
+    Current().leaderboardButton = std::move(make);
+}
+
+void FeatureHooks::MakeLeaderboardButton(engine::GameObject* button) {
+    if (const auto& make = Current().leaderboardButton; make && button) make(button);
+}
+
 void FeatureHooks::Reset() {
     Current() = {};
 }

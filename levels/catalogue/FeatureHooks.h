@@ -11,6 +11,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 class FeatureHooks {
 public:
     struct Calls {
@@ -19,6 +23,7 @@ public:
         std::function<bool()> taskMark;
         std::function<void()> showVideo;
         std::function<std::string()> mediaSource;
+        std::function<void(engine::GameObject*)> leaderboardButton;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -46,6 +51,12 @@ public:
     // "", as before the attribution data arrives.
     static void SetMediaSourceQuery(std::function<std::string()> query);
     static std::string MediaSource();
+
+    // Makes the object (home's "Button_rank", a play page's rank button) the leaderboard's
+    // button: its place and its click. The windows call it once, when they are made. Default:
+    // nothing, the object stays a picture.
+    static void SetLeaderboardButtonMaker(std::function<void(engine::GameObject*)> make);
+    static void MakeLeaderboardButton(engine::GameObject* button);
 
     // Every call back to its default.
     static void Reset();

@@ -14,6 +14,7 @@
 #include "framework/ui/SureWindow.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowSounds.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/types/GameTypeInfo.h"
@@ -50,6 +51,7 @@ void StartWindow::Awake() {
     if (auto* lock = _lockButton3.Get()) lock->onClick().AddListener(this, &StartWindow::OnClickLockButton);
     if (auto* gm = _gmButton.Get()) gm->onClick().AddListener(this, &StartWindow::OnClickGmButton);
     if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
+    FeatureHooks::MakeLeaderboardButton(gameObject()->Find("Button_rank"));
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;

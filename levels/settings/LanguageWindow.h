@@ -25,7 +25,6 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        BaseUIWindow::Fields(v);
         v("button_list", button_list);
         v("select_list", select_list);
         v("close_button", close_button);

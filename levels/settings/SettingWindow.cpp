@@ -267,13 +267,13 @@ void SettingWindow::OnClickChangeName() {
     if (auto* b = ButtonAt(NamePanel("Continue_Button"))) b->onClick().RemoveAllListeners();
 }
 
-void SettingWindow::OnNameChanged(const std::string& text) {
+void SettingWindow::OnNameChanged(std::string text) {
     if (engine::utf8::Length(text) >= NAME_WARN_LENGTH) ShowToast("Setting_NameLength");
     if (auto* look = ComponentAt<engine::Image>(NamePanel("Continue_Button/Panel/back_Image")))
         look->SetSprite(std::string(kUserIcons) + "button");
 }
 
-void SettingWindow::OnNameEndEdit(const std::string& text) {
+void SettingWindow::OnNameEndEdit(std::string text) {
     if (auto* b = ButtonAt(NamePanel("Continue_Button"))) {
         b->onClick().RemoveAllListeners();
         b->onClick().AddListener(engine::UIEvent<>::Listener(this, [this, text] { ConfirmName(text); }));
@@ -293,7 +293,7 @@ void SettingWindow::ConfirmName(const std::string& text) {
 }
 
 void SettingWindow::OnClickChangePic() {
-    Debugger::LogTest("点击改变头像");
+    tarvolen::Debugger::LogTest("点击改变头像");
     PlayWindowClickSound();
     if (!m_ChangePicTrans) return;
     if (auto* b = ButtonAt(PicPanel("ImageTransparentBG"))) {
@@ -329,7 +329,7 @@ void SettingWindow::OnClickChangePic() {
 }
 
 void SettingWindow::OnClickAvatar(int number) {
-    Debugger::LogTest("ImageIcon_" + std::to_string(number));
+    tarvolen::Debugger::LogTest("ImageIcon_" + std::to_string(number));
     PlayerPrefs::SetString(ICON_KEY, number == 7 ? MyFaceBookManager::FACEBOOK_ICON : std::to_string(number));
     SendUserInfo(2);
     InitDefaultIcons();
@@ -337,34 +337,34 @@ void SettingWindow::OnClickAvatar(int number) {
 }
 
 void SettingWindow::SendUserInfo(int nType) {
-    auto* net = tarvolen::Networker::Instance();
+    auto& net = tarvolen::Networker::Instance();
     if (nType == 2)
-        net->PushSend("newPicture", PlayerPrefs::GetString(ICON_KEY));
+        net.PushSend("newPicture", PlayerPrefs::GetString(ICON_KEY));
     else if (nType == 1)
-        net->PushSend("newName", PlayerPrefs::GetString(USER_NAME_KEY));
-    net->Send(nullptr, nullptr);
+        net.PushSend("newName", PlayerPrefs::GetString(USER_NAME_KEY));
+    net.Send(nullptr, nullptr);
 }
 
 void SettingWindow::FacebookLogin() {
-    Debugger::LogTest("Facebook登录按钮");
+    tarvolen::Debugger::LogTest("Facebook登录按钮");
     PlayWindowClickSound();
     engine::Ref<SettingWindow> self(this);
     MyFaceBookManager::FBLogin(
         [self](const std::string&) {
             if (!self.Get()) return;
-            Debugger::LogTest("Facebook登录成功！");
+            tarvolen::Debugger::LogTest("Facebook登录成功！");
             MyFaceBookManager::FBGetUserInfo([self](const std::string& raw) {
                 if (auto* w = self.Get()) w->OnProfile(raw);
             });
         },
         [](bool isCancel, const std::string&) {
             // The SDK's error text stays out of the log: it may name the account.
-            Debugger::LogTest(std::string("Facebook登录失败！") + (isCancel ? "True" : "False"));
+            tarvolen::Debugger::LogTest(std::string("Facebook登录失败！") + (isCancel ? "True" : "False"));
         });
 }
 
 void SettingWindow::OnProfile(const std::string& raw) {
-    Debugger::LogTest("Facebook成功获取用户信息");
+    tarvolen::Debugger::LogTest("Facebook成功获取用户信息");
     std::string name, id;
     try {
         auto j = nlohmann::json::parse(raw);

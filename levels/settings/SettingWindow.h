@@ -57,7 +57,6 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        BaseUIWindow::Fields(v);
         v("closeButton", closeButton);
         v("rateButton", rateButton);
         v("shareButton", shareButton);
@@ -85,8 +84,8 @@ private:
     void ShowSwitches();
     void HideNamePanel();
     void HidePicPanel();
-    void OnNameChanged(const std::string& text);
-    void OnNameEndEdit(const std::string& text);
+    void OnNameChanged(std::string text);
+    void OnNameEndEdit(std::string text);
     void ConfirmName(const std::string& text);
     void FacebookLogin();
     void FacebookLogout();

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the preset avatars and their frames (assets/Sprites/UserIcons/) as PNG files.
+"""Draws the preset avatars and their frames (assets/Sprites/UserIcons/), and the leaderboard's
+medals and badge (assets/Sprites/rank/), as PNG files.
 
 Pure standard library: each picture is a function of the pixel position, sampled 4x4 per
 pixel for smooth edges. Run from the repository root: app/tools/usericons/make_usericons.py
@@ -9,7 +10,9 @@ import os
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Sprites", "UserIcons")
+SPRITES = os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "Sprites")
+OUT = os.path.join(SPRITES, "UserIcons")
+RANK = os.path.join(SPRITES, "rank")
 
 
 def write_png(path, w, h, pixel):
@@ -100,12 +103,53 @@ def ring(colour, width):
     return px
 
 
+def medal(face, rim, place):
+    f, r = hexrgb(face), hexrgb(rim)
+    ribbon = hexrgb("3D8BFF") if place != 2 else hexrgb("E2553F")
+
+    def px(u, v):
+        # two ribbon tails above the disc
+        for side in (-1, 1):
+            cx = 0.5 + side * 0.12
+            if 0.0 <= v <= 0.42 and abs((u - cx) - side * (0.42 - v) * 0.25) < 0.07:
+                return (*ribbon, 1)
+        d = math.hypot(u - 0.5, v - 0.6)
+        if d > 0.38:
+            return (0, 0, 0, 0)
+        if d > 0.31:
+            return (*r, 1)
+        # a raised star in the middle, a shade lighter
+        a = math.atan2(v - 0.6, u - 0.5)
+        k = 0.12 + 0.07 * math.cos(5 * (a + math.pi / 2))
+        if d < k + 0.03 * (place == 1):
+            return (min(255, f[0] + 30), min(255, f[1] + 30), min(255, f[2] + 30), 1)
+        return (*f, 1)
+
+    return px
+
+
+def star(colour):
+    c = hexrgb(colour)
+
+    def px(u, v):
+        d = math.hypot(u - 0.5, v - 0.52)
+        a = math.atan2(v - 0.52, u - 0.5)
+        k = 0.3 + 0.17 * math.cos(5 * (a + math.pi / 2))
+        return (*c, 1) if d < k else (0, 0, 0, 0)
+
+    return px
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i, (key, colours) in enumerate(AVATARS.items()):
         write_png(os.path.join(OUT, key + ".png"), 160, 160, avatar(colours, i % 2 == 1))
     write_png(os.path.join(OUT, "Selected.png"), 180, 180, ring("FFB648", 0.06))
     write_png(os.path.join(OUT, "Purple_2.png"), 180, 180, ring("B9A4E8", 0.035))
+    os.makedirs(RANK, exist_ok=True)
+    for place, (face, rim) in enumerate([("F5C242", "D49A1C"), ("C9D1DB", "98A3B0"), ("D98E4E", "A8652E")], 1):
+        write_png(os.path.join(RANK, "%d.png" % place), 110, 110, medal(face, rim, place))
+    write_png(os.path.join(RANK, "vip.png"), 64, 64, star("FFB648"))
 
 
 if __name__ == "__main__":
