@@ -27,12 +27,12 @@ void RankButton::OnEnable() {
     engine::Button::OnEnable();
     UpdateRank();
     Messenger<>::AddListener(MessageDefines::OnRankDataChange,
-                             Messenger<>::Callback::Bind(this, &RankButton::UpdateRank));
+                             Messenger<>::Callback(this, &RankButton::UpdateRank));
 }
 
 void RankButton::OnDisable() {
     Messenger<>::RemoveListener(MessageDefines::OnRankDataChange,
-                                Messenger<>::Callback::Bind(this, &RankButton::UpdateRank));
+                                Messenger<>::Callback(this, &RankButton::UpdateRank));
     engine::Button::OnDisable();
 }
 

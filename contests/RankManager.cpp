@@ -31,12 +31,12 @@ void CloseWaitWindow() {
 void RankManager::Awake() {
     // Heard for the life of the app: every arrival of the player's record refreshes the boards.
     Messenger<>::AddListener(MessageDefines::GameDataGet,
-                             Messenger<>::Callback::Bind(this, &RankManager::OnGameDataGet));
+                             Messenger<>::Callback(this, &RankManager::OnGameDataGet));
 }
 
 void RankManager::OnDestroy() {
     Messenger<>::RemoveListener(MessageDefines::GameDataGet,
-                                Messenger<>::Callback::Bind(this, &RankManager::OnGameDataGet));
+                                Messenger<>::Callback(this, &RankManager::OnGameDataGet));
 }
 
 RankNotify RankManager::MakeSelfReport() {

@@ -102,7 +102,11 @@ engine::Task HeadIconManager::LoadRoutine(std::string url, LoadedFunc loadedFunc
         co_return;
     }
     auto got = std::make_shared<tarvolen::WebPicturePtr>();
-    co_await tarvolen::WebPictures::Download(url, [got](tarvolen::WebPicturePtr p) { *got = std::move(p); });
+    // Named first: GCC 12 destroys a capturing lambda made inside a co_await twice.
+    std::function<void(tarvolen::WebPicturePtr)> keep = [got](tarvolen::WebPicturePtr p) {
+        *got = std::move(p);
+    };
+    co_await tarvolen::WebPictures::Download(url, keep);
     if (!*got) {
         if (loadedFunc) loadedFunc(GetDefaultHeadIcon());
         co_return;

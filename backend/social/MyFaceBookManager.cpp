@@ -254,11 +254,11 @@ std::string MyFaceBookManager::GetFacebookFriend() {
 
 engine::Task MyFaceBookManager::UploadWebImage(std::string url, SuccessGetFbImage successGetWebImage) {
     auto got = std::make_shared<tarvolen::WebPicturePtr>();
-    auto finished = std::make_shared<bool>(false);
-    co_await tarvolen::WebPictures::Download(url, [got, finished](tarvolen::WebPicturePtr p) {
+    // Named first: GCC 12 destroys a capturing lambda made inside a co_await twice.
+    std::function<void(tarvolen::WebPicturePtr)> keep = [got](tarvolen::WebPicturePtr p) {
         *got = std::move(p);
-        *finished = true;
-    });
+    };
+    co_await tarvolen::WebPictures::Download(url, keep);
     if (*got) PlayerPrefs::SetString(ICON_URL_KEY, url);
     if (successGetWebImage) successGetWebImage(*got);
 }

@@ -151,7 +151,9 @@ TEST_F(SocialAccountTest, StartUpCheckLogsOutAtTheExpirySecondAndReportsTwiceBef
         MyFaceBookManager::WriteAccessTokenRecord(c.record);
         MyFaceBookManager::InitFBSDK();
         Frames();
-        if (c.reports) ASSERT_TRUE(TickUntil([&] { return Sends().size() >= c.reports; }));
+        if (c.reports) {
+            ASSERT_TRUE(TickUntil([&] { return Sends().size() >= c.reports; }));
+        }
         DeliverEverything();
         EXPECT_EQ(MyFaceBookManager::bIsFacebookLogin(), c.staysLoggedIn);
         EXPECT_EQ(Sends().size(), c.reports);

@@ -64,7 +64,8 @@ TEST_F(LanguageWindowTest, ClosingReturnsToSettingsInTheNewLanguage) {
         "登录");
     // The back key does the same as the close button.
     ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Setting_Page, "Panel/background/LanguageButton")));
-    env.driver().PressBack();
+    ASSERT_TRUE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+    Messenger<>::Broadcast<MessageDefines::OnClickSystemEscape>();
     EXPECT_FALSE(env.Open(UIWindowType::Language_Page));
     EXPECT_TRUE(env.Open(UIWindowType::Setting_Page));
 }

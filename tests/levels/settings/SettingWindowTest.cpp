@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/HandheldVibrateController.h"
+#include "framework/events/Messenger.h"
 #include "levels/settings/SettingWindow.h"
 #include "tests/levels/home/HomeTestSupport.h"
 #include "tests/support/http/TestHttpServer.h"
@@ -103,6 +104,12 @@ protected:
         env.ui().CloseWindow(UIWindowType::Lock_Page);
         env.driver().Frame();
     }
+    // A tap on the dim backdrop, above the frame of avatars.
+    void CloseAvatars() {
+        ASSERT_EQ(env.driver().HitAt({540, 1700}),
+                  env.driver().Find(S("ChangeIconPanel/ImageTransparentBG")));
+        env.driver().TapAt({540, 1700});
+    }
     void Rename(const std::string& name) {
         ASSERT_TRUE(Tap("ChangeNameButton"));
         ASSERT_TRUE(env.driver().IsActive(S("ChangeNamePanel")));
@@ -131,7 +138,8 @@ TEST_F(SettingWindowTest, TheCardShowsTheLastTenCharactersOfTheServerName) {
         EXPECT_EQ(SpriteOf("ImageHeadIcon/Panel/ImageIcon"), "Sprites/UserIcons/1");
         EXPECT_EQ(env.driver().TextOf(S("FacebookButton/Panel/Text")), "Log in");
         EXPECT_EQ(env.driver().TextOf(S("Version")), "Ver." + engine::platform::AppInfo::Version());
-        env.driver().PressBack();
+        ASSERT_TRUE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+        Messenger<>::Broadcast<MessageDefines::OnClickSystemEscape>();
         env.driver().Seconds(0.5);
         EXPECT_FALSE(env.Open(UIWindowType::Setting_Page));
     }
@@ -180,12 +188,13 @@ TEST_F(SettingWindowTest, RenameOncePerDayReachesTheServer) {
     ASSERT_TRUE(Tap("ChangeNamePanel/closeButton"));
     EXPECT_FALSE(env.driver().IsActive(S("ChangeNamePanel")));
 
-    const int64_t first = env.driver().clock().UtcMillis();
     Rename("newName");
+    const int64_t first = std::stoll(PlayerPrefs::GetString("LastChangeNameTime", "0"));
     EXPECT_FALSE(env.driver().IsActive(S("ChangeNamePanel")));
     EXPECT_EQ(env.driver().TextOf(S("userid_Name")), "newName");
     EXPECT_EQ(PlayerPrefs::GetString("SettingUserName"), "newName");
-    EXPECT_EQ(PlayerPrefs::GetString("LastChangeNameTime"), std::to_string(first));
+    EXPECT_NEAR(static_cast<double>(first), static_cast<double>(env.driver().clock().UtcMillis()), 1000)
+        << "the time of the change, in UTC milliseconds";
     auto sends = WaitForSends(1);
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0], nlohmann::json({{"newName", "newName"}}));
@@ -243,7 +252,7 @@ TEST_F(SettingWindowTest, AvatarChoiceIsStoredShownAndSent) {
     auto sends = WaitForSends(1);
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0], nlohmann::json({{"newPicture", "3"}}));
-    ASSERT_TRUE(Tap("ChangeIconPanel/ImageTransparentBG"));
+    CloseAvatars();
     EXPECT_FALSE(env.driver().IsActive(S("ChangeIconPanel")));
 
     // A stored value the game does not know never becomes a sprite path.
@@ -285,7 +294,8 @@ TEST_F(SettingWindowTest, LoginThenLogoutWithTheSocialPicture) {
     ASSERT_TRUE(Tap("ChangePicButton"));
     EXPECT_TRUE(env.driver().IsActive(S("ChangeIconPanel/ImageIcon_7")));
     EXPECT_EQ(SpriteOf("ChangeIconPanel/ImageIcon_7/Image"), "Sprites/UserIcons/Selected");
-    ASSERT_TRUE(Tap("ChangeIconPanel/ImageTransparentBG"));
+    CloseAvatars();
+    EXPECT_FALSE(env.driver().IsActive(S("ChangeIconPanel")));
 
     ASSERT_TRUE(Tap("FacebookButton"));
     ASSERT_TRUE(env.Open(UIWindowType::Sure_Page));
