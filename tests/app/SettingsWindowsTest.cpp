@@ -59,8 +59,15 @@ TEST_P(SettingsWindowsTest, OpenFromHomeAndDrawnInTheLanguage) {
     env.Tap(Child(UIWindowType::Setting_Page, "Panel/background/ChangePicButton"));
     env.RunUntil([] { return false; }, 10);
     uipicture::Draw("settings_avatars_" + lang);
-    env.Tap(Child(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel/ImageTransparentBG"));
+    EXPECT_TRUE(Child(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel")->activeInHierarchy());
+    // The dim backdrop above the frame of avatars closes the panel.
+    engine::InputBackend::PointerDown(0, {540, 1700});
+    env.Frame();
+    engine::InputBackend::PointerUp(0, {540, 1700});
+    env.Frame();
+    EXPECT_FALSE(Child(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel")->activeInHierarchy());
     env.Tap(Child(UIWindowType::Setting_Page, "Panel/background/ChangeNameButton"));
+    EXPECT_TRUE(Child(UIWindowType::Setting_Page, "Panel/background/ChangeNamePanel")->activeInHierarchy());
     env.RunUntil([] { return false; }, 10);
     uipicture::Draw("settings_name_" + lang);
 }

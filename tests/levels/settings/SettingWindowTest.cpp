@@ -138,8 +138,13 @@ TEST_F(SettingWindowTest, TheCardShowsTheLastTenCharactersOfTheServerName) {
         EXPECT_EQ(SpriteOf("ImageHeadIcon/Panel/ImageIcon"), "Sprites/UserIcons/1");
         EXPECT_EQ(env.driver().TextOf(S("FacebookButton/Panel/Text")), "Log in");
         EXPECT_EQ(env.driver().TextOf(S("Version")), "Ver." + engine::platform::AppInfo::Version());
-        ASSERT_TRUE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
-        Messenger<>::Broadcast<MessageDefines::OnClickSystemEscape>();
+        // The back key closes it the first time, the close button the second.
+        if (c.server == std::string("abcdefghij")) {
+            ASSERT_TRUE(Messenger<>::CheckListener(MessageDefines::OnClickSystemEscape));
+            Messenger<>::Broadcast<MessageDefines::OnClickSystemEscape>();
+        } else {
+            ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Setting_Page, "Panel/CloseButton")));
+        }
         env.driver().Seconds(0.5);
         EXPECT_FALSE(env.Open(UIWindowType::Setting_Page));
     }
