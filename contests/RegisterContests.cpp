@@ -5,8 +5,13 @@
 #include "contests/CashChallengeController.h"
 #include "contests/ContestRules.h"
 #include "contests/RandomLevelActivityManager.h"
+#include "contests/RankButton.h"
+#include "contests/RankItem.h"
+#include "contests/RankWindow.h"
 #include "contests/SuperPainterActivityManager.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "framework/events/AnalyticsEvents.h"
+#include "levels/catalogue/FeatureHooks.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/catalogue/PlayRoads.h"
 #include "levels/catalogue/PlayRules.h"
@@ -62,5 +67,10 @@ void RegisterContests() {
         PlayRoads::Register(PlayType::Activity, RandomLevelRoad());
         PlayRoads::Register(PlayType::Challenge, CashChallengeRoad());
         PlayRoads::Solved().AddListener(&PainterHearsSolve);
+        using R = engine::ComponentRegistry;
+        R::Register<RankWindow>("RankWindow", "BaseUIWindow");
+        R::Register<RankItem>("RankItem");
+        R::Register<RankButton>("RankButton", "Button");
+        FeatureHooks::SetLeaderboardButtonMaker([](engine::GameObject* go) { RankButton::Attach(go); });
     });
 }

@@ -17,6 +17,8 @@
 #include "levels/select/LevelIndexWindow.h"
 #include "levels/select/LevelStyleButton.h"
 #include "levels/select/LevelStyleWindow.h"
+#include "levels/settings/LanguageWindow.h"
+#include "levels/settings/SettingWindow.h"
 #include "levels/settlement/TriggerController.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
@@ -48,6 +50,8 @@ void RegisterLevelsComponents() {
                 ++trigger->GameDay_model.rateApp_time;
             trigger->SaveDayModel();
         };
+        R::Register<SettingWindow>("SettingWindow", "BaseUIWindow");
+        R::Register<LanguageWindow>("LanguageWindow", "BaseUIWindow");
         // A share that ended well pays on the settlement window, made if it is not yet.
         tarvolen::QuonDeviceCommonInfoFetcher::SetShareSuccessHandler([] {
             if (auto* w = UIManager::Instance()->GetUIWindow<SettlementWindow>(UIWindowType::Settlement_Page))

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AdNetworkStandIn.h"
 #include "engine/platform/AppsFlyerSdk.h"
+#include "engine/platform/SocialLogin.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -44,12 +45,15 @@ void GMHelper::OnEnable() {
     Bind(adReadyButton, this, &GMHelper::OnClickAdReady);
     Bind(adResultButton, this, &GMHelper::OnClickAdResult);
     Bind(attributionButton, this, &GMHelper::OnClickAttribution);
+    Bind(socialLoginButton, this, &GMHelper::OnClickSocialLogin);
     ShowAdState();
+    ShowSocialLoginState();
 }
 
 void GMHelper::OnDisable() {
     for (auto* b : {&addItemButton, &addGold500Button, &addGold99MButton, &addGold99BButton, &clearAllButton,
-                    &debugButton, &clearLocalDataButton, &adReadyButton, &adResultButton, &attributionButton})
+                    &debugButton, &clearLocalDataButton, &adReadyButton, &adResultButton, &attributionButton,
+                    &socialLoginButton})
         Unbind(*b);
 }
 
@@ -126,4 +130,25 @@ void GMHelper::OnClickAttribution() {
     ++m_attributionDelivered;
     if (auto* t = attributionText.Get())
         t->SetText(organic ? "Attribution: organic" : "Attribution: campaign");
+}
+
+void GMHelper::OnClickSocialLogin() {
+    // Cancelled -> logs in -> fails -> cancelled. Only the desktop stand-in can be steered.
+    using Login = engine::platform::DesktopSocialLogin;
+    auto* login = dynamic_cast<Login*>(&engine::platform::SocialLogin::Instance());
+    if (!login) return;
+    login->outcome = login->outcome == Login::Outcome::Cancelled  ? Login::Outcome::LoggedIn
+                     : login->outcome == Login::Outcome::LoggedIn ? Login::Outcome::Failed
+                                                                  : Login::Outcome::Cancelled;
+    ShowSocialLoginState();
+}
+
+void GMHelper::ShowSocialLoginState() {
+    using Login = engine::platform::DesktopSocialLogin;
+    auto* login = dynamic_cast<Login*>(&engine::platform::SocialLogin::Instance());
+    if (auto* t = socialLoginText.Get())
+        t->SetText(!login                                        ? "Login: real SDK"
+                   : login->outcome == Login::Outcome::LoggedIn  ? "Login: logs in"
+                   : login->outcome == Login::Outcome::Cancelled ? "Login: cancelled"
+                                                                 : "Login: fails");
 }

@@ -2,8 +2,8 @@
 // The cheat panel's buttons: hint items and gold through the ordinary wallet operations, both
 // wallets cleared, the on-screen read-out toggled, the saved data wiped; and, for trying the
 // ad paths by hand, the ad networks' stand-ins made ready or not and set to reward, to close early
-// or to never end; and the attribution stand-in made to deliver an organic or a campaign install's
-// conversion data.
+// or to never end; the attribution stand-in made to deliver an organic or a campaign install's
+// conversion data; the social login stand-in set to log in, cancel or fail.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +29,9 @@ public:
     engine::Ref<engine::Text> adReadyText;
     engine::Ref<engine::Text> adResultText;
     engine::Ref<engine::Text> attributionText;
+    // How the social login stand-in answers the next login, and its label.
+    engine::Ref<engine::Button> socialLoginButton;
+    engine::Ref<engine::Text> socialLoginText;
 
     void AddItem_3();
     void AddGold_500();
@@ -44,6 +47,7 @@ public:
 
     static const char* const ORGANIC_CONVERSION;
     static const char* const CAMPAIGN_CONVERSION;
+    void OnClickSocialLogin();
 
     template <class V>
     void Fields(V& v) {
@@ -60,6 +64,8 @@ public:
         v("adReadyText", adReadyText);
         v("adResultText", adResultText);
         v("attributionText", attributionText);
+        v("socialLoginButton", socialLoginButton);
+        v("socialLoginText", socialLoginText);
     }
 
 protected:
@@ -70,4 +76,5 @@ private:
     void ShowAdState();
 
     int m_attributionDelivered = 0;
+    void ShowSocialLoginState();
 };

@@ -11,6 +11,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 class FeatureHooks {
 public:
     struct Calls {
@@ -22,6 +26,7 @@ public:
         std::function<bool()> openMail;
         std::function<int()> mailCount;
         std::function<bool()> signBadge;
+        std::function<void(engine::GameObject*)> leaderboardButton;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -60,6 +65,11 @@ public:
     // The home window's sign-in red dot as the sign-in last decided it. Default: none.
     static void SetSignBadgeQuery(std::function<bool()> query);
     static bool NeedShowSignBadge();
+    // Makes the object (home's "Button_rank", a play page's rank button) the leaderboard's
+    // button: its place and its click. The windows call it once, when they are made. Default:
+    // nothing, the object stays a picture.
+    static void SetLeaderboardButtonMaker(std::function<void(engine::GameObject*)> make);
+    static void MakeLeaderboardButton(engine::GameObject* button);
 
     // Every call back to its default.
     static void Reset();

@@ -59,6 +59,8 @@ void StartWindow::Awake() {
     if (auto* b = _discspinningButton.Get())
         b->onClick().AddListener(this, &StartWindow::OnClickDiscspinningButton);
     if (auto* sign = _signButton.Get()) sign->onClick().AddListener(this, &StartWindow::OnClickSignButton);
+    if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
+    FeatureHooks::MakeLeaderboardButton(gameObject()->Find("Button_rank"));
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -186,6 +188,11 @@ void StartWindow::OnClickSignButton() {
 void StartWindow::ChangeSignButton(bool isOpen) {
     if (auto* dot = _signNew.Get())
         dot->SetActive(isOpen && FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
+}
+
+void StartWindow::OnClickSettingButton() {
+    PlayWindowClickSound();
+    UIManager::Instance()->ShowWindow(UIWindowType::Setting_Page);
 }
 
 void StartWindow::OnShow() {

@@ -41,6 +41,7 @@ public:
     engine::Ref<engine::Button> _discspinningButton;  // the lucky wheel
     engine::Ref<engine::Button> _signButton;
     engine::Ref<engine::GameObject> _signNew;  // the sign-in red dot
+    engine::Ref<engine::Button> _settingButton;
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -64,6 +65,7 @@ public:
     void OnClickSignButton();
     // The red dot shows when wanted and the sign-in is open to the player.
     void ChangeSignButton(bool isOpen);
+    void OnClickSettingButton();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 
@@ -83,6 +85,7 @@ public:
         v("_discspinningButton", _discspinningButton);
         v("_signButton", _signButton);
         v("_signNew", _signNew);
+        v("_settingButton", _settingButton);
     }
 
 protected:

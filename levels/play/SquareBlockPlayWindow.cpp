@@ -47,6 +47,7 @@ void SquareBlockPlayWindow::Awake() {
         b->AddButtonListener(OnceGrayButton::Listener::Bind(this, &SquareBlockPlayWindow::OnClickRestore));
     if (auto* b = backButton.Get()) b->onClick().AddListener(this, &SquareBlockPlayWindow::OnClickBack);
     if (auto* b = settingButton.Get()) b->onClick().AddListener(this, &SquareBlockPlayWindow::OnClickSetting);
+    FeatureHooks::MakeLeaderboardButton(rankBtn.Get());
     if (auto* b = giftButton.Get()) b->onClick().AddListener(this, &SquareBlockPlayWindow::OnClickGift);
     if (auto* b = discspinningButton.Get())
         b->onClick().AddListener(this, &SquareBlockPlayWindow::OnClickDiscspinning);
