@@ -44,6 +44,50 @@ bool FeatureHooks::NeedShowTaskMark() {
     return query && query();
 }
 
+void FeatureHooks::SetVideoShower(std::function<void()> show) {
+    Current().showVideo = std::move(show);
+}
+
+void FeatureHooks::ShowVideoIfReady() {
+    if (const auto& show = Current().showVideo) show();
+}
+
+void FeatureHooks::SetMailOpener(std::function<bool()> open) {
+    Current().openMail = std::move(open);
+}
+
+bool FeatureHooks::OpenUnreadMail() {
+    const auto& open = Current().openMail;
+    return open && open();
+}
+
+void FeatureHooks::SetMailCountQuery(std::function<int()> query) {
+    Current().mailCount = std::move(query);
+}
+
+int FeatureHooks::UnreadMailCount() {
+    const auto& query = Current().mailCount;
+    return query ? query() : 0;
+}
+
+void FeatureHooks::SetMediaSourceQuery(std::function<std::string()> query) {
+    Current().mediaSource = std::move(query);
+}
+
+std::string FeatureHooks::MediaSource() {
+    const auto& query = Current().mediaSource;
+    return query ? query() : std::string();
+}
+
+void FeatureHooks::SetSignBadgeQuery(std::function<bool()> query) {
+    Current().signBadge = std::move(query);
+}
+
+bool FeatureHooks::NeedShowSignBadge() {
+    const auto& query = Current().signBadge;
+    return query && query();
+}
+
 void FeatureHooks::SetLeaderboardButtonMaker(std::function<void(engine::GameObject*)> make) {
     Current().leaderboardButton = std::move(make);
 }
