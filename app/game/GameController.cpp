@@ -50,9 +50,9 @@
 #include "levels/types/GameTypeInfo.h"
 #include "levels/unlock/UnlockGameTypeController.h"
 #include "online/TimeHelper.h"
-#include "rewards/mail/EmailManager.h"
 #include "rewards/RewardItemsInfo.h"
 #include "rewards/RewardWindow.h"
+#include "rewards/mail/EmailManager.h"
 
 using engine::PlayerPrefs;
 using tarvolen::ServerGameData;

@@ -80,9 +80,7 @@ protected:
     }
     std::string Day(int i) const { return rw.P(T::Sign_Page, "Panel/Days/Day" + std::to_string(i)); }
     std::string Video() const { return rw.P(T::Sign_Page, "Panel/VideoButton"); }
-    int Shows() {
-        return static_cast<int>(rw.kit.Shows());
-    }
+    int Shows() { return static_cast<int>(rw.kit.Shows()); }
 
     testsupport::TestHttpServer& server = betest::Server();
     // Before the window environment, which preloads the sign-in window.
