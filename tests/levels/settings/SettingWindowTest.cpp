@@ -3,7 +3,9 @@
 // 24-hour rename rule, the avatar choice, and login and logout with the social stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -287,9 +289,13 @@ TEST_F(SettingWindowTest, LoginThenLogoutWithTheSocialPicture) {
     // The identity report, the name taken from the profile, the picture choice.
     auto sends = WaitForSends(3);
     ASSERT_EQ(sends.size(), 3u);
-    EXPECT_EQ(sends[0]["fbName"], "Fiona Private");
-    EXPECT_EQ(sends[1], nlohmann::json({{"newName", "Fiona Private"}}));
-    EXPECT_EQ(sends[2], nlohmann::json({{"newPicture", "FacebookIcon"}}));
+    // Each is its own request, so they may reach the server in any order.
+    auto has = [&](const std::function<bool(const nlohmann::json&)>& match) {
+        return std::any_of(sends.begin(), sends.end(), match);
+    };
+    EXPECT_TRUE(has([](const auto& s) { return s.contains("fbName") && s["fbName"] == "Fiona Private"; }));
+    EXPECT_TRUE(has([](const auto& s) { return s == nlohmann::json({{"newName", "Fiona Private"}}); }));
+    EXPECT_TRUE(has([](const auto& s) { return s == nlohmann::json({{"newPicture", "FacebookIcon"}}); }));
     for (const auto& line : env.log().Lines()) {
         EXPECT_EQ(line.text.find("Fiona"), std::string::npos) << "profile text in the log: " << line.text;
         EXPECT_EQ(line.text.find("desktop-token"), std::string::npos) << line.text;
