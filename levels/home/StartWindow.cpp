@@ -60,6 +60,7 @@ void StartWindow::Awake() {
         b->onClick().AddListener(this, &StartWindow::OnClickDiscspinningButton);
     if (auto* sign = _signButton.Get()) sign->onClick().AddListener(this, &StartWindow::OnClickSignButton);
     if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
+    if (auto* b = _mallButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickMallButton);
     FeatureHooks::MakeLeaderboardButton(gameObject()->Find("Button_rank"));
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
@@ -193,6 +194,11 @@ void StartWindow::ChangeSignButton(bool isOpen) {
 void StartWindow::OnClickSettingButton() {
     PlayWindowClickSound();
     UIManager::Instance()->ShowWindow(UIWindowType::Setting_Page);
+}
+
+void StartWindow::OnClickMallButton() {
+    PlayWindowClickSound();
+    UIManager::Instance()->ShowWindow(UIWindowType::Mall_Page);
 }
 
 void StartWindow::OnShow() {

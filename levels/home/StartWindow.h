@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::Button> _signButton;
     engine::Ref<engine::GameObject> _signNew;  // the sign-in red dot
     engine::Ref<engine::Button> _settingButton;
+    engine::Ref<engine::Button> _mallButton;  // the shop
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -66,6 +67,7 @@ public:
     // The red dot shows when wanted and the sign-in is open to the player.
     void ChangeSignButton(bool isOpen);
     void OnClickSettingButton();
+    void OnClickMallButton();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 
@@ -86,6 +88,7 @@ public:
         v("_signButton", _signButton);
         v("_signNew", _signNew);
         v("_settingButton", _settingButton);
+        v("_mallButton", _mallButton);
     }
 
 protected:
