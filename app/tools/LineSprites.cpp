@@ -2,7 +2,7 @@
 // the bottom side, a straight line top to bottom, a bend from the top side to the right one) as
 // white PNG files under assets/Sprites/Line/; the layouts tint them. Tooling: run it after
 // changing a piece and commit what it writes.
-//   line_draw [--assets <assets root>]
+//   line_draw --assets <assets root>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -39,17 +39,12 @@ void Stroke(Painter& p, Vector2 a, Vector2 b, bool roundEnds) {
     if (roundEnds) Dot(p, a, kWidth / 2);
 }
 
-struct Piece {
-    const char* name;
-    std::function<void(Painter&)> draw;
-};
-
-std::vector<Piece> Pieces() {
+std::vector<tools::Picture> Pieces() {
     const Vector2 centre{kMid, kMid}, top{kMid, 0}, bottom{kMid, kCell}, right{kCell, kMid};
     return {
-        {"line_half", [=](Painter& p) { Stroke(p, centre, bottom, true); }},
-        {"line_straight", [=](Painter& p) { Stroke(p, top, bottom, false); }},
-        {"line_bend",
+        {"line_half", kCell, kCell, [=](Painter& p) { Stroke(p, centre, bottom, true); }},
+        {"line_straight", kCell, kCell, [=](Painter& p) { Stroke(p, top, bottom, false); }},
+        {"line_bend", kCell, kCell,
          [=](Painter& p) {
              Stroke(p, centre, top, true);
              Stroke(p, centre, right, false);
@@ -60,25 +55,7 @@ std::vector<Piece> Pieces() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tools::CommandLine command("line_draw",
-                               "Draws the line pieces of the line modes' cells into the assets.");
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
-    if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
-
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Line";
-    std::filesystem::create_directories(folder);
-    for (const Piece& piece : Pieces()) {
-        auto p = Painter::CreateOffscreen(kCell, kCell);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 0});
-        piece.draw(*p);
-        p->Present();
-        const auto file = folder / (std::string(piece.name) + ".png");
-        if (!p->SavePng(file.string())) {
-            engine::Log::Error("line_draw: cannot write " + file.string());
-            return 1;
-        }
-    }
-    return 0;
+    return tools::RunPictureTool(argc, argv, "line_draw",
+                                 "Draws the line pieces of the line modes' cells into the assets.",
+                                 "Sprites/Line", Pieces());
 }

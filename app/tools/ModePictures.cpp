@@ -1,7 +1,7 @@
 // Draws the two pictures of each mode (an emblem and the mode's name) with the engine's
 // painter and writes them as PNG files under the assets, where the game-type table loads
 // them. Tooling: run it after changing a picture and commit what it writes.
-//   modes_draw [--assets <assets root>]
+//   modes_draw --assets <assets root>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -166,8 +166,8 @@ bool Write(Painter& p, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     tools::CommandLine command("modes_draw", "Draws each mode's emblem and name picture into the assets.");
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
+    std::string assets;
+    command.Add("--assets", assets, "the assets root to write into").Required().ExistingFolder();
     if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
 
     const std::filesystem::path root(assets);

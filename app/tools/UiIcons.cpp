@@ -1,7 +1,7 @@
 // Draws the icon of every button of the game (gift, wheel, settings, back...) with the engine's
 // painter and writes them as PNG files under assets/Sprites/Icons/, which the layouts name as
 // "Sprites/Icons/<name>". Tooling: run it after changing an icon and commit what it writes.
-//   ui_draw [--assets <assets root>]
+//   ui_draw --assets <assets root>
 //
 // Icons are drawn on a 128-unit square at four times their size and filtered down, so their
 // edges are smooth. Shapes come in groups: each group gets one dark outline around its
@@ -521,8 +521,8 @@ std::vector<uint8_t> Downsample(const std::vector<uint8_t>& big, int size) {
 
 int main(int argc, char** argv) {
     tools::CommandLine command("ui_draw", "Draws the icon of every button of the game into the assets.");
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
+    std::string assets;
+    command.Add("--assets", assets, "the assets root to write into").Required().ExistingFolder();
     if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
 
     const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Icons";

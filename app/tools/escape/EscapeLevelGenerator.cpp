@@ -1,6 +1,6 @@
 #include "app/tools/escape/EscapeLevelGenerator.h"
 
-#include <CLI/CLI.hpp>
+#include "app/tools/common/CommandLine.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -218,16 +218,13 @@ std::vector<GeneratedLevel> GenerateStyle(const StylePlan& plan, int count, bool
 }
 
 int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Writes the shipped escape levels, one file per style.", "escape_generate"};
-    std::string folder = GAME_SOURCE_DIR "/assets/LevelData/Escape";
+    tools::CommandLine command("escape_generate", "Writes the shipped escape levels, one file per style.");
+    std::string folder;
     uint32_t seed = kSeed;
-    app.add_option("--out", folder, "the folder to write to (default: the assets' LevelData/Escape)");
-    app.add_option("--seed", seed, "the seed of the random boards");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err);
-    }
+    command.Add("--out", folder, "the folder to write to (the assets' LevelData/Escape for the shipped ones)")
+        .Required();
+    command.Add("--seed", seed, "the seed of the random boards");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     std::set<std::string> seen;
     const auto& styles = ShippedStyles();
     try {

@@ -5,8 +5,7 @@
 // ("Escape/Y_H", "Escape/B_V", "Escape/P_H", "Escape/P_V", the frame and the floor) are entries of
 // Sprites/Escape/sprites.json over these pictures, nine-sliced there. Tooling: run it after
 // changing a picture and commit what it writes.
-//   escape_draw [--assets <assets root>]
-#include <CLI/CLI.hpp>
+//   escape_draw --assets <assets root>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -84,11 +84,7 @@ void Block(Painter& p, const char* edge, const char* face, const char* light) {
     Rounded(p, {16, 9, s - 32, 26}, 13, Color{1, 1, 1, 0.42f}, Color{1, 1, 1, 0.05f});
 }
 
-struct Picture {
-    const char* name;
-    int width, height;
-    std::function<void(Painter&)> draw;
-};
+using tools::Picture;
 
 std::vector<Picture> Pictures() {
     const Color white{1, 1, 1, 0.92f};
@@ -153,24 +149,7 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws the escape board's pictures into the assets.", "escape_draw"};
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
-
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Escape";
-    std::filesystem::create_directories(folder);
-    for (const Picture& picture : Pictures()) {
-        auto p = Painter::CreateOffscreen(picture.width, picture.height);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 0});
-        picture.draw(*p);
-        p->Present();
-        const auto file = folder / (std::string(picture.name) + ".png");
-        if (!p->SavePng(file.string())) {
-            engine::Log::Error("escape_draw: cannot write " + file.string());
-            return 1;
-        }
-    }
-    return 0;
+    return tools::RunPictureTool(argc, argv, "escape_draw",
+                                 "Draws the escape board's pictures into the assets.", "Sprites/Escape",
+                                 Pictures());
 }

@@ -8,7 +8,6 @@
 
 #include "app/tools/common/CommandLine.h"
 #include "app/tools/common/LevelPacks.h"
-#include "engine/resources/Resources.h"
 #include "modes/line/fill/rules/FillLevelText.h"
 #include "modes/line/fill/rules/FillSolver.h"
 
@@ -139,12 +138,12 @@ int RunFillLevelGenerator(int argc, const char* const* argv, std::ostream& out, 
     tools::CommandLine command("fill_generate", "Writes the shipped fill levels, fill_1.txt to fill_" +
                                                     std::to_string(kStyleCount) +
                                                     ".txt, each level with the solver's answer.");
-    command.Add("--out", folder, "the folder to write to (default: the assets' LevelData/Fill)");
+    command.Add("--out", folder, "the folder to write to (the assets' LevelData/Fill for the shipped ones)")
+        .Required();
     command.Add("--seed", seed, "the seed of the random levels");
     if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     namespace fs = std::filesystem;
-    const fs::path target =
-        folder.empty() ? tools::PackFolder(engine::Resources::Root(), "Fill") : fs::path(folder);
+    const fs::path target(folder);
     std::error_code ec;
     if (!fs::is_directory(target, ec)) {
         err << command.Name() << ": " << target << " is not a folder\n";

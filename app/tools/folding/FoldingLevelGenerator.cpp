@@ -1,13 +1,12 @@
 #include "app/tools/folding/FoldingLevelGenerator.h"
 
+#include "app/tools/common/CommandLine.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
 
-#include <CLI/CLI.hpp>
-
-#include "engine/resources/Resources.h"
 #include "modes/block/folding/rules/FlodingLevelText.h"
 #include "modes/block/folding/rules/FoldGeometry.h"
 
@@ -253,23 +252,15 @@ std::vector<ShippedLevel> GenerateStyle(int style, int count, engine::Random& ra
 int RunFoldingLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     std::string folder;
     uint32_t seed = kSeed;
-    CLI::App app{"Writes the shipped folding levels, flod_1.txt to flod_" + std::to_string(kStyleCount) +
-                     ".txt, each proved by the solver.",
-                 "folding_generate"};
-    app.add_option("--out", folder, "the folder to write to (default: the assets' LevelData/Flod)");
-    app.add_option("--seed", seed, "the seed of the random levels");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        err << app.get_name() << ": " << e.what() << "\nRun with --help for the options.\n";
-        return 2;
-    }
+    tools::CommandLine command("folding_generate", "Writes the shipped folding levels, flod_1.txt to flod_" +
+                                                       std::to_string(kStyleCount) +
+                                                       ".txt, each proved by the solver.");
+    command.Add("--out", folder, "the folder to write to (the assets' LevelData/Flod for the shipped ones)")
+        .Required();
+    command.Add("--seed", seed, "the seed of the random levels");
+    if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     namespace fs = std::filesystem;
-    const fs::path target =
-        folder.empty() ? fs::path(engine::Resources::Root()) / "LevelData" / "Flod" : fs::path(folder);
+    const fs::path target(folder);
     std::error_code ec;
     if (!fs::is_directory(target, ec)) {
         err << "folding_generate: " << target << " is not a folder\n";

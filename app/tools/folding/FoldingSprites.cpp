@@ -3,8 +3,7 @@
 // their hint marks on a grey cell, the grey cell, the brick, the beginner hand and the board's
 // frame. Tooling: run
 // it after changing a picture and commit what it writes.
-//   folding_draw [--assets <assets root>]
-#include <CLI/CLI.hpp>
+//   folding_draw --assets <assets root>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -84,11 +84,7 @@ void Slot(Painter& p, Rect r) {
 
 const Rect kFace{14, 14, kCell - 28, kCell - 28};
 
-struct Picture {
-    std::string name;
-    int width = kCell, height = kCell;
-    std::function<void(Painter&)> draw;
-};
+using tools::Picture;
 
 // A hand pointing up with its index finger, the fingertip at the top: the palm, the three folded
 // fingers side by side, the thumb across, the finger last; each piece outlined so they part.
@@ -161,25 +157,8 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws the folding mode's blocks, hint marks, grey cell, brick and hand into the assets.",
-                 "folding_draw"};
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
-
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/FlodingBlock";
-    std::filesystem::create_directories(folder);
-    for (const Picture& picture : Pictures()) {
-        auto p = Painter::CreateOffscreen(picture.width, picture.height);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 0});
-        picture.draw(*p);
-        p->Present();
-        const auto file = folder / (picture.name + ".png");
-        if (!p->SavePng(file.string())) {
-            engine::Log::Error("folding_draw: cannot write " + file.string());
-            return 1;
-        }
-    }
-    return 0;
+    return tools::RunPictureTool(
+        argc, argv, "folding_draw",
+        "Draws the folding mode's blocks, hint marks, grey cell, brick and hand into the assets.",
+        "Sprites/FlodingBlock", Pictures());
 }

@@ -310,9 +310,10 @@ std::vector<GeneratedLevel> GenerateStyle(int style, engine::Random& random, std
 
 int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     tools::CommandLine cli("hexfill_generate", "Writes the shipped hexagon-fill levels, one file per style.");
-    std::string folder = tools::PackFolder(GAME_SOURCE_DIR "/assets", "SixFill").string();
+    std::string folder;
     uint32_t seed = kSeed;
-    cli.Add("--out", folder, "the folder to write to (default: the assets' LevelData/SixFill)");
+    cli.Add("--out", folder, "the folder to write to (the assets' LevelData/SixFill for the shipped ones)")
+        .Required();
     cli.Add("--seed", seed, "the seed of the random boards");
     if (auto status = cli.Parse(argc, argv, out, err)) return *status;
     std::set<std::string> seen;

@@ -4,7 +4,7 @@
 // one, and the tray's panel (nine-sliced by the entry "panel" of Sprites/SixFill/sprites.json). The faces are
 // white so the page tints them with the piece's colour. Tooling: run it after changing a picture and commit
 // what it writes.
-//   hexfill_draw [--assets <assets root>]
+//   hexfill_draw --assets <assets root>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/tools/common/CommandLine.h"
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -50,11 +51,7 @@ void Hexagon(Painter& p, Vector2 c, float r, float h, Color top, Color bottom) {
     p.DrawMesh(v, index);
 }
 
-struct Picture {
-    const char* name;
-    int width, height;
-    std::function<void(Painter&)> draw;
-};
+using tools::Picture;
 
 // Board-sized hexagons: 144 x 126 (a column every 107.7 units, a row every 125.8).
 constexpr float kW = 144, kH = 126;
@@ -118,24 +115,7 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tools::CommandLine cli("hexfill_draw", "Draws the hexagon-fill pictures into the assets.");
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    cli.Add("--assets", assets, "the assets root to write into").ExistingFolder();
-    if (auto status = cli.Parse(argc, argv, std::cout, std::cerr)) return *status;
-
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/SixFill";
-    std::filesystem::create_directories(folder);
-    for (const Picture& picture : Pictures()) {
-        auto p = Painter::CreateOffscreen(picture.width, picture.height);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 0});
-        picture.draw(*p);
-        p->Present();
-        const auto file = folder / (std::string(picture.name) + ".png");
-        if (!p->SavePng(file.string())) {
-            engine::Log::Error("hexfill_draw: cannot write " + file.string());
-            return 1;
-        }
-    }
-    return 0;
+    return tools::RunPictureTool(argc, argv, "hexfill_draw",
+                                 "Draws the hexagon-fill pictures into the assets.", "Sprites/SixFill",
+                                 Pictures());
 }

@@ -4,4 +4,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-$here/../../../build}"
-"$build/app/tools/hexfill/hexfill_generate"
+"$build/app/tools/hexfill/hexfill_generate" --out "$here/../../../assets/LevelData/SixFill"

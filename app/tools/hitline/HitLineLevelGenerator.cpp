@@ -76,9 +76,11 @@ int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std:
     tools::CommandLine command("hitline_generate",
                                "Writes the shipped hit-line levels, hitline_1.txt to hitline_" +
                                    std::to_string(kStyleCount) + ".txt.");
-    std::string folder = tools::PackFolder(GAME_SOURCE_DIR "/assets", "HitLine").string();
+    std::string folder;
     uint32_t seed = kSeed;
-    command.Add("--out", folder, "the folder to write to (default: the assets' LevelData/HitLine)");
+    command
+        .Add("--out", folder, "the folder to write to (the assets' LevelData/HitLine for the shipped ones)")
+        .Required();
     command.Add("--seed", seed, "the seed of the random levels");
     if (auto stop = command.Parse(argc, argv, out, err)) return *stop;
     for (int style = 0; style < kStyleCount; ++style) {

@@ -302,9 +302,10 @@ std::string ResourceName(int style, int level) {
 int RunLevelGenerator(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     tools::CommandLine cl("jigsaw_generate",
                           "Writes the shipped jigsaw levels: one package per style and its levels.");
-    std::string folder = GAME_SOURCE_DIR "/assets/LevelData/Jigsaw";
+    std::string folder;
     uint32_t seed = kSeed;
-    cl.Add("--out", folder, "the folder to write to (default: the assets' LevelData/Jigsaw)");
+    cl.Add("--out", folder, "the folder to write to (the assets' LevelData/Jigsaw for the shipped ones)")
+        .Required();
     cl.Add("--seed", seed, "the seed of the cuts");
     if (auto status = cl.Parse(argc, argv, out, err)) return *status;
     try {

@@ -2,7 +2,7 @@
 // under assets/Sprites/Jigsaw/ (pic_1 to pic_6, 512 x 512), where the board's picture list names
 // them: a meadow, a sunset sea, a night lake, a reef, balloons over hills (the lesson's picture)
 // and a mosaic of triangles. Tooling: run it after changing a picture and commit what it writes.
-//   jigsaw_draw [--assets <assets root>]
+//   jigsaw_draw --assets <assets root>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/common/CommandLine.h"
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Random.h"
 #include "engine/render/Painter.h"
 
@@ -253,33 +253,14 @@ void Mosaic(Painter& p) {
         }
 }
 
-struct Picture {
-    const char* name;
-    std::function<void(Painter&)> draw;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    tools::CommandLine cl("jigsaw_draw", "Draws the jigsaw pictures into the assets.");
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    cl.Add("--assets", assets, "the assets root to write into").ExistingFolder();
-    if (auto status = cl.Parse(argc, argv, std::cout, std::cerr)) return *status;
-    const std::vector<Picture> pictures{{"pic_1", Meadow}, {"pic_2", Sunset},   {"pic_3", Night},
-                                        {"pic_4", Reef},   {"pic_5", Balloons}, {"pic_6", Mosaic}};
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Jigsaw";
-    std::filesystem::create_directories(folder);
-    for (const Picture& picture : pictures) {
-        auto p = Painter::CreateOffscreen(kSize, kSize);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 1});
-        picture.draw(*p);
-        p->Present();
-        const auto file = folder / (std::string(picture.name) + ".png");
-        if (!p->SavePng(file.string())) {
-            std::cerr << "jigsaw_draw: cannot write " << file.string() << "\n";
-            return 1;
-        }
-    }
-    return 0;
+    std::vector<tools::Picture> pictures;
+    const std::pair<const char*, void (*)(Painter&)> drawn[] = {{"pic_1", Meadow},   {"pic_2", Sunset},
+                                                                {"pic_3", Night},    {"pic_4", Reef},
+                                                                {"pic_5", Balloons}, {"pic_6", Mosaic}};
+    for (const auto& [name, draw] : drawn) pictures.push_back({name, kSize, kSize, draw, Color{1, 1, 1, 1}});
+    return tools::RunPictureTool(argc, argv, "jigsaw_draw", "Draws the jigsaw pictures into the assets.",
+                                 "Sprites/Jigsaw", pictures);
 }

@@ -2,7 +2,7 @@
 // right, the double-line look: two stripes along its length) as white PNG files under
 // assets/Sprites/OneLine/; the layouts tint them. Tooling: run it after changing a picture and
 // commit what it writes.
-//   onestroke_draw [--assets <assets root>]
+//   onestroke_draw --assets <assets root>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/tools/common/CommandLine.h"
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -19,11 +20,7 @@ using engine::Color;
 using engine::Vector2;
 using engine::render::Painter;
 
-struct Picture {
-    const char* name;
-    int width, height;
-    std::function<void(Painter&)> draw;
-};
+using tools::Picture;
 
 std::vector<Picture> Pictures() {
     return {
@@ -46,24 +43,7 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tools::CommandLine command("onestroke_draw", "Draws the one-stroke pictures into the assets.");
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    command.Add("--assets", assets, "the assets root to write into").ExistingFolder();
-    if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
-
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/OneLine";
-    std::filesystem::create_directories(folder);
-    for (const Picture& picture : Pictures()) {
-        auto p = Painter::CreateOffscreen(picture.width, picture.height);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 0});
-        picture.draw(*p);
-        p->Present();
-        const auto file = folder / (std::string(picture.name) + ".png");
-        if (!p->SavePng(file.string())) {
-            engine::Log::Error("onestroke_draw: cannot write " + file.string());
-            return 1;
-        }
-    }
-    return 0;
+    return tools::RunPictureTool(argc, argv, "onestroke_draw",
+                                 "Draws the one-stroke pictures into the assets.", "Sprites/OneLine",
+                                 Pictures());
 }

@@ -4,8 +4,7 @@
 // follows, a terminal's cup open to the left), their bright hint strokes, the ball and the
 // tutorial's pointing hand. The board's frame and tray are drawn shapes (sprites.json). Tooling:
 // run it after changing a picture and commit what it writes.
-//   rollball_draw [--assets <assets root>]
-#include <CLI/CLI.hpp>
+//   rollball_draw --assets <assets root>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/common/pictures/PictureTool.h"
 #include "engine/core/Log.h"
 #include "engine/render/Painter.h"
 
@@ -135,11 +135,7 @@ void Sphere(Painter& p, float size, const char* dark, const char* light) {
     Disc(p, {size * 0.31f, size * 0.27f}, size * 0.06f, Hex("#FFFFFF"));
 }
 
-struct Picture {
-    const char* name;
-    int width, height;
-    std::function<void(Painter&)> draw;
-};
+using tools::Picture;
 
 std::vector<Picture> Pictures() {
     const Color hint = Hex("#FFE14DDD"), hintCore = Hex("#FFFFFFEE");
@@ -200,24 +196,6 @@ std::vector<Picture> Pictures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Draws the roll-ball pictures into the assets.", "rollball_draw"};
-    std::string assets = GAME_SOURCE_DIR "/assets";
-    app.add_option("--assets", assets, "the assets root to write into")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
-
-    const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/RollBall";
-    std::filesystem::create_directories(folder);
-    for (const Picture& picture : Pictures()) {
-        auto p = Painter::CreateOffscreen(picture.width, picture.height);
-        if (!p) return 1;
-        p->Clear(Color{1, 1, 1, 0});
-        picture.draw(*p);
-        p->Present();
-        const auto file = folder / (std::string(picture.name) + ".png");
-        if (!p->SavePng(file.string())) {
-            engine::Log::Error("rollball_draw: cannot write " + file.string());
-            return 1;
-        }
-    }
-    return 0;
+    return tools::RunPictureTool(argc, argv, "rollball_draw", "Draws the roll-ball pictures into the assets.",
+                                 "Sprites/RollBall", Pictures());
 }

@@ -1,12 +1,12 @@
 // rollball_generate: writes the roll-ball level packages and their levels from a fixed seed.
 //   rollball_generate --out-dir assets/LevelData/RollBall --pack rollball_1=3-3:1-2 ...
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
 
+#include "app/tools/common/CommandLine.h"
 #include "app/tools/rollball/RollBallLevelGenerator.h"
 #include "modes/block/rollball/rules/RollBallLevelText.h"
 
@@ -22,20 +22,21 @@ bool Write(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes roll-ball level packages: scrambled tracks measured by the solver.",
-                 "rollball_generate"};
+    tools::CommandLine command("rollball_generate",
+                               "Writes roll-ball level packages: scrambled tracks measured by the solver.");
     std::string outDir;
     uint32_t seed = 9;
     int count = 30;
     std::vector<std::string> packPlans;
-    app.add_option("--out-dir", outDir, "folder the packages and levels are written to")->required();
-    app.add_option("--seed", seed, "seed of the generator; the same seed writes the same files");
-    app.add_option("--count", count, "levels per pack")->check(CLI::Range(1, 999));
-    app.add_option("--pack", packPlans,
-                   "name=sides:slides, e.g. rollball_2=3-4:2-3: a package, the board sides and the fewest "
-                   "slides its levels rise through")
-        ->required();
-    CLI11_PARSE(app, argc, argv);
+    command.Add("--out-dir", outDir, "folder the packages and levels are written to").Required();
+    command.Add("--seed", seed, "seed of the generator; the same seed writes the same files");
+    command.Add("--count", count, "levels per pack").Range(1, 999);
+    command
+        .Add("--pack", packPlans,
+             "name=sides:slides, e.g. rollball_2=3-4:2-3: a package, the board sides and the fewest "
+             "slides its levels rise through")
+        .Required();
+    if (auto stop = command.Parse(argc, argv, std::cout, std::cerr)) return *stop;
 
     // A pack is a base name: the files stay inside the output folder.
     const std::regex packFormat(R"(([A-Za-z0-9_-]+)=(\d+)-(\d+):(\d+)-(\d+))");
