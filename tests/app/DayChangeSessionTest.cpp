@@ -1,0 +1,189 @@
+// The daily tasks across a day change in the real game_headless program: a loopback game server of
+// the test's own answers the start-up check-in, the player's record, the sign-in state with its
+// server time a little before UTC midnight, and the day-change request with the next day. The
+// script (tests/fixtures/app/sessions/day_change.txt) opens the task window, moves the device
+// clock past midnight, lets the day change arrive and opens the window again; then a second day
+// passes with the window open. Its screenshots stay in the build folder for a person to look at.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless/HeadlessOptions.h"
+#include "engine/storage/PrefStore.h"
+#include "tests/app/HeadlessRun.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/http/TestHttpServer.h"
+
+namespace {
+
+using nlohmann::json;
+using testsupport::RecordedRequest;
+using testsupport::ScriptedReply;
+
+constexpr int64_t kMsPerDay = 86'400'000;
+const char* const kStart = "2026-03-10T23:58:00Z";
+const char* const kPlayer = "day-player";
+
+// The game server as far as the session needs it. Its own clock starts where the game's does; a
+// day-change request moves it to just past the next midnight, which the script's clock has
+// crossed when it asks.
+class DayServer {
+public:
+    explicit DayServer(int64_t startMillis) : m_now(startMillis) {
+        m_server.SetDefaultReply(ScriptedReply::Json(R"({"code":1,"data":{}})"));
+        m_server.SetHandler([this](const RecordedRequest& r) { return Answer(r); });
+    }
+    std::string Start() {
+        EXPECT_GT(m_server.Start(), 0);
+        return m_server.BaseUrl();
+    }
+    std::vector<RecordedRequest> Requests() const { return m_server.Requests(); }
+
+    // The notify batches the game sent, as JSON.
+    std::vector<json> Notified() const {
+        std::vector<json> out;
+        for (const auto& r : m_server.Requests())
+            if (r.path == "/v3/usernotify") out.push_back(json::parse(r.body, nullptr, false)["notify"]);
+        return out;
+    }
+
+private:
+    std::optional<ScriptedReply> Answer(const RecordedRequest& r) {
+        std::lock_guard lock(m_mutex);
+        if (r.path == "/v2/appconfig")
+            return Reply({{"appConfig", json::object()},
+                          {"user_data", {{"UserID", kPlayer}, {"UserName", "Day"}, {"GroupID", 1}}}});
+        if (r.path == "/v2/userinfo")
+            return Reply({{"user_data",
+                           {{"UserID", kPlayer},
+                            {"UserName", "Day"},
+                            {"Gold", 0},
+                            {"Last_uploadingTime", 0},
+                            {"nextDayLogin", 0},
+                            {"group", 1}}}});
+        if (r.path == "/v2/checkSign")
+            return Reply({{"user_data",
+                           {{"status", 0}, {"signDays", 1}, {"signAdStatus", 1}, {"serverTime", m_now}}}});
+        if (r.path == "/v3/usernotify") {
+            const json body = json::parse(r.body, nullptr, false);
+            const json* notify = body.is_object() && body.contains("notify") ? &body["notify"] : nullptr;
+            json data = json::object();
+            if (notify && notify->contains("NextDay")) {
+                m_now = (m_now / kMsPerDay + 1) * kMsPerDay + 9'000;
+                data["NextDay"] = 1;
+            }
+            if (notify && notify->contains("ServerTime")) data["ServerTime"] = m_now;
+            if (notify && notify->contains("UserEmail")) data["UserEmail"] = {{"eList", json::array()}};
+            return Reply(data);
+        }
+        return std::nullopt;
+    }
+    static ScriptedReply Reply(const json& data) {
+        return ScriptedReply::Json(json{{"code", 1}, {"msg", "ok"}, {"data", data}}.dump());
+    }
+
+    std::mutex m_mutex;
+    int64_t m_now;
+    testsupport::TestHttpServer m_server;
+};
+
+struct Task {
+    int type = 0, style = 0, level = 0, state = 0;
+};
+
+std::vector<Task> ParseTasks(const std::string& text) {
+    std::vector<Task> tasks;
+    std::stringstream list(text);
+    for (std::string record; std::getline(list, record, ',');) {
+        Task t;
+        char a = 0, b = 0, c = 0;
+        std::stringstream fields(record);
+        if (fields >> t.type >> a >> t.style >> b >> t.level >> c >> t.state && a == '-' && b == '-' &&
+            c == '-')
+            tasks.push_back(t);
+        else
+            tasks.push_back({-1, -1, -1, -1});
+    }
+    return tasks;
+}
+
+std::string Bytes(const std::string& path) {
+    return headlessrun::ReadFile(path);
+}
+
+TEST(DayChangeSession, TheTaskWindowShowsTheNewListAfterTheServersDayChange) {
+    const int64_t start = *headless::ParseUtcTime(kStart);
+    DayServer server(start);
+    const std::string url = server.Start();
+
+    testsupport::TempDir dir;
+    // Yesterday's list as the player left it: a finished task waiting to be claimed, a claimed one.
+    const std::string yesterday = "1-1-1-1,2-101-1-0,3-201-1-2,4-301-1-0,5-501-1-0";
+    {
+        engine::PrefStore prefs(dir.Path() + "/data");
+        prefs.SetString("TaskData", yesterday);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/app/sessions/day_change.txt";
+    const headlessrun::HeadlessRun run = headlessrun::RunHeadless(
+        {"--server", url, "--clock", kStart, "--script", script, "--frames", "10"}, dir.Path());
+
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(headlessrun::UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+    EXPECT_EQ(run.err.find("script: line"), std::string::npos) << "a script line was skipped:\n" << run.err;
+    EXPECT_NE(headlessrun::OpenWindowsLine(run.out).find("Achievement_Page"), std::string::npos) << run.out;
+
+    // The start-up went to the test's server, not to the configured one.
+    std::vector<std::string> paths;
+    for (const auto& r : server.Requests()) paths.push_back(r.path);
+    EXPECT_THAT(paths, ::testing::IsSupersetOf({"/v2/appconfig", "/v2/userinfo", "/v2/checkSign"}));
+
+    // One day-change request per midnight the script crossed, none before it: the timer counted
+    // from the server's time, not from the device clock's own.
+    int asks = 0;
+    for (const json& n : server.Notified())
+        if (n.is_object() && n.contains("NextDay")) {
+            ++asks;
+            EXPECT_TRUE(n.contains("ServerTime")) << n.dump();
+        }
+    EXPECT_EQ(asks, 2) << "requests: " << ::testing::PrintToString(paths);
+
+    // The stored list is a new day's: five different modes, nothing finished, yesterday's gone.
+    engine::PrefStore prefs(dir.Path() + "/data");
+    const std::string today = prefs.GetString("TaskData");
+    EXPECT_NE(today, yesterday);
+    const std::vector<Task> tasks = ParseTasks(today);
+    ASSERT_EQ(tasks.size(), 5u) << today;
+    std::set<int> types;
+    for (const Task& t : tasks) {
+        EXPECT_GE(t.type, 1) << today;
+        EXPECT_LE(t.type, 9) << today;
+        EXPECT_EQ(t.state, 0) << today;
+        EXPECT_EQ(t.level, 1) << today;
+        types.insert(t.type);
+    }
+    EXPECT_EQ(types.size(), 5u) << "a mode at most once a day: " << today;
+
+    // The window drew each day's rows: three pictures, no two the same.
+    const std::string day1 = Bytes(dir.Path() + "/tasks_day1.png"),
+                      day2 = Bytes(dir.Path() + "/tasks_day2.png"),
+                      day3 = Bytes(dir.Path() + "/tasks_day3.png");
+    ASSERT_FALSE(day1.empty());
+    ASSERT_FALSE(day2.empty());
+    ASSERT_FALSE(day3.empty());
+    EXPECT_NE(day1, day2) << "the reopened window shows the new list";
+    EXPECT_NE(day2, day3) << "the open window rebuilt its rows on the second day";
+    for (const char* shot : {"tasks_day1.png", "tasks_day2.png", "tasks_day3.png"})
+        std::filesystem::copy_file(dir.Path() + "/" + shot,
+                                   std::string(GAME_BINARY_DIR) + "/daychange_" + shot,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
