@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,9 @@ const char* const kPlayer = "day-player";
 // crossed when it asks.
 class DayServer {
 public:
-    explicit DayServer(int64_t startMillis) : m_now(startMillis) {
+    // `mails`: the "eList" every mail fetch is answered with.
+    explicit DayServer(int64_t startMillis, json mails = json::array())
+        : m_now(startMillis), m_mails(std::move(mails)) {
         m_server.SetDefaultReply(ScriptedReply::Json(R"({"code":1,"data":{}})"));
         m_server.SetHandler([this](const RecordedRequest& r) { return Answer(r); });
     }
@@ -80,7 +85,7 @@ private:
                 data["NextDay"] = 1;
             }
             if (notify && notify->contains("ServerTime")) data["ServerTime"] = m_now;
-            if (notify && notify->contains("UserEmail")) data["UserEmail"] = {{"eList", json::array()}};
+            if (notify && notify->contains("UserEmail")) data["UserEmail"] = {{"eList", m_mails}};
             return Reply(data);
         }
         return std::nullopt;
@@ -91,6 +96,7 @@ private:
 
     std::mutex m_mutex;
     int64_t m_now;
+    json m_mails;
     testsupport::TestHttpServer m_server;
 };
 
@@ -184,6 +190,88 @@ TEST(DayChangeSession, TheTaskWindowShowsTheNewListAfterTheServersDayChange) {
         std::filesystem::copy_file(dir.Path() + "/" + shot,
                                    std::string(GAME_BINARY_DIR) + "/daychange_" + shot,
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// The shots of a run, kept in the build folder under the prefix for a person to look at.
+void KeepShots(const std::string& dir, const std::string& prefix, std::initializer_list<const char*> shots) {
+    for (const char* shot : shots)
+        if (std::filesystem::exists(dir + "/" + shot))
+            std::filesystem::copy_file(dir + "/" + shot, std::string(GAME_BINARY_DIR) + "/" + prefix + shot,
+                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+// The stored wallet and read mails of a run's data folder.
+struct Kept {
+    int gold = -1, items = -1;
+    std::string readMails;
+};
+Kept ReadKept(const std::string& dataDir) {
+    engine::PrefStore prefs(dataDir);
+    Kept k;
+    // The common data's keys carry its empty tag.
+    const json user = json::parse(prefs.GetString("/userData"), nullptr, false);
+    if (user.is_object() && user.contains("Gold") && user["Gold"].is_number_integer()) k.gold = user["Gold"];
+    const json item = json::parse(prefs.GetString("item"), nullptr, false);
+    if (item.is_object() && item.contains("item") && item["item"].is_number_integer()) k.items = item["item"];
+    k.readMails = prefs.GetString("EmailReaded");
+    return k;
+}
+
+int ReadReports(const DayServer& server) {
+    int n = 0;
+    for (const json& batch : server.Notified())
+        if (batch.is_object() && batch.contains("UserReadEmail")) ++n;
+    return n;
+}
+
+// The mail keeps being listed by the server until it hears of the read; even then it is paid once,
+// also by the next start on the same data.
+TEST(MailSession, AMailOfGoldAndHintsIsShownOnHomeOpenedAndPaidOnce) {
+    const json mail = {
+        {"_id", "gift-1"}, {"title", "A gift"}, {"content", "For you"}, {"coin", "50"}, {"tool", "2"}};
+    DayServer server(*headless::ParseUtcTime(kStart), json::array({mail}));
+    const std::string url = server.Start();
+    testsupport::TempDir dir;
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/tests/fixtures/app/sessions/mail_gift.txt";
+    const headlessrun::HeadlessRun run = headlessrun::RunHeadless(
+        {"--server", url, "--clock", kStart, "--script", script, "--frames", "10"}, dir.Path());
+    KeepShots(
+        dir.Path(), "mailsession_",
+        {"mail_home.png", "mail_open.png", "mail_reward_gold.png", "mail_reward_items.png", "mail_done.png"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(headlessrun::UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+    EXPECT_EQ(run.err.find("script: line"), std::string::npos) << run.err;
+    const std::string open = headlessrun::OpenWindowsLine(run.out);
+    EXPECT_EQ(open.find("Email_Page"), std::string::npos) << open;
+    EXPECT_EQ(open.find("Reward_Page"), std::string::npos) << "both popups were taken: " << open;
+
+    Kept after = ReadKept(dir.Path() + "/data");
+    EXPECT_EQ(after.gold, 50);
+    EXPECT_EQ(after.items, 2);
+    EXPECT_EQ(after.readMails, "gift-1");
+    ASSERT_EQ(ReadReports(server), 1);
+    for (const json& batch : server.Notified()) {
+        if (!batch.contains("UserReadEmail")) continue;
+        EXPECT_EQ(json::parse(batch["UserReadEmail"].get<std::string>(), nullptr, false),
+                  json::array({"gift-1"}))
+            << batch.dump();
+    }
+
+    // The next start: the server still lists the mail, the game does not show or pay it again.
+    const std::string again = dir.Path() + "/again.txt";
+    // Where the mail button stood: with no mail waiting nothing is there to open the mail.
+    std::ofstream(again) << "net 10\nwait 1\ntap 928 110\nwait 1\nshot mail_again.png\n";
+    const headlessrun::HeadlessRun second = headlessrun::RunHeadless(
+        {"--server", url, "--clock", kStart, "--script", again, "--frames", "10"}, dir.Path());
+    KeepShots(dir.Path(), "mailsession_", {"mail_again.png"});
+    EXPECT_EQ(second.status, 0) << second.out << second.err;
+    EXPECT_THAT(headlessrun::UnexpectedErrors(second.err), ::testing::IsEmpty()) << second.err;
+    EXPECT_EQ(headlessrun::OpenWindowsLine(second.out).find("Email_Page"), std::string::npos) << second.out;
+    Kept later = ReadKept(dir.Path() + "/data");
+    EXPECT_EQ(later.gold, 50);
+    EXPECT_EQ(later.items, 2);
+    EXPECT_EQ(later.readMails, "gift-1");
+    EXPECT_EQ(ReadReports(server), 1) << "nothing new was read";
 }
 
 }  // namespace
