@@ -1,9 +1,10 @@
-// The daily tasks across a day change in the real game_headless program: a loopback game server of
-// the test's own answers the start-up check-in, the player's record, the sign-in state with its
-// server time a little before UTC midnight, and the day-change request with the next day. The
-// script (tests/fixtures/app/sessions/day_change.txt) opens the task window, moves the device
-// clock past midnight, lets the day change arrive and opens the window again; then a second day
-// passes with the window open. Its screenshots stay in the build folder for a person to look at.
+// Sessions of the real game_headless program against a loopback game server of the test's own,
+// which answers the start-up check-in, the player's record, the sign-in state with its server
+// time a little before UTC midnight, the day-change request with the next day and the mail fetch.
+// The daily tasks across a day change (tests/fixtures/app/sessions/day_change.txt): the task
+// window, the device clock moved past midnight, the server's day change, the window again; then a
+// second day with the window open. A mail of gold and hint items (mail_gift.txt): shown on home,
+// opened, paid once. The screenshots stay in the build folder for a person to look at.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,7 +56,10 @@ public:
     std::vector<json> Notified() const {
         std::vector<json> out;
         for (const auto& r : m_server.Requests())
-            if (r.path == "/v3/usernotify") out.push_back(json::parse(r.body, nullptr, false)["notify"]);
+            if (r.path == "/v3/usernotify") {
+                const json body = json::parse(r.body, nullptr, false);
+                out.push_back(body.is_object() && body.contains("notify") ? body["notify"] : json());
+            }
         return out;
     }
 
@@ -120,8 +124,12 @@ std::vector<Task> ParseTasks(const std::string& text) {
     return tasks;
 }
 
-std::string Bytes(const std::string& path) {
-    return headlessrun::ReadFile(path);
+// The shots of a run, kept in the build folder under the prefix for a person to look at.
+void KeepShots(const std::string& dir, const std::string& prefix, std::initializer_list<const char*> shots) {
+    for (const char* shot : shots)
+        if (std::filesystem::exists(dir + "/" + shot))
+            std::filesystem::copy_file(dir + "/" + shot, std::string(GAME_BINARY_DIR) + "/" + prefix + shot,
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(DayChangeSession, TheTaskWindowShowsTheNewListAfterTheServersDayChange) {
@@ -151,8 +159,8 @@ TEST(DayChangeSession, TheTaskWindowShowsTheNewListAfterTheServersDayChange) {
     for (const auto& r : server.Requests()) paths.push_back(r.path);
     EXPECT_THAT(paths, ::testing::IsSupersetOf({"/v2/appconfig", "/v2/userinfo", "/v2/checkSign"}));
 
-    // One day-change request per midnight the script crossed, none before it: the timer counted
-    // from the server's time, not from the device clock's own.
+    // One day-change request per midnight the script crossed and none besides: each one moves the
+    // server's clock a day on.
     int asks = 0;
     for (const json& n : server.Notified())
         if (n.is_object() && n.contains("NextDay")) {
@@ -178,26 +186,15 @@ TEST(DayChangeSession, TheTaskWindowShowsTheNewListAfterTheServersDayChange) {
     EXPECT_EQ(types.size(), 5u) << "a mode at most once a day: " << today;
 
     // The window drew each day's rows: three pictures, no two the same.
-    const std::string day1 = Bytes(dir.Path() + "/tasks_day1.png"),
-                      day2 = Bytes(dir.Path() + "/tasks_day2.png"),
-                      day3 = Bytes(dir.Path() + "/tasks_day3.png");
+    const std::string day1 = headlessrun::ReadFile(dir.Path() + "/tasks_day1.png"),
+                      day2 = headlessrun::ReadFile(dir.Path() + "/tasks_day2.png"),
+                      day3 = headlessrun::ReadFile(dir.Path() + "/tasks_day3.png");
     ASSERT_FALSE(day1.empty());
     ASSERT_FALSE(day2.empty());
     ASSERT_FALSE(day3.empty());
     EXPECT_NE(day1, day2) << "the reopened window shows the new list";
     EXPECT_NE(day2, day3) << "the open window rebuilt its rows on the second day";
-    for (const char* shot : {"tasks_day1.png", "tasks_day2.png", "tasks_day3.png"})
-        std::filesystem::copy_file(dir.Path() + "/" + shot,
-                                   std::string(GAME_BINARY_DIR) + "/daychange_" + shot,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
-
-// The shots of a run, kept in the build folder under the prefix for a person to look at.
-void KeepShots(const std::string& dir, const std::string& prefix, std::initializer_list<const char*> shots) {
-    for (const char* shot : shots)
-        if (std::filesystem::exists(dir + "/" + shot))
-            std::filesystem::copy_file(dir + "/" + shot, std::string(GAME_BINARY_DIR) + "/" + prefix + shot,
-                                       std::filesystem::copy_options::overwrite_existing);
+    KeepShots(dir.Path(), "daychange_", {"tasks_day1.png", "tasks_day2.png", "tasks_day3.png"});
 }
 
 // The stored wallet and read mails of a run's data folder.
