@@ -7,6 +7,7 @@
 #include "framework/events/StopListening.h"
 #include "framework/ui/UIManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/home/StartWindow.h"
 #include "rewards/AchievementWindow.h"
 #include "rewards/TextFields.h"
 
@@ -85,7 +86,9 @@ void AchievementController::InitAchieveDataFromLocal() {
 }
 
 void AchievementController::InitAchieveDataFromStr(const std::string&, bool bNextDayData) {
-    if (bNextDayData || !engine::PlayerPrefs::HasKey(TASK_DATA)) refreshTaskData();
+    if (!bNextDayData && engine::PlayerPrefs::HasKey(TASK_DATA)) return;
+    refreshTaskData();
+    if (bNextDayData) TellTaskMarks();
 }
 
 void AchievementController::NextDayRefreshData() {
@@ -97,12 +100,14 @@ void AchievementController::NextDayRefreshData() {
     }
     refreshTaskData();
     RebuildOpenWindow();
+    TellTaskMarks();
 }
 
 void AchievementController::OnLoadingFinishRefresh() {
     StopListening<MessageDefines::OnLoadingFinish>(this, &AchievementController::OnLoadingFinishRefresh);
     refreshTaskData();
     RebuildOpenWindow();
+    TellTaskMarks();
 }
 
 void AchievementController::RebuildOpenWindow() {
@@ -140,6 +145,15 @@ void AchievementController::refreshTaskData() {
             {static_cast<int32_t>(g), static_cast<int32_t>(m->style), m->GetRandomCheckPoint(), 0});
     }
     engine::PlayerPrefs::SetString(TASK_DATA, ToText(tasks));
+}
+
+// A new day's list replaces one under an open home: its mark must not keep showing a task that
+// was discarded.
+void AchievementController::TellTaskMarks() const {
+    if (auto* home = UIManager::Instance()->FindWindow(UIWindowType::Home_Page))
+        if (auto* start = dynamic_cast<StartWindow*>(home)) start->CheckAchievementNew();
+    if (Messenger<bool>::CheckListener(MessageDefines::ShowAchieveNewIcon))
+        Messenger<bool>::Broadcast<MessageDefines::ShowAchieveNewIcon>(NeedShowNewIcon());
 }
 
 void AchievementController::ChangeTaskState(GameType gameType, int state, bool refreshUI) {

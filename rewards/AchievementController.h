@@ -31,7 +31,8 @@ public:
 
     // Listens for the day change; draws a list when none is stored.
     void InitAchieveDataFromLocal();
-    // Draws a new list when bNextDayData is true or none is stored (strData is not used).
+    // Draws a new list when bNextDayData is true or none is stored (strData is not used). A new
+    // day's list, here and on OnNextDay, is told to the task marks of home and the play pages.
     void InitAchieveDataFromStr(const std::string& strData, bool bNextDayData);
     // OnNextDay (40): a new list, held back until start-up loading is over.
     void NextDayRefreshData();
@@ -64,4 +65,6 @@ private:
     void OnLoadingFinishRefresh();
     // The task window, when it is open, shows the list anew.
     static void RebuildOpenWindow();
+    // Home re-checks its task mark and ShowAchieveNewIcon (47) is told, when it has a listener.
+    void TellTaskMarks() const;
 };

@@ -68,6 +68,15 @@ ParsedScript ParseInputScript(const std::string& text) {
                 step.y2 = static_cast<float>(v[3]);
                 step.seconds = v[4];
             }
+        } else if (verb == "advance") {
+            // Up to a year: enough for any day change, and a bound on the clock a script can set.
+            ok = ReadNumbers(in, v, 1) && v[0] >= 0 && v[0] <= 366.0 * 86400;
+            step.kind = ScriptStep::Kind::Advance;
+            if (ok) step.seconds = v[0];
+        } else if (verb == "net") {
+            ok = ReadNumbers(in, v, 1) && v[0] > 0 && v[0] <= 600;
+            step.kind = ScriptStep::Kind::Net;
+            if (ok) step.seconds = v[0];
         } else if (verb == "key" || verb == "shot") {
             ok = static_cast<bool>(in >> step.text);
             std::string rest;

@@ -7,6 +7,10 @@
 //   drag 100 200 900 200 0.4 # from, to, over seconds
 //   key escape               # the back key
 //   shot out/home.png        # a screenshot now
+//   advance 3600             # the device clock (real and UTC time) jumps on, as over a night
+//                            # the game slept through; no frame runs
+//   net 5                    # frames at real pace until no game-server request is on its way,
+//                            # at most this many seconds of real time
 //
 // Blank lines and text after '#' are ignored.
 #include <optional>
@@ -17,7 +21,7 @@
 namespace headless {
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot };
+    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot, Advance, Net };
     Kind kind;
     double seconds = 0;
     int frames = 0;

@@ -1,7 +1,11 @@
 #include "app/headless/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include "engine/core/Clock.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Input.h"
@@ -71,9 +75,44 @@ bool ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Shot:
                 if (!m_shot || !m_shot(s.text)) ok = false;
                 break;
+            case ScriptStep::Kind::Advance:
+                if (!Advance(s.seconds)) ok = false;
+                break;
+            case ScriptStep::Kind::Net:
+                if (!WaitForNet(s.seconds)) ok = false;
+                break;
         }
     }
     return ok;
+}
+
+bool ScriptPlayer::Advance(double seconds) {
+    auto* clock = dynamic_cast<engine::ManualClock*>(&m_engine.clock());
+    if (!clock) {
+        engine::Log::Error("script: advance needs the hand-set clock; this engine runs on another");
+        return false;
+    }
+    clock->Advance(seconds);
+    return true;
+}
+
+bool ScriptPlayer::WaitForNet(double seconds) {
+    // Replies come from a real server on real time, so these frames are paced as the start-up's
+    // are; at least one runs, so a request a step before has set off is on its way.
+    const auto start = std::chrono::steady_clock::now();
+    const auto giveUp = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(seconds));
+    const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(m_frame));
+    do {
+        const auto next = std::chrono::steady_clock::now() + pace;
+        Frames(1);
+        if (!m_netBusy || !m_netBusy()) return true;
+        std::this_thread::sleep_until(next);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    engine::Log::Error("script: the game server's requests were still on their way after " +
+                       std::to_string(static_cast<int>(std::ceil(seconds))) + " s");
+    return false;
 }
 
 }  // namespace headless

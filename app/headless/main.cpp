@@ -15,6 +15,7 @@
 #include "app/headless/InputScript.h"
 #include "app/headless/OpenWindows.h"
 #include "app/headless/ScriptPlayer.h"
+#include "backend/http/NetworkManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,9 +30,22 @@ int main(int argc, char** argv) {
     if (auto stop = headless::ParseHeadlessOptions(argc, argv, o, std::cout, std::cerr)) return *stop;
     const int width = o.width, height = o.height;
 
-    engine::Engine game(std::make_shared<engine::ManualClock>());
+    auto clock = o.clockStartMillis ? std::make_shared<engine::ManualClock>(*o.clockStartMillis)
+                                    : std::make_shared<engine::ManualClock>();
+    engine::Engine game(clock);
     engine::FontMetrics::Set(std::make_shared<engine::render::TtfFontMetrics>());
     DebugSettings::SetFlag(o.debug);
+    if (!o.server.empty()) {
+        // The configured time-outs and client name stay; only where the requests go changes.
+        auto config = tarvolen::Network::NetworkConfig::Load();
+        if (!config) {
+            std::fprintf(stderr, "--server: the network configuration asset cannot be read\n");
+            return 2;
+        }
+        config->domain_personal = config->domain_development = config->domain_production = o.server;
+        tarvolen::Network::NetworkManager::Install(std::move(*config));
+        std::printf("headless: game server %s\n", o.server.c_str());
+    }
     game::Boot();
 
     std::unique_ptr<engine::render::Painter> painter;
@@ -44,6 +58,13 @@ int main(int argc, char** argv) {
         return painter->SavePng(path);
     };
     headless::ScriptPlayer player(game, 1.0 / 60.0, shot);
+    player.SetNetBusy([] {
+        try {
+            return tarvolen::Network::NetworkManager::Instance().InFlightCount() > 0;
+        } catch (const std::exception&) {
+            return false;  // no configuration: nothing can be on its way
+        }
+    });
 
     // Start-up first, at 60 frames a second of real time: the catalogue parses on a worker thread,
     // which unpaced headless frames would outrun. Scripts and --frames begin at the home window.

@@ -221,4 +221,20 @@ TEST_F(DailyTaskTest, TheDayChangeDrawsAgainAndWaitsForTheEndOfLoading) {
     EXPECT_EQ(AchievementController::Parse(Stored())->size(), 5u);
 }
 
+// Yesterday's finished task is gone with a new day's list: the marks hear that nothing waits now,
+// whether the day change or the server's next-day login brought it.
+TEST_F(DailyTaskTest, ANewDaysListTellsTheMarksThatTheDiscardedTaskNoLongerWaits) {
+    AllNineTypes();
+    tasks().InitAchieveDataFromLocal();
+    const std::function<void()> newDay[] = {[] { Messenger<>::Broadcast(MessageDefines::OnNextDay); },
+                                            [this] { tasks().InitAchieveDataFromStr("", true); }};
+    for (const auto& arrive : newDay) {
+        Store("1-1-1-1");
+        ASSERT_TRUE(tasks().NeedShowNewIcon());
+        icons.clear();
+        arrive();
+        EXPECT_EQ(icons, std::vector<bool>{false});
+    }
+}
+
 }  // namespace

@@ -73,6 +73,10 @@ TEST(HeadlessOptionsTest, BadCommandLinesAreRefusedNamingTheOption) {
         {{"--script", folder.Path()}, "directory"},
         {{"--script", folder.Path() + "/missing.txt"}, "--script"},
         {{"--jump"}, "--jump"},
+        {{"--server", "http://example.com"}, "--server"},
+        {{"--server", "ftp://127.0.0.1"}, "--server"},
+        {{"--clock", "2026-03-10 23:58:00"}, "--clock"},
+        {{"--clock"}, "--clock"},
     };
     for (const Case& c : cases) {
         Parsed r = Parse(c.args);
@@ -87,6 +91,80 @@ TEST(HeadlessOptionsTest, SizesOutsideTheirRangeAreClamped) {
     ASSERT_FALSE(r.stop);
     EXPECT_EQ(r.options.width, 54);
     EXPECT_EQ(r.options.height, 7680);
+}
+
+TEST(HeadlessOptionsTest, TheServerAndTheStartTimeAreReadWhenGiven) {
+    Parsed r = Parse({"--server", "http://127.0.0.1:8123/", "--clock", "2026-03-10T23:58:00Z"});
+    ASSERT_FALSE(r.stop) << r.err;
+    EXPECT_EQ(r.options.server, "http://127.0.0.1:8123") << "the routes are appended to it";
+    EXPECT_EQ(r.options.clockStartMillis, 1773187080000);
+
+    Parsed defaults = Parse({});
+    EXPECT_EQ(defaults.options.server, "") << "the configured server unless one is given";
+    EXPECT_FALSE(defaults.options.clockStartMillis);
+}
+
+// Plain http would carry the player's id and record in the clear: only to this machine.
+TEST(HeadlessOptionsTest, AServerAddressIsABaseOfHttpsOrOfHttpToThisMachine) {
+    struct Case {
+        const char* text;
+        const char* url;  // null: refused
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+        {"http://127.1.2.3:1", "http://127.1.2.3:1"},
+        {"http://localhost:65535/", "http://localhost:65535"},
+        {"http://[::1]:9000", "http://[::1]:9000"},
+        {"https://games.example.org", "https://games.example.org"},
+        {"https://[2001:db8::1]:443", "https://[2001:db8::1]:443"},
+        {"http://example.org", nullptr},
+        {"http://10.0.0.1:80", nullptr},
+        {"http://127.0.0.1.example.org", nullptr},
+        {"http://127.0.0.256", nullptr},
+        {"http://[::2]:80", nullptr},
+        {"http://user@127.0.0.1", nullptr},
+        {"http://127.0.0.1:80/api", nullptr},
+        {"http://127.0.0.1?x=1", nullptr},
+        {"http://127.0.0.1:0", nullptr},
+        {"http://127.0.0.1:70000", nullptr},
+        {"http://127.0.0.1:", nullptr},
+        {"http://", nullptr},
+        {"https://[::1", nullptr},
+        {"127.0.0.1:80", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const headless::ServerAddress a = headless::CheckServerAddress(c.text);
+        if (c.url) {
+            EXPECT_EQ(a.error, "") << c.text;
+            EXPECT_EQ(a.url, c.url) << c.text;
+        } else {
+            EXPECT_NE(a.error, "") << c.text;
+        }
+    }
+}
+
+TEST(HeadlessOptionsTest, AStartTimeIsAWholeUtcSecondOfAValidDate) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> millis;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00Z", 0},
+        {"2026-03-10T23:58:00Z", 1773187080000},
+        {"2028-02-29T12:00:00Z", 1835438400000},
+        {"2999-12-31T23:59:59Z", 32503679999000},
+        {"2026-02-29T00:00:00Z", std::nullopt},
+        {"2026-13-01T00:00:00Z", std::nullopt},
+        {"2026-03-10T24:00:00Z", std::nullopt},
+        {"2026-03-10T23:60:00Z", std::nullopt},
+        {"1969-12-31T23:59:59Z", std::nullopt},
+        {"2026-03-10T23:58:00", std::nullopt},
+        {"2026-03-10T23:58:00+01", std::nullopt},
+        {"2026-3-10T23:58:00Z", std::nullopt},
+        {"+026-03-10T23:58:00Z", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(headless::ParseUtcTime(c.text), c.millis) << c.text;
 }
 
 }  // namespace

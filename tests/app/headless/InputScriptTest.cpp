@@ -14,9 +14,11 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
         "tap 540 960\n"
         "drag 100 200 900 200.5 0.4\r\n"
         "key escape\n"
-        "shot out/home.png\n");
+        "shot out/home.png\n"
+        "advance 86400\n"
+        "net 2.5\n");
     EXPECT_TRUE(s.errors.empty());
-    ASSERT_EQ(s.steps.size(), 6u);
+    ASSERT_EQ(s.steps.size(), 8u);
     EXPECT_EQ(s.steps[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.steps[0].seconds, 0.5);
     EXPECT_EQ(s.steps[1].frames, 10);
@@ -26,11 +28,16 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(s.steps[3].seconds, 0.4);
     EXPECT_EQ(s.steps[4].text, "escape");
     EXPECT_EQ(s.steps[5].text, "out/home.png");
+    EXPECT_EQ(s.steps[6].kind, Kind::Advance);
+    EXPECT_DOUBLE_EQ(s.steps[6].seconds, 86400);
+    EXPECT_EQ(s.steps[7].kind, Kind::Net);
+    EXPECT_DOUBLE_EQ(s.steps[7].seconds, 2.5);
 }
 
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
-    const char* bad[] = {"jump 1 2", "tap 1",        "tap 1 2 3", "wait -1",
-                         "wait nan", "drag 1 2 3 4", "key",       "frames x"};
+    const char* bad[] = {"jump 1 2",     "tap 1", "tap 1 2 3", "wait -1",    "wait nan",
+                         "drag 1 2 3 4", "key",   "frames x",  "advance -1", "advance 1e12",
+                         "advance",      "net 0", "net 601",   "net 1 2"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         auto s = ParseInputScript(std::string("wait 1\n") + line + "\n");
