@@ -1,8 +1,9 @@
 // The shop in the booted game, opened from each place a player opens it: the currency panel's
-// gold frame, the play page's hint button with no hint left, and the unlock page with too little
-// gold. Five videos count its free-gold row down to the exhausted view, and the count holds
-// across a restart. The pictures are kept in the build folder (shop_<lang>_<state>_<width>.png),
-// in English and simplified Chinese, at 540 x 960 and 1080 x 1920.
+// gold frame, the play page's hint button with no hint left, and the two unlock pages with too
+// little gold. Five videos count its free-gold row down to the exhausted view, and the count
+// holds across a restart. The pictures are kept in the build folder
+// (shop_<lang>_<state>_<width>.png), in English and simplified Chinese, at 540 x 960 and
+// 1080 x 1920.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,9 @@
 #include "framework/widgets/TipItemController.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/select/LevelIndexWindow.h"
+#include "levels/select/LevelStyleButton.h"
 #include "levels/select/LevelStyleWindow.h"
+#include "levels/unlock/UnlockGameTypeController.h"
 #include "rewards/DayCountContainer.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
@@ -28,6 +31,11 @@ namespace {
 using startuptest::StartupEnv;
 using T = UIWindowType;
 using engine::platform::AdShowOutcome;
+
+// Frames of a sixtieth of a second until `seconds` have passed.
+void Pass(StartupEnv& env, double seconds) {
+    for (double t = 0; t < seconds; t += StartupEnv::kFrame) env.Frame();
+}
 
 engine::GameObject* Row(const std::string& child) {
     BaseUIWindow* shop = UIManager::Instance()->FindWindow(T::Mall_Page);
@@ -50,7 +58,7 @@ void OpenFromGoldFrame(StartupEnv& env) {
     BaseUIWindow* panel = UIManager::Instance()->FindWindow(T::CashPanel_Page);
     ASSERT_NE(panel, nullptr);
     env.Tap(panel->gameObject()->Find("Gold"));
-    env.Frame(0.5);
+    Pass(env, 0.5);
     ASSERT_TRUE(UIManager::Instance()->GetWindowIsOpen(T::Mall_Page));
 }
 
@@ -81,7 +89,7 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
         adtest::VendaKit kit;
         kit.Ready(true);
         kit.Ends(AdShowOutcome::Reward);
-        env.Frame(1.1);  // the facade asks the network again
+        Pass(env, 1.1);  // the facade asks the network again
         OpenFromGoldFrame(env);
         if (HasFatalFailure()) return;
         EXPECT_EQ(CountText(), "5");
@@ -91,7 +99,7 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
         const int gold = GoldManager::Instance()->GetGold();
         for (int i = 1; i <= 2; ++i) {
             env.Tap(Row("Button"));
-            env.Frame(0.5);
+            Pass(env, 1.2);  // the video, then the facade asks for the next
             EXPECT_EQ(CountText(), std::to_string(5 - i));
         }
         EXPECT_EQ(GoldManager::Instance()->GetGold(), gold + 120);
@@ -116,23 +124,23 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
     adtest::VendaKit kit;
     kit.Ready(true);
     kit.Ends(AdShowOutcome::Reward);
-    env.Frame(1.1);
+    Pass(env, 1.1);
     OpenFromGoldFrame(env);
     if (HasFatalFailure()) return;
     EXPECT_EQ(CountText(), "3") << "two of the day's videos were watched before the restart";
     for (int left = 2; left >= 0; --left) {
         env.Tap(Row("Button"));
-        env.Frame(0.5);
+        Pass(env, 1.2);
         EXPECT_EQ(CountText(), std::to_string(left));
     }
     EXPECT_TRUE(Exhausted());
     EXPECT_EQ(kit.Shows(), 3u);
-    env.Frame(1.5);  // the countdown ticks
+    Pass(env, 1.5);  // the countdown ticks
     Shoot("shop_" + lang + "_exhausted");
 
     // Closed and opened again: still the exhausted view, and a press there asks for nothing.
     env.Tap(UIManager::Instance()->FindWindow(T::Mall_Page)->gameObject()->Find("Panel/CloseButton"));
-    env.Frame(0.5);
+    Pass(env, 0.5);
     EXPECT_FALSE(UIManager::Instance()->GetWindowIsOpen(T::Mall_Page));
     OpenFromGoldFrame(env);
     EXPECT_TRUE(Exhausted());
@@ -147,51 +155,66 @@ TEST(ShopRoads, TheHintButtonWithNoHintLeft) {
     ASSERT_TRUE(env.LaunchToMain());
     ASSERT_TRUE(env.RunUntil(game::ReachedHome));
     auto* items = ItemManager::Instance();
-    if (items->GetItemCount() > 0) ASSERT_TRUE(items->TakeOffItem(items->GetItemCount()));
+    if (items->GetItemCount() > 0) {
+        ASSERT_TRUE(items->TakeOffItem(items->GetItemCount()));
+    }
     UIManager& ui = *UIManager::Instance();
     ASSERT_TRUE(LevelStyleManager::Instance()->ShowLevelStyleWindow(GameType::LineGame));
-    env.Frame(1);
+    Pass(env, 1);
     auto* styles = ui.GetUIWindow<LevelStyleWindow>(T::LevelStyle_Page);
     ASSERT_NE(styles, nullptr);
     env.Tap(styles->GetContentChild(0));
-    env.Frame(1);
+    Pass(env, 1);
     auto* grid = ui.GetUIWindow<LevelIndexWindow>(T::LevelIndex_Page);
     ASSERT_TRUE(grid && grid->IsOpen());
     env.Tap(grid->GetChild(0));
-    env.Frame(1);
+    Pass(env, 1);
     auto* tip = engine::GameObject::FindObjectOfType<TipItemController>();
     ASSERT_NE(tip, nullptr) << "a play page with its hint button";
     env.Tap(tip->tipButton->gameObject());
-    env.Frame(0.5);
+    Pass(env, 0.5);
     EXPECT_TRUE(ui.GetWindowIsOpen(T::Mall_Page));
     EXPECT_FALSE(env.log.Contains(engine::LogLevel::Error, "Mall_Page"));
 }
 
-// A closed style's unlock page with too little gold opens the shop over it.
-TEST(ShopRoads, TheUnlockPageWithTooLittleGold) {
+// The unlock pages with too little gold open the shop over them. The shipped styles and game
+// types are all open, so the pages are opened as a closed one's tap opens them.
+TEST(ShopRoads, TheUnlockPagesWithTooLittleGold) {
     StartupEnv env;
     ASSERT_TRUE(env.LaunchToMain());
     ASSERT_TRUE(env.RunUntil(game::ReachedHome));
     auto* wallet = GoldManager::Instance();
-    if (wallet->GetGold() > 0) ASSERT_TRUE(wallet->TakeOffGold(wallet->GetGold()));
+    if (wallet->GetGold() > 0) {
+        ASSERT_TRUE(wallet->TakeOffGold(wallet->GetGold()));
+    }
     UIManager& ui = *UIManager::Instance();
     LevelStyleManager& levels = *LevelStyleManager::Instance();
     ASSERT_TRUE(levels.ShowLevelStyleWindow(GameType::LineGame));
-    env.Frame(1);
+    Pass(env, 1);
     auto* styles = ui.GetUIWindow<LevelStyleWindow>(T::LevelStyle_Page);
     ASSERT_NE(styles, nullptr);
-    // The last style of the list is closed for a new player.
-    engine::GameObject* closed = nullptr;
-    for (int i = 0; styles->GetContentChild(i); ++i) closed = styles->GetContentChild(i);
-    ASSERT_NE(closed, nullptr);
-    env.Tap(closed);
-    env.Frame(0.5);
-    BaseUIWindow* page = ui.FindWindow(T::UnlockStage_Page);
-    ASSERT_TRUE(page && page->IsOpen()) << "the last style is closed";
-    env.Tap(page->gameObject()->Find("Panel/BuyButton"));
-    env.Frame(0.5);
+    auto* style = styles->GetContentChild(1)->GetComponent<LevelStyleButton>();
+    ASSERT_NE(style, nullptr);
+    style->ShowUnLockShopPage();
+    Pass(env, 0.5);
+    BaseUIWindow* stage = ui.FindWindow(T::UnlockStage_Page);
+    ASSERT_TRUE(stage && stage->IsOpen());
+    env.Tap(stage->gameObject()->Find("Panel/BuyButton"));
+    Pass(env, 0.5);
     EXPECT_TRUE(ui.GetWindowIsOpen(T::Mall_Page));
-    EXPECT_TRUE(page->IsOpen());
+    EXPECT_TRUE(stage->IsOpen());
+    ui.CloseWindow(T::Mall_Page);
+    ui.CloseWindow(T::UnlockStage_Page);
+
+    std::erase(UnlockGameTypeController::Instance()->defaultOpenTypes, GameType::EscapeGame);
+    levels.gameType = GameType::EscapeGame;
+    BaseUIWindow* type = ui.ShowWindow(T::UnLockShop_Page);
+    ASSERT_TRUE(type && type->IsOpen());
+    env.Tap(type->gameObject()->Find("Panel/BuyButton"));
+    Pass(env, 0.5);
+    EXPECT_TRUE(ui.GetWindowIsOpen(T::Mall_Page));
+    EXPECT_TRUE(type->IsOpen());
+    EXPECT_EQ(wallet->GetGold(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // close button and back key, and the currency panel's gold frame that opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/events/Messenger.h"
@@ -63,15 +64,20 @@ protected:
     std::string Row(const std::string& child = "") const {
         return r.P(T::Mall_Page, "Panel/List/FreeGold" + (child.empty() ? "" : "/" + child));
     }
-    std::string Count() const { return r.driver().TextOf(Row("Button/Panel/corner_Image/Image/Text")); }
-    bool Offered() const { return r.driver().IsActive(Row("Button")); }
-    bool Exhausted() const { return r.driver().IsActive(Row("gray_Image")); }
+    // The count badge's text, also while the row's button is hidden.
+    std::string Count() {
+        auto* shop = r.ui().GetUIWindow<MallWindow>(T::Mall_Page);
+        return shop && shop->countText ? shop->countText->text() : "(none)";
+    }
+    bool Offered() { return r.driver().IsActive(Row("Button")); }
+    bool Exhausted() { return r.driver().IsActive(Row("gray_Image")); }
     int Watched() { return DayCountContainer::Instance()->GetCount(MallWindow::FREE_GOLD_KEY); }
     int Gold() { return GoldManager::Instance()->GetGold(); }
-    // A press of the row and the video's end.
+    // A press of the row and the video's end; then a second, so the facade has the next video.
     void Watch(AdShowOutcome how = AdShowOutcome::Reward) {
         ASSERT_TRUE(r.driver().Tap(Row("Button")));
         r.FinishVideo(how);
+        r.driver().Seconds(1.1);
     }
 
     rwtest::RewardsEnv r;
@@ -100,7 +106,9 @@ TEST_F(ShopTest, FiveVideosPaySixtyEachAndCountDownToTheExhaustedView) {
     const std::string left = r.driver().TextOf(Row("gray_Image/Text"));
     EXPECT_EQ(left.rfind("Next: ", 0), 0u) << left;
     EXPECT_NE(left.find(':', 6), std::string::npos) << left;
-    EXPECT_EQ(rwtest::Events().back(), "watch_video_try action show");
+    const auto events = rwtest::Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "watch_video_try action show"), 5);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ad_place action free_gold"), 5);
 }
 
 TEST_F(ShopTest, TheCapHoldsAcrossAReopenAStalePressAndALateVideo) {
@@ -118,12 +126,14 @@ TEST_F(ShopTest, TheCapHoldsAcrossAReopenAStalePressAndALateVideo) {
     EXPECT_TRUE(Exhausted());
 
     r.ui().CloseWindow(T::Mall_Page);
-    Open();
+    MallWindow* shop = Open();
+    ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(Offered()) << "a reopen shows the exhausted view";
     EXPECT_TRUE(Exhausted());
 
     // A row shown from before the last video (here forced back on) asks for no video.
-    r.driver().Find(Row("Button"))->SetActive(true);
+    shop->grayImage->SetActive(false);
+    shop->freeGoldButton->gameObject()->SetActive(true);
     ASSERT_TRUE(r.driver().Tap(Row("Button")));
     EXPECT_EQ(r.kit.Shows(), 1u);
     EXPECT_EQ(Gold(), gold);
@@ -185,14 +195,18 @@ TEST_F(ShopTest, CloseButtonAndBackKeyCloseItOnlyWhenUncovered) {
     EXPECT_FALSE(r.ui().GetWindowIsOpen(T::Mall_Page));
     EXPECT_GE(rwtest::Played(r.driver().engine(), AudioType::ClikcButton), 1);
 
+    // The back key as the game controller sends it. Covered by a question, the shop leaves the
+    // key to it; uncovered again, the key closes the shop.
+    auto back = [&] {
+        Messenger<>::Broadcast<MessageDefines::OnClickSystemEscape>();
+        r.driver().Seconds(0.5);
+    };
     Open();
-    r.ui().ShowWindow(T::Sure_Page);  // covers the shop
-    r.driver().PressBack();
-    r.driver().Seconds(0.5);
+    r.ui().ShowWindow(T::Sure_Page);
+    back();
+    EXPECT_FALSE(r.ui().GetWindowIsOpen(T::Sure_Page));
     EXPECT_TRUE(r.ui().GetWindowIsOpen(T::Mall_Page)) << "covered, it ignores the back key";
-    r.ui().CloseWindow(T::Sure_Page);
-    r.driver().PressBack();
-    r.driver().Seconds(0.5);
+    back();
     EXPECT_FALSE(r.ui().GetWindowIsOpen(T::Mall_Page));
 }
 
