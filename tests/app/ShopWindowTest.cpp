@@ -83,9 +83,10 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
     testsupport::TempDir kept;
     {
         StartupEnv env;
+        // The player's language, kept from an earlier run, so every window opens in it.
+        engine::PlayerPrefs::SetString(LanguagesController::LANGUAGE_KEY, GetParam());
         ASSERT_TRUE(env.LaunchToMain());
         ASSERT_TRUE(env.RunUntil(game::ReachedHome));
-        LanguagesController::Instance()->ChangeLanguage(GetParam());
         adtest::VendaKit kit;
         kit.Ready(true);
         kit.Ends(AdShowOutcome::Reward);
@@ -120,7 +121,6 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
     engine::PlayerPrefs::Bind(env.store.get());
     ASSERT_TRUE(env.LaunchToMain());
     ASSERT_TRUE(env.RunUntil(game::ReachedHome));
-    LanguagesController::Instance()->ChangeLanguage(GetParam());
     adtest::VendaKit kit;
     kit.Ready(true);
     kit.Ends(AdShowOutcome::Reward);
