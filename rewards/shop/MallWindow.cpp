@@ -5,6 +5,7 @@
 #include "analytics/FacebookLogger.h"
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
@@ -92,6 +93,8 @@ void MallWindow::OnAdResult(AdResult result) {
     // A credit the wallet refuses (a balance at the top of its range) does not use up a video.
     if (!GoldManager::Instance()->AddGold(GetADRewardGold())) return;
     AddFreeGoldCount(1);
+    // Flushed now: an app killed before its next save must still know the video was paid.
+    engine::PlayerPrefs::Save();
     ShowRowState(GetFreeGoldCount());
 }
 

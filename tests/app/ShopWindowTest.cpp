@@ -105,7 +105,7 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
         }
         EXPECT_EQ(GoldManager::Instance()->GetGold(), gold + 120);
         EXPECT_EQ(kit.Shows(), 2u);
-        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        // The files as they stand, as if the app were killed now: the shop flushed its count.
         for (const auto& f : std::filesystem::directory_iterator(env.prefsDir.Path()))
             std::filesystem::copy(f.path(), kept.Path() + "/" + f.path().filename().string());
     }
