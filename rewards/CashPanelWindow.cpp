@@ -9,6 +9,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
 #include "framework/ui/ConstDefine.h"
+#include "framework/ui/UIManager.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
 
@@ -79,6 +80,12 @@ void CashPanelWindow::Awake() {
         engine::Log::Error("CashPanelWindow: the layout lacks its goldText or itemText");
     m_goldLayers = Record(goldPanel.Get());
     m_diamondLayers = Record(diamondPanel.Get());
+    if (auto* b = cashButton.Get()) b->onClick().AddListener(this, &CashPanelWindow::ShowMallWindow);
+}
+
+void CashPanelWindow::ShowMallWindow() {
+    AudioManager::Instance()->Play(AudioType::ClikcButton);
+    UIManager::Instance()->ShowWindow(UIWindowType::Mall_Page);
 }
 
 void CashPanelWindow::OnEnable() {
@@ -112,10 +119,12 @@ void CashPanelWindow::OnRefreshGold(int gold, bool animate) {
     AudioManager::Instance()->Play(AudioType::GetGold);
     Raise(m_goldLayers, m_goldRaised);
     m_goldRaised = true;
+    if (auto* b = cashButton.Get()) b->SetInteractable(false);
     CancelInvoke("GoldEffectEnd");
     Invoke("GoldEffectEnd", EFFECT_SECONDS, [this] {
         Restore(m_goldLayers);
         m_goldRaised = false;
+        if (auto* b = cashButton.Get()) b->SetInteractable(true);
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The currency panel (CashPanel_Page) over every window: the player's gold and hint items, and
-// the cash challenge's diamonds while the challenge asks for them (SwitchDiamondNum, 77). It reads
+// the cash challenge's diamonds while the challenge asks for them (SwitchDiamondNum, 77). A tap on
+// the gold frame (cashButton) opens the shop; the button is off while the gold gain effect plays.
+// It reads
 // both wallets when shown and follows RefreshGold (19), RefreshItem (20) and RefreshDiamond (76)
 // while enabled. A credit with animation plays the gain effect with its frame raised above every
 // window; diamonds count up to their new value over 0.6 s.
@@ -14,6 +16,7 @@
 #include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUIWindow.h"
@@ -30,6 +33,7 @@ public:
     engine::Ref<engine::Text> goldText;
     engine::Ref<engine::Text> itemText;
     engine::Ref<engine::GameObject> goldPanel;
+    engine::Ref<engine::Button> cashButton;
     engine::Ref<engine::GameObject> diamondPanel;
     engine::Ref<engine::Text> diamondNum;
 
@@ -45,6 +49,8 @@ public:
     void OnRefreshItem(int items);
     void OnRefreshDiamond(int diamonds, bool animate);
     void SwitchDiamondNum(bool isShow);
+    // The click sound, then the shop (Mall_Page).
+    void ShowMallWindow();
     // The frames are raised now (tests, and the effect's own check).
     bool GoldRaised() const { return m_goldRaised; }
     bool DiamondRaised() const { return m_diamondRaised; }
@@ -54,6 +60,7 @@ public:
         v("goldText", goldText);
         v("itemText", itemText);
         v("goldPanel", goldPanel);
+        v("cashButton", cashButton);
         v("diamondPanel", diamondPanel);
         v("diamondNum", diamondNum);
     }

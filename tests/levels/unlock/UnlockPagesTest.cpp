@@ -4,7 +4,9 @@
 // hook, here the test's wallet; the real one is the rewards' (tests/rewards).
 #include <gtest/gtest.h>
 
-#include "engine/resources/Resources.h"
+#include <mutex>
+
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "levels/catalogue/FeatureHooks.h"
 #include "levels/select/LevelStyleButton.h"
@@ -12,6 +14,8 @@
 #include "levels/unlock/UnlockGameTypeController.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
+#include "rewards/NextLeftTimeController.h"
+#include "rewards/shop/MallWindow.h"
 #include "tests/levels/select/SelectTestSupport.h"
 
 namespace {
@@ -20,12 +24,19 @@ using selecttest::Events;
 using selecttest::StubLevelManager;
 using T = UIWindowType;
 
-// Until the shop's layout ships, opening it is logged and changes nothing else.
+// The shop's window and its countdown for layouts, without the rewards' wallet hooks: the pages
+// pay through the test's own.
+void RegisterShopWindow() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::ComponentRegistry::Register<MallWindow>("MallWindow", "BaseUIWindow");
+        engine::ComponentRegistry::Register<NextLeftTimeController>("NextLeftTimeController");
+    });
+}
+
 void ExpectShopAsked(selecttest::SelectEnv& s) {
-    if (engine::Resources::Exists("Window/Mall_Page"))
-        EXPECT_TRUE(s.ui().GetWindowIsOpen(T::Mall_Page));
-    else
-        EXPECT_TRUE(s.log().Contains(engine::LogLevel::Error, "Window/Mall_Page"));
+    EXPECT_TRUE(s.ui().GetWindowIsOpen(T::Mall_Page));
+    EXPECT_FALSE(s.log().Contains(engine::LogLevel::Error, "Mall_Page"));
 }
 
 TEST(UnlockStagePrices, ByStagePosition) {
@@ -38,6 +49,7 @@ TEST(UnlockStagePrices, ByStagePosition) {
 
 class UnlockStagePageTest : public ::testing::Test {
 protected:
+    UnlockStagePageTest() { RegisterShopWindow(); }
     // Six fill styles; the fifth closed. Opens the list and taps the closed style.
     UnlockStagePage* OpenOnClosedStyle() {
         for (int i = 0; i < 6; ++i) {
@@ -128,6 +140,7 @@ TEST_F(UnlockStagePageTest, WithoutAWalletNothingIsBoughtAndTheShopOpens) {
 
 class UnlockShopPageTest : public ::testing::Test {
 protected:
+    UnlockShopPageTest() { RegisterShopWindow(); }
     UnlockShopPage* Open(GameType type) {
         s.levels().gameType = type;
         auto* page = s.ui().ShowWindow<UnlockShopPage>(T::UnLockShop_Page);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the shop's window for layouts.
+void RegisterShop();
