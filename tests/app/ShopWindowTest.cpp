@@ -1,9 +1,8 @@
 // The shop in the booted game, opened from each place a player opens it: the currency panel's
-// gold frame, the play page's hint button with no hint left, and the two unlock pages with too
-// little gold. Five videos count its free-gold row down to the exhausted view, and the count
-// holds across a restart. The pictures are kept in the build folder
-// (shop_<lang>_<state>_<width>.png), in English and simplified Chinese, at 540 x 960 and
-// 1080 x 1920.
+// gold frame, the home window's shop button, the play page's hint button with no hint left, and the two
+// unlock pages with too little gold. Five videos count its free-gold row down to the exhausted view, and the
+// count holds across a restart. The pictures are kept in the build folder (shop_<lang>_<state>_<width>.png),
+// in English and simplified Chinese, at 540 x 960 and 1080 x 1920.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -148,6 +147,18 @@ TEST_P(ShopWindow, FiveVideosCountDownToTheExhaustedViewAndTheCountSurvivesARest
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopWindow, ::testing::Values("English", "ChineseSimplified"));
+
+// The home window's shop button, first in its dock.
+TEST(ShopRoads, TheHomeShopButton) {
+    StartupEnv env;
+    ASSERT_TRUE(env.LaunchToMain());
+    ASSERT_TRUE(env.RunUntil(game::ReachedHome));
+    UIManager::Instance()->CloseAllPopUpWindow();
+    env.Frame();
+    env.Tap(UIManager::Instance()->FindWindow(T::Home_Page)->gameObject()->Find("Dock/MallButton"));
+    Pass(env, 0.5);
+    EXPECT_TRUE(UIManager::Instance()->GetWindowIsOpen(T::Mall_Page));
+}
 
 // The play page's hint button with no hint left opens the shop.
 TEST(ShopRoads, TheHintButtonWithNoHintLeft) {
