@@ -7,6 +7,7 @@
 //   drag 100 200 900 200 0.4 # from, to, over seconds
 //   key escape               # the back key
 //   shot out/home.png        # a screenshot now
+//   pref Guidance 5          # set-up: an int preference, stored before start-up wherever the line stands
 //
 // Blank lines and text after '#' are ignored.
 #include <optional>
@@ -17,10 +18,10 @@
 namespace headless {
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot };
+    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot, Pref };
     Kind kind;
     double seconds = 0;
-    int frames = 0;
+    int frames = 0;  // also the value of a pref
     float x = 0, y = 0, x2 = 0, y2 = 0;
     std::string text;
 };

@@ -71,6 +71,8 @@ bool ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Shot:
                 if (!m_shot || !m_shot(s.text)) ok = false;
                 break;
+            case ScriptStep::Kind::Pref:  // set-up, applied before start-up
+                break;
         }
     }
     return ok;

@@ -14,9 +14,10 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
         "tap 540 960\n"
         "drag 100 200 900 200.5 0.4\r\n"
         "key escape\n"
-        "shot out/home.png\n");
+        "shot out/home.png\n"
+        "pref Guidance 5\n");
     EXPECT_TRUE(s.errors.empty());
-    ASSERT_EQ(s.steps.size(), 6u);
+    ASSERT_EQ(s.steps.size(), 7u);
     EXPECT_EQ(s.steps[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.steps[0].seconds, 0.5);
     EXPECT_EQ(s.steps[1].frames, 10);
@@ -26,11 +27,25 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(s.steps[3].seconds, 0.4);
     EXPECT_EQ(s.steps[4].text, "escape");
     EXPECT_EQ(s.steps[5].text, "out/home.png");
+    EXPECT_EQ(s.steps[6].kind, Kind::Pref);
+    EXPECT_EQ(s.steps[6].text, "Guidance");
+    EXPECT_EQ(s.steps[6].frames, 5);
 }
 
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
-    const char* bad[] = {"jump 1 2", "tap 1",        "tap 1 2 3", "wait -1",
-                         "wait nan", "drag 1 2 3 4", "key",       "frames x"};
+    const char* bad[] = {"jump 1 2",
+                         "tap 1",
+                         "tap 1 2 3",
+                         "wait -1",
+                         "wait nan",
+                         "drag 1 2 3 4",
+                         "key",
+                         "frames x",
+                         "pref Guidance",
+                         "pref Guidance 1.5",
+                         "pref Gui/dance 5",
+                         "pref Guidance 5 6",
+                         "pref Guidance 3000000000"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         auto s = ParseInputScript(std::string("wait 1\n") + line + "\n");
