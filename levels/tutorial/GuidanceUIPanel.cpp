@@ -164,7 +164,9 @@ void GuidanceUIPanel::FiveStepClick() {
 }
 
 void GuidanceUIPanel::onClickTarget() {
-    if (auto* girl = m_GirlAnimator.Get()) girl->Play(ANIMA_END);
+    // The guide is shown on steps 1 and 5 only.
+    if (auto* girl = m_GirlAnimator.Get(); girl && girl->gameObject()->activeInHierarchy())
+        girl->Play(ANIMA_END);
     SetShown(m_FingerTrans.Get(), false);
     GuidanceGates::bIsBlockingUIClickEventWhileGuidance(true);
     if (engine::GameObject* copy = m_BorrowTrans.Get()) {

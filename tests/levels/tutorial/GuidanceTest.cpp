@@ -49,9 +49,10 @@ struct ControllerGate {
                 },
         });
         events = env.driver().eventSystem()->gameObject();
-        AnalyticsEvents::Install([this](const std::string& name, const std::string& key,
-                                        const std::string& value,
-                                        bool) { logged.push_back(name + "/" + key + "/" + value); });
+        AnalyticsEvents::Install(
+            [this](const std::string& name, const std::string& key, const std::string& value, bool) {
+                if (name == "Guidance") logged.push_back(name + "/" + key + "/" + value);
+            });
     }
     ~ControllerGate() {
         GuidanceGates::Reset();
@@ -114,6 +115,7 @@ protected:
 };
 
 TEST_F(GuidanceTest, FourTapsLeadFromHomeIntoLevelOne) {
+    env.log().Clear();
     env.ui().ShowWindow(T::Home_Page);
     EXPECT_FALSE(gate.events->activeSelf()) << "clicks wait while step 1 is prepared";
     env.driver().Seconds(0.75);
@@ -152,6 +154,7 @@ TEST_F(GuidanceTest, FourTapsLeadFromHomeIntoLevelOne) {
     ExpectLaidOut(HomeButton()->parent());
     EXPECT_EQ(env.cat.catalogue().gameType, GameType::LineGame);
     EXPECT_EQ(Step(), 3);
+    env.driver().Frame();
     EXPECT_FALSE(PanelShown()) << "button steps hide the overlay at the next frame";
     EXPECT_EQ(gate.logged.back(), "Guidance/action/step2");
 
