@@ -20,6 +20,7 @@
 #include "levels/settings/LanguageWindow.h"
 #include "levels/settings/SettingWindow.h"
 #include "levels/settlement/TriggerController.h"
+#include "levels/tutorial/GuidanceUIPanel.h"
 #include "levels/unlock/UnlockShopPage.h"
 #include "levels/unlock/UnlockStagePage.h"
 
@@ -37,6 +38,7 @@ void RegisterLevelsComponents() {
         R::Register<UnlockShopPage>("UnlockShopPage", "BaseUIWindow");
         R::Register<UnlockStagePage>("UnlockStagePage", "BaseUIWindow");
         R::Register<LastPlayWindow>("LastPlayWindow", "BaseUIWindow");
+        R::Register<GuidanceUIPanel>("GuidanceUIPanel", "BaseUIWindow");
         // One class for every mode's page; each page type has its own layout.
         R::Register<SquareBlockPlayWindow>("SquareBlockPlayWindow", "BaseUIWindow");
         R::Register<SettlementWindow>("SettlementWindow", "BaseUIWindow");

@@ -16,6 +16,7 @@
 #include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
 #include "levels/settlement/TriggerController.h"
+#include "levels/tutorial/GuidanceManager.h"
 #include "rewards/AchievementWindow.h"
 #include "rewards/CheckedMath.h"
 #include "rewards/GoldManager.h"
@@ -94,7 +95,8 @@ void RewardWindow::HandleShow(const std::string& handler) {
         LogState = DOUBLE_MISSION;
         SwitchADDoubleButton(true, 2);
     } else if (handler == "FirstEnterSpecificLevelGiveTool") {
-        // The tutorial records its one-time hint gift itself once it exists; nothing is paid here.
+        // One-shot, as every confirm step: the gift is recorded once.
+        AddConfirmStep([] { GuidanceManager::Instance()->SaveSpecificLevelGiveTool(); });
     } else if (handler == "AwardLevelFirstFinish") {
         AddConfirmStep([] { Messenger<>::Broadcast<MessageDefines::StartPlayNextLevel>(); });
     } else if (handler == "AwardLevelFirstFinishWithAD") {

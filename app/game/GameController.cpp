@@ -46,6 +46,7 @@
 #include "levels/home/StartWindow.h"
 #include "levels/settlement/SettlementController.h"
 #include "levels/settlement/TriggerController.h"
+#include "levels/tutorial/GuidanceGates.h"
 #include "levels/tutorial/GuidanceManager.h"
 #include "levels/types/GameTypeInfo.h"
 #include "levels/unlock/UnlockGameTypeController.h"
@@ -202,6 +203,21 @@ void GameController::Awake() {
         hooks.bShowGuidance = [] { return PlayerPrefs::GetInt(GUIDANCE, 1) < 5; };
         hooks.isFirstLogin = [] { return isFirstLogin(); };
     });
+    // The tutorial's windows ask for their steps through these.
+    Step("tutorial gates", [this] {
+        engine::Ref<GameController> self(this);
+        GuidanceGates::Install({
+            .check = [self](int nStep, bool bFirst) { return self && self->bCheckGuidance(nStep, bFirst); },
+            .block =
+                [self](bool block) {
+                    if (self) self->bIsBlockingUIClickEventWhileGuidance(block);
+                },
+            .afterStep =
+                [self] {
+                    if (self) self->AfterOneStepGuidance();
+                },
+        });
+    });
     // The start-up sync stands below this layer and begins in its first frame.
     Step("check-in hooks", [] {
         auto& hooks = NetLinkManager::GetHooks();
@@ -240,6 +256,7 @@ void GameController::Awake() {
 void GameController::OnDestroy() {
     // The gates ask this controller; without it the windows read every feature as open again.
     FunctionGates::Reset();
+    GuidanceGates::Reset();
     if (m_listensGameData) StopListening<MessageDefines::GameDataGet>(this, &GameController::GameDataGet);
 }
 

@@ -82,6 +82,16 @@ ParsedScript ParseInputScript(const std::string& text) {
             std::string rest;
             if (in >> rest) ok = false;
             step.kind = verb == "key" ? ScriptStep::Kind::Key : ScriptStep::Kind::Shot;
+        } else if (verb == "pref") {
+            // A key of letters, digits and '_' only, and a whole number that fits an int.
+            std::string rest;
+            double value = 0;
+            ok = (in >> step.text) && (in >> value) && !(in >> rest) && value == std::floor(value) &&
+                 value >= -2147483648.0 && value <= 2147483647.0 &&
+                 step.text.find_first_not_of(
+                     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+            step.kind = ScriptStep::Kind::Pref;
+            if (ok) step.frames = static_cast<int>(value);
         } else {
             result.errors.push_back("line " + std::to_string(number) + ": unknown action '" +
                                     EscapeControlBytes(verb) + "'");

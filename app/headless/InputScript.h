@@ -11,6 +11,7 @@
 //                            # the game slept through; no frame runs
 //   net 5                    # frames at real pace until no game-server request is on its way,
 //                            # at most this many seconds of real time
+//   pref Guidance 5          # set-up: an int preference, stored before start-up wherever the line stands
 //
 // Blank lines and text after '#' are ignored.
 #include <optional>
@@ -21,10 +22,10 @@
 namespace headless {
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot, Advance, Net };
+    enum class Kind { Wait, Frames, Tap, Drag, Key, Shot, Advance, Net, Pref };
     Kind kind;
     double seconds = 0;
-    int frames = 0;
+    int frames = 0;  // also the value of a pref
     float x = 0, y = 0, x2 = 0, y2 = 0;
     std::string text;
 };

@@ -81,6 +81,8 @@ bool ScriptPlayer::Play(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Net:
                 if (!WaitForNet(s.seconds)) ok = false;
                 break;
+            case ScriptStep::Kind::Pref:  // set-up, applied before start-up
+                break;
         }
     }
     return ok;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -66,6 +67,24 @@ int main(int argc, char** argv) {
         }
     });
 
+    // The script is read before start-up: its set-up lines (pref) go into the store first, as if
+    // the data folder already held them.
+    std::optional<headless::ParsedScript> parsed;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "script %s cannot be read\n", o.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        parsed = headless::ParseInputScript(text.str());
+        for (auto& e : parsed->errors) engine::Log::Warning("script: " + e);
+        for (const auto& step : parsed->steps)
+            if (step.kind == headless::ScriptStep::Kind::Pref)
+                engine::PlayerPrefs::SetInt(step.text, step.frames);
+    }
+
     // Start-up first, at 60 frames a second of real time: the catalogue parses on a worker thread,
     // which unpaced headless frames would outrun. Scripts and --frames begin at the home window.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -79,18 +98,7 @@ int main(int argc, char** argv) {
     bool ok = game::ReachedHome();
     if (!ok) engine::Log::Error("headless: start-up did not reach the home window within 30 s");
 
-    if (ok && !o.script.empty()) {
-        std::ifstream in(o.script);
-        if (!in) {
-            std::fprintf(stderr, "script %s cannot be read\n", o.script.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = headless::ParseInputScript(text.str());
-        for (auto& e : parsed.errors) engine::Log::Warning("script: " + e);
-        ok = player.Play(parsed.steps);
-    }
+    if (ok && parsed) ok = player.Play(parsed->steps);
     player.Frames(o.frames);
     if (!o.screenshot.empty()) {
         const bool shotTaken = shot(o.screenshot);

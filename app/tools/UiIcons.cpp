@@ -41,6 +41,9 @@ const Color kInk = Hex("#33284F");
 const Color kWhite = Color::White();
 const Color kShine = Color{1, 1, 1, 0.45f};
 
+// Pixels of the drawing buffer per design unit: kSamples for a 128-pixel icon, more for a larger one.
+float g_penScale = kSamples;
+
 class Pen {
 public:
     // A new group: its outline goes over everything drawn so far.
@@ -48,8 +51,8 @@ public:
 
     void Circle(Vector2 c, float r, Color colour, bool outlined = true) {
         Add(outlined, colour, [c, r](Painter& p, float g, Color k) {
-            const float rr = (r + g) * kSamples;
-            p.FillEllipse({c.x * kSamples - rr, c.y * kSamples - rr, 2 * rr, 2 * rr}, k);
+            const float rr = (r + g) * g_penScale;
+            p.FillEllipse({c.x * g_penScale - rr, c.y * g_penScale - rr, 2 * rr, 2 * rr}, k);
         });
     }
     void Ellipse(Rect r, Color colour, bool outlined = true) {
@@ -60,7 +63,7 @@ public:
     void Box(Rect r, float radius, Color colour, bool outlined = true) {
         Add(outlined, colour, [r, radius](Painter& p, float g, Color k) {
             p.FillRoundedRect(Scaled({r.x - g, r.y - g, r.width + 2 * g, r.height + 2 * g}),
-                              (radius + g) * kSamples, k);
+                              (radius + g) * g_penScale, k);
         });
     }
     // A polygon that every ray from its vertices' centre crosses once (convex shapes, stars, gears).
@@ -85,7 +88,7 @@ public:
     }
     void Text(const std::string& text, Rect box, float size, Color colour) {
         Add(false, colour, [text, box, size](Painter& p, float, Color k) {
-            p.DrawText(text, size * kSamples, k, Scaled(box), engine::render::TextAlign::MiddleCenter, true,
+            p.DrawText(text, size * g_penScale, k, Scaled(box), engine::render::TextAlign::MiddleCenter, true,
                        false);
         });
     }
@@ -120,15 +123,15 @@ private:
         m_groups.back().push_back({outlined, colour, std::move(fn)});
     }
     static Rect Scaled(Rect r) {
-        return {r.x * kSamples, r.y * kSamples, r.width * kSamples, r.height * kSamples};
+        return {r.x * g_penScale, r.y * g_penScale, r.width * g_penScale, r.height * g_penScale};
     }
     static void FillFan(Painter& p, const std::vector<Vector2>& pts, Color k) {
         Vector2 mid{0, 0};
         for (Vector2 v : pts) mid = {mid.x + v.x / pts.size(), mid.y + v.y / pts.size()};
-        std::vector<MeshVertex> v{{{mid.x * kSamples, mid.y * kSamples}, k, {}}};
+        std::vector<MeshVertex> v{{{mid.x * g_penScale, mid.y * g_penScale}, k, {}}};
         std::vector<int> idx;
         for (size_t i = 0; i < pts.size(); ++i) {
-            v.push_back({{pts[i].x * kSamples, pts[i].y * kSamples}, k, {}});
+            v.push_back({{pts[i].x * g_penScale, pts[i].y * g_penScale}, k, {}});
             idx.insert(idx.end(), {0, static_cast<int>(i + 1), static_cast<int>((i + 1) % pts.size() + 1)});
         }
         p.DrawMesh(v, idx);
@@ -136,12 +139,12 @@ private:
     // A stroke with round ends, so strokes that meet join without gaps.
     static void StrokeOn(Painter& p, Vector2 a, Vector2 b, float w, Color k) {
         const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-        const float h = w / 2 * kSamples;
-        p.FillEllipse({a.x * kSamples - h, a.y * kSamples - h, 2 * h, 2 * h}, k);
-        p.FillEllipse({b.x * kSamples - h, b.y * kSamples - h, 2 * h, 2 * h}, k);
+        const float h = w / 2 * g_penScale;
+        p.FillEllipse({a.x * g_penScale - h, a.y * g_penScale - h, 2 * h, 2 * h}, k);
+        p.FillEllipse({b.x * g_penScale - h, b.y * g_penScale - h, 2 * h, 2 * h}, k);
         if (len <= 0) return;
         const float nx = -dy / len * h, ny = dx / len * h;
-        const Vector2 A{a.x * kSamples, a.y * kSamples}, B{b.x * kSamples, b.y * kSamples};
+        const Vector2 A{a.x * g_penScale, a.y * g_penScale}, B{b.x * g_penScale, b.y * g_penScale};
         const Vector2 q[4] = {
             {A.x + nx, A.y + ny}, {B.x + nx, B.y + ny}, {B.x - nx, B.y - ny}, {A.x - nx, A.y - ny}};
         p.FillQuad(q, k);
@@ -171,6 +174,7 @@ std::vector<Vector2> Head(Vector2 tip, float dir, float length, float halfWidth)
 struct Icon {
     const char* name;
     std::function<void(Pen&)> draw;
+    int pixels = kSize;  // of the written PNG; the drawing stays on the 128-unit square
 };
 
 const Color kRed = Hex("#FF5A5F"), kRedDark = Hex("#D63C48"), kYellow = Hex("#FFD23F"),
@@ -478,6 +482,36 @@ const std::vector<Icon>& Icons() {
              for (int i = 0; i < 4; ++i)
                  p.Arc({64, 64}, 58 - 3.f * i, 0, 360, 6, Color{1, 0.93f, 0.45f, 0.35f + 0.15f * i}, false);
          }},
+        // Not a button either: the tutorial's guide, head and shoulders, drawn larger than an
+        // icon because the overlay shows her big.
+        {"guide",
+         [](Pen& p) {
+             const Color hair = Hex("#6B3E26"), skin = Hex("#FFD9B3"), cheek = Color{1, 0.48f, 0.6f, 0.55f};
+             p.Circle({24, 62}, 15, hair);  // the pigtails and the back of the hair
+             p.Circle({104, 62}, 15, hair);
+             p.Circle({64, 54}, 40, hair);
+             p.Group();
+             p.Box({26, 100, 76, 40}, 18, kTeal);  // the shoulders
+             p.Box({54, 84, 20, 20}, 6, skin, false);
+             p.Box({58, 104, 12, 10}, 5, Hex("#22A39D"), false);
+             p.Group();
+             p.Circle({64, 60}, 31, skin);
+             p.Ellipse({31, 22, 66, 30}, hair, false);  // the fringe
+             p.Ellipse({40, 38, 20, 14}, hair, false);
+             p.Ellipse({66, 36, 24, 15}, hair, false);
+             p.Circle({52, 64}, 5, kInk, false);
+             p.Circle({76, 64}, 5, kInk, false);
+             p.Circle({53.5f, 62.5f}, 1.6f, kWhite, false);
+             p.Circle({77.5f, 62.5f}, 1.6f, kWhite, false);
+             p.Circle({44, 74}, 5, cheek, false);
+             p.Circle({84, 74}, 5, cheek, false);
+             p.Arc({64, 70}, 9, 25, 155, 3.5f, kInk, false);  // the smile
+             p.Group();
+             p.Poly({{92, 26}, {80, 18}, {80, 34}}, kPink);  // the bow
+             p.Poly({{92, 26}, {104, 18}, {104, 34}}, kPink);
+             p.Circle({92, 26}, 4, kRed);
+         },
+         384},
         {"check",
          [](Pen& p) {
              p.Circle({64, 64}, 52, kGreen);
@@ -528,7 +562,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::path(assets) / "Sprites/Icons";
     std::filesystem::create_directories(folder);
     for (const Icon& icon : Icons()) {
-        auto p = Painter::CreateOffscreen(kSize * kSamples, kSize * kSamples);
+        g_penScale = static_cast<float>(icon.pixels * kSamples) / kSize;
+        auto p = Painter::CreateOffscreen(icon.pixels * kSamples, icon.pixels * kSamples);
         if (!p) return 1;
         p->Clear(Color{1, 1, 1, 0});
         Pen pen;
@@ -536,7 +571,8 @@ int main(int argc, char** argv) {
         pen.Paint(*p);
         p->Present();
         const auto file = folder / (std::string(icon.name) + ".png");
-        if (!Painter::SavePixelsPng(file.string(), kSize, kSize, Downsample(p->ReadPixels(), kSize))) {
+        if (!Painter::SavePixelsPng(file.string(), icon.pixels, icon.pixels,
+                                    Downsample(p->ReadPixels(), icon.pixels))) {
             engine::Log::Error("ui_draw: cannot write " + file.string());
             return 1;
         }

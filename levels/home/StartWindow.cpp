@@ -20,6 +20,9 @@
 #include "levels/catalogue/FunctionGates.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/catalogue/LevelStyleManager.h"
+#include "levels/tutorial/GuidanceGates.h"
+#include "levels/tutorial/GuidanceManager.h"
+#include "levels/tutorial/GuidanceUIPanel.h"
 #include "levels/types/GameTypeInfo.h"
 #include "levels/unlock/UnlockGameTypeController.h"
 
@@ -99,12 +102,14 @@ HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
 void StartWindow::OnEnable() {
     Messenger<>::AddListener<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
     Messenger<bool>::AddListener<MessageDefines::ShowSignNewIcon>(this, &StartWindow::ChangeSignButton);
+    Messenger<>::AddListener<MessageDefines::Guidance_2>(this, &StartWindow::OnGuidance2);
     UpdateData();
 }
 
 void StartWindow::OnDisable() {
     StopListening<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
     StopListening<MessageDefines::ShowSignNewIcon, bool>(this, &StartWindow::ChangeSignButton);
+    StopListening<MessageDefines::Guidance_2>(this, &StartWindow::OnGuidance2);
 }
 
 void StartWindow::UpdateData() {
@@ -208,9 +213,12 @@ void StartWindow::OnShow() {
     ShowEmailCount(FeatureHooks::UnreadMailCount());
     CheckFunctionOpen();
     ChangeSignButton(FeatureHooks::NeedShowSignBadge());
+    // Tutorial step 1; a tutorial left half-way starts again here.
+    const bool guidanceDue = GuidanceGates::bCheckGuidance(1, true);
+    if (guidanceDue) StartCoroutine(GuidanceTask(GUIDANCE_STEP1_DELAY, 1));
 
-    // The server's order at the first showing of the run.
-    if (isFirstShow())
+    // The server's order at the first showing of the run, and whenever the tutorial starts.
+    if (guidanceDue || isFirstShow())
         ApplyOrder(
             lh::ApplyServerOrder(CurrentOrder(), tarvolen::ServerGameData::Instance()->data().gameTypeOrder));
 
@@ -246,6 +254,41 @@ void StartWindow::OnClickSystemEscape() {
     if (sure)
         sure->HandleShow(LanguagesController::Instance()->GetTermTranslation("Quit_tip"),
                          [] { tarvolen::QuonDeviceCommonInfoFetcher::Quit(); });
+}
+
+// ---- tutorial ----
+
+void StartWindow::OnGuidance2() {
+    if (GuidanceGates::bCheckGuidance(2, false)) StartCoroutine(GuidanceTask(GUIDANCE_STEP2_DELAY, 2));
+}
+
+engine::Task StartWindow::GuidanceTask(double delay, int step) {
+    co_await engine::Seconds(delay);
+    auto* panel = UIManager::Instance()->ShowWindow<GuidanceUIPanel>(UIWindowType::Guidance_Page);
+    if (!panel) co_return;
+    const GameType type = GuidanceManager::Instance()->showGameType;
+    HomePlayGameButton* button = GetGameButton(type);
+    engine::GameObject* target = button ? button->gameObject() : nullptr;
+    // The copy goes where the real button is, so that button must be in view first.
+    if (button) ScrollIntoView(*button);
+    // Off while the overlay borrows the button, so the list keeps its place.
+    if (target) GuidanceUIPanel::FreezeLayout(target->parent(), true);
+    panel->ShowGuidance(
+        step, target,
+        [type] {
+            PlayWindowClickSound();
+            LevelStyleManager::Instance()->ShowLevelStyleWindow(type);
+        },
+        [self = engine::Ref<StartWindow>(this)] {
+            if (self) self->onSuccessGuidance();
+        });
+}
+
+void StartWindow::onSuccessGuidance() {
+    HomePlayGameButton* button = GetGameButton(GuidanceManager::Instance()->showGameType);
+    if (!button) return;
+    button->gameObject()->SetActive(true);
+    GuidanceUIPanel::FreezeLayout(button->gameObject()->parent(), false);
 }
 
 // ---- order ----
@@ -312,6 +355,18 @@ engine::Task StartWindow::PlayUnlockEffect(engine::Ref<HomePlayGameButton> butto
     button->SetUnlockEffectState(true);
     co_await engine::Seconds(UNLOCK_EFFECT_SECONDS);
     if (button) button->SetUnlockEffectState(false);
+}
+
+void StartWindow::ScrollIntoView(HomePlayGameButton& button) {
+    auto* content = _list.Get();
+    auto* scroll = _scrollRect.Get();
+    if (!content || !scroll) return;
+    engine::RectTransform* view = engine::RectTransform::Of(content->gameObject()->parent());
+    engine::RectTransform* rect = engine::RectTransform::Of(&button);
+    if (!view || !rect) return;
+    if (auto pos =
+            lh::ScrollPositionFor(content->rect().height, view->rect().height, rect->anchoredPosition().y))
+        scroll->SetVerticalNormalizedPosition(*pos);
 }
 
 engine::Task StartWindow::ScrollTo(engine::Ref<HomePlayGameButton> button) {

@@ -20,6 +20,8 @@
 class StartWindow : public engine::Cloneable<StartWindow, BaseUIWindow> {
 public:
     static constexpr double UNLOCK_EFFECT_SECONDS = 5;
+    static constexpr double GUIDANCE_STEP1_DELAY = 0.8;
+    static constexpr double GUIDANCE_STEP2_DELAY = 0.2;
 
     // True until the game controller clears it right after the first home showing of the
     // process: the server's order is applied at that showing.
@@ -70,6 +72,9 @@ public:
     void OnClickMallButton();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
+    // Tutorial steps 1 and 2: the guide, then the guidance game type's button.
+    void OnGuidance2();
+    void onSuccessGuidance();
 
     void OnShow() override;
     void OnRecover() override;
@@ -105,4 +110,6 @@ private:
     void ShowUnlockEffects();
     engine::Task ScrollTo(engine::Ref<HomePlayGameButton> button);
     engine::Task PlayUnlockEffect(engine::Ref<HomePlayGameButton> button);
+    engine::Task GuidanceTask(double delay, int step);
+    void ScrollIntoView(HomePlayGameButton& button);
 };

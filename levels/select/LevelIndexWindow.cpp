@@ -3,6 +3,8 @@
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowSounds.h"
@@ -11,6 +13,8 @@
 #include "levels/manager/BaseLevelIndexManager.h"
 #include "levels/select/LevelGridRules.h"
 #include "levels/select/LevelIndexButton.h"
+#include "levels/tutorial/GuidanceGates.h"
+#include "levels/tutorial/GuidanceUIPanel.h"
 
 void LevelIndexWindow::Awake() {
     BaseUIWindow::Awake();
@@ -22,10 +26,12 @@ void LevelIndexWindow::Awake() {
 
 void LevelIndexWindow::OnEnable() {
     if (auto* b = returnButton.Get()) b->onClick().AddListener(this, &LevelIndexWindow::ShowLeveStyleWindow);
+    Messenger<>::AddListener<MessageDefines::Guidance_4>(this, &LevelIndexWindow::OnGuidance4);
 }
 
 void LevelIndexWindow::OnDisable() {
     if (auto* b = returnButton.Get()) b->onClick().RemoveAllListeners();
+    StopListening<MessageDefines::Guidance_4>(this, &LevelIndexWindow::OnGuidance4);
 }
 
 void LevelIndexWindow::OnShow() {
@@ -98,4 +104,24 @@ engine::Task LevelIndexWindow::SetScrollProcess() {
     if (!m || !s) co_return;
     s->SetVerticalNormalizedPosition(
         levels::NextLevelScrollPosition(m->totalLevel, m->GetFinishedDict().Count()));
+}
+
+void LevelIndexWindow::OnGuidance4() {
+    if (GuidanceGates::bCheckGuidance(4, false)) StartCoroutine(GuidanceTask());
+}
+
+engine::Task LevelIndexWindow::GuidanceTask() {
+    co_await engine::Seconds(GUIDANCE_DELAY);
+    auto* panel = UIManager::Instance()->ShowWindow<GuidanceUIPanel>(UIWindowType::Guidance_Page);
+    if (!panel) co_return;
+    // Off while the overlay borrows the first button, so the grid keeps its places.
+    GuidanceUIPanel::FreezeLayout(buttonRoot.Get(), true);
+    panel->ShowGuidance(4, GetChild(0), {}, [self = engine::Ref<LevelIndexWindow>(this)] {
+        if (self) self->onSuccessGuidance();
+    });
+}
+
+void LevelIndexWindow::onSuccessGuidance() {
+    if (engine::GameObject* first = GetChild(0)) first->SetActive(true);
+    GuidanceUIPanel::FreezeLayout(buttonRoot.Get(), false);
 }

@@ -20,6 +20,7 @@ public:
     // Set for the whole app when the window is made: a finger may wander this far on a level
     // button and still tap it.
     static constexpr int DRAG_THRESHOLD = 100;
+    static constexpr double GUIDANCE_DELAY = 0.4;
 
     LevelIndexWindow() { AnswerBackKey(&LevelIndexWindow::ShowLeveStyleWindow); }
 
@@ -38,6 +39,9 @@ public:
     // Child i of buttonRoot, or null.
     engine::GameObject* GetChild(int i) const;
     engine::Task SetScrollProcess();
+    // Tutorial step 4: the first level button.
+    void OnGuidance4();
+    void onSuccessGuidance();
 
     template <class V>
     void Fields(V& v) {
@@ -51,4 +55,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    engine::Task GuidanceTask();
 };

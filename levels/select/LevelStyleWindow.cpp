@@ -1,11 +1,15 @@
 #include "levels/select/LevelStyleWindow.h"
 
 #include "engine/core/Log.h"
+#include "framework/events/Messenger.h"
+#include "framework/events/StopListening.h"
 #include "framework/resources/ResourceUtils.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowSounds.h"
 #include "levels/catalogue/LevelStyleManager.h"
 #include "levels/select/LevelStyleButton.h"
+#include "levels/tutorial/GuidanceGates.h"
+#include "levels/tutorial/GuidanceUIPanel.h"
 
 void LevelStyleWindow::Awake() {
     BaseUIWindow::Awake();
@@ -13,6 +17,14 @@ void LevelStyleWindow::Awake() {
         engine::Log::Error(
             "LevelStyleWindow: the layout lacks its returnButton, content, title_text or _scrollRect");
     if (auto* b = returnButton.Get()) b->onClick().AddListener(this, &LevelStyleWindow::ShowStartWindow);
+}
+
+void LevelStyleWindow::OnEnable() {
+    Messenger<>::AddListener<MessageDefines::Guidance_3>(this, &LevelStyleWindow::OnGuidance3);
+}
+
+void LevelStyleWindow::OnDisable() {
+    StopListening<MessageDefines::Guidance_3>(this, &LevelStyleWindow::OnGuidance3);
 }
 
 void LevelStyleWindow::OnShow() {
@@ -62,4 +74,24 @@ void LevelStyleWindow::InitStyleButton() {
         }
     }
     for (int i = shown; i < root->ChildCount(); ++i) root->GetChild(i)->SetActive(false);
+}
+
+void LevelStyleWindow::OnGuidance3() {
+    if (GuidanceGates::bCheckGuidance(3, false)) StartCoroutine(GuidanceTask());
+}
+
+engine::Task LevelStyleWindow::GuidanceTask() {
+    co_await engine::Seconds(GUIDANCE_DELAY);
+    auto* panel = UIManager::Instance()->ShowWindow<GuidanceUIPanel>(UIWindowType::Guidance_Page);
+    if (!panel) co_return;
+    // Off while the overlay borrows the first button, so the others keep their places.
+    GuidanceUIPanel::FreezeLayout(content.Get(), true);
+    panel->ShowGuidance(3, GetContentChild(0), {}, [self = engine::Ref<LevelStyleWindow>(this)] {
+        if (self) self->onSuccessGuidance();
+    });
+}
+
+void LevelStyleWindow::onSuccessGuidance() {
+    if (engine::GameObject* first = GetContentChild(0)) first->SetActive(true);
+    GuidanceUIPanel::FreezeLayout(content.Get(), false);
 }

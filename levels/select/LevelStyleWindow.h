@@ -5,6 +5,7 @@
 // button and the back key go home.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,6 +16,7 @@
 class LevelStyleWindow : public engine::Cloneable<LevelStyleWindow, BaseUIWindow> {
 public:
     static constexpr const char* BUTTON_TEMPLATE = "LevelStyle_Button";
+    static constexpr double GUIDANCE_DELAY = 0.8;
 
     LevelStyleWindow() { AnswerBackKey(&LevelStyleWindow::ShowStartWindow); }
 
@@ -31,6 +33,9 @@ public:
     void InitStyleButton();
     // Child i of content, or null.
     engine::GameObject* GetContentChild(int i) const;
+    // Tutorial step 3: the first style button.
+    void OnGuidance3();
+    void onSuccessGuidance();
 
     template <class V>
     void Fields(V& v) {
@@ -43,4 +48,9 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Task GuidanceTask();
 };

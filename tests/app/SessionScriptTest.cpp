@@ -58,12 +58,43 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"tests/fixtures/app/sessions/escape_level1.txt", "Settlement_Page", "Escape_page"},
         Session{"tests/fixtures/app/sessions/jigsaw_level1.txt", "Settlement_Page", "Jigsaw_Page"},
         Session{"tests/fixtures/app/sessions/hexfill_level1.txt", "Settlement_Page", "SixFill_Page"},
+        Session{"tests/fixtures/app/sessions/tutorial_level1.txt", "Settlement_Page", "SixFill_Page"},
         Session{"tests/app/headless/walk_to_grid.txt", "LevelIndex_Page", "BackGround_Page"}),
     [](const auto& info) {
         std::string name = info.param.script;
         name = name.substr(name.rfind('/') + 1);
         return name.substr(0, name.find('_'));
     });
+
+// A fresh install's tutorial, in developer mode so the analytics lines are in the log: the four
+// steps in order into hexagon level 1, won. The next launch of the same data folder is past the
+// tutorial, so the start-up queue runs and offers to continue that level.
+TEST(SessionScriptCheck, TheTutorialLeadsIntoLevelOneAndTheNextLaunchOffersToContinue) {
+    testsupport::TempDir dir;
+    const std::string script =
+        std::string(GAME_SOURCE_DIR) + "/tests/fixtures/app/sessions/tutorial_level1.txt";
+    const HeadlessRun run = RunHeadless({"--debug", "--script", script, "--frames", "30"}, dir.Path());
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    const std::string open = OpenWindowsLine(run.out);
+    EXPECT_NE(open.find("Settlement_Page"), std::string::npos) << open << "\n" << run.err;
+    EXPECT_EQ(open.find("Guidance_Page"), std::string::npos) << open;
+    size_t at = 0;
+    for (const char* step : {"step1", "step2", "step3", "step4"}) {
+        const size_t found =
+            run.err.find(std::string("eventName :Guidance----key : action -----value : ") + step, at);
+        EXPECT_NE(found, std::string::npos) << step << " in order\n" << run.err;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_THAT(UnexpectedErrors(run.err), ::testing::IsEmpty()) << run.err;
+    EXPECT_EQ(run.err.find("script: line"), std::string::npos) << run.err;
+
+    const HeadlessRun again = RunHeadless({"--frames", "60"}, dir.Path());
+    EXPECT_EQ(again.status, 0) << again.err;
+    const std::string reopened = OpenWindowsLine(again.out);
+    EXPECT_NE(reopened.find("LastPlay_Page"), std::string::npos) << reopened;
+    EXPECT_EQ(reopened.find("Guidance_Page"), std::string::npos) << reopened;
+    EXPECT_THAT(UnexpectedErrors(again.err), ::testing::IsEmpty()) << again.err;
+}
 
 // Developer mode: the cheat panel from home, its attribution and debug-log buttons, closed again.
 TEST(SessionScriptCheck, TheCheatPanelAndTheDebugLogPlayInDeveloperMode) {

@@ -56,6 +56,9 @@ public:
         engine::net::HttpClient::SetInstance(net);
         tarvolen::Network::NetworkManager::ResetInstance();
         engine::PlayerPrefs::Bind(store.get());
+        // Past the tutorial, which would otherwise take the first taps of every test; the
+        // tutorial's own tests start from a fresh install (FreshInstall).
+        engine::PlayerPrefs::SetInt(GameController::GUIDANCE, 5);
         m_savedLanguage = LanguagesController::SystemLanguage();
         LanguagesController::SystemLanguage() = [] { return std::string("English"); };
         engine::platform::LocalNotifications::SetInstance(notifications);
@@ -79,6 +82,9 @@ public:
         engine::net::HttpClient::SetInstance(nullptr);
         engine::PlayerPrefs::Bind(nullptr);
     }
+
+    // A store as a fresh install has it: the tutorial not begun.
+    void FreshInstall() { engine::PlayerPrefs::DeleteKey(GameController::GUIDANCE); }
 
     void Frame(double dt = kFrame) { eng->Tick(dt); }
     // Ticks until `done` holds; false when it did not within `maxFrames`. The catalogue parses on a

@@ -9,9 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/render/Painter.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/LockPageWindow.h"
+#include "levels/tutorial/GuidanceManager.h"
 #include "rewards/GoldManager.h"
 #include "rewards/ItemManager.h"
 #include "tests/rewards/RewardsTest.h"
@@ -289,6 +291,26 @@ TEST_F(RewardWindowTest, AConfirmCallbackMayShowASecondReward) {
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(heard.items, std::vector<int>{2});
+}
+
+TEST_F(RewardWindowTest, TheTutorialGiftIsRecordedOnTheConfirmOnce) {
+    // As the tutorial's gift page shows it: the key first, then one hint item paid at once.
+    GuidanceManager::Instance()->FirstEnterSpecificLevelGiveTool = "LevelReward_LineGame_2";
+    auto* popup = Open();
+    popup->HandleShow("FirstEnterSpecificLevelGiveTool");
+    popup->HandleShow("hit_1");
+    EXPECT_EQ(Items(), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelReward_LineGame_2")) << "recorded only on the confirm";
+    EXPECT_TRUE(r.driver().Tap(P("Panel/ConfirmSingleButton")));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LevelReward_LineGame_2"), "1");
+    EXPECT_TRUE(GuidanceManager::Instance()->FirstEnterSpecificLevelGiveTool.empty());
+
+    // The step went with that confirm: a later gift stays pending through another popup.
+    GuidanceManager::Instance()->FirstEnterSpecificLevelGiveTool = "LevelReward_LineGame_4";
+    Open()->HandleShow("hit_1");
+    EXPECT_TRUE(r.driver().Tap(P("Panel/ConfirmSingleButton")));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelReward_LineGame_4"));
+    EXPECT_EQ(GuidanceManager::Instance()->FirstEnterSpecificLevelGiveTool, "LevelReward_LineGame_4");
 }
 
 TEST_F(RewardWindowTest, TheDoubleButtonWithoutAVideoShowsTheNoAdsToast) {

@@ -16,9 +16,10 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
         "key escape\n"
         "shot out/home.png\n"
         "advance 86400\n"
-        "net 2.5\n");
+        "net 2.5\n"
+        "pref Guidance 5\n");
     EXPECT_TRUE(s.errors.empty());
-    ASSERT_EQ(s.steps.size(), 8u);
+    ASSERT_EQ(s.steps.size(), 9u);
     EXPECT_EQ(s.steps[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.steps[0].seconds, 0.5);
     EXPECT_EQ(s.steps[1].frames, 10);
@@ -32,12 +33,31 @@ TEST(InputScriptTest, ReadsEveryActionAndSkipsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(s.steps[6].seconds, 86400);
     EXPECT_EQ(s.steps[7].kind, Kind::Net);
     EXPECT_DOUBLE_EQ(s.steps[7].seconds, 2.5);
+    EXPECT_EQ(s.steps[8].kind, Kind::Pref);
+    EXPECT_EQ(s.steps[8].text, "Guidance");
+    EXPECT_EQ(s.steps[8].frames, 5);
 }
 
 TEST(InputScriptTest, BadLinesAreReportedWithTheirNumberAndSkipped) {
-    const char* bad[] = {"jump 1 2",     "tap 1", "tap 1 2 3", "wait -1",    "wait nan",
-                         "drag 1 2 3 4", "key",   "frames x",  "advance -1", "advance 1e12",
-                         "advance",      "net 0", "net 601",   "net 1 2"};
+    const char* bad[] = {"jump 1 2",
+                         "tap 1",
+                         "tap 1 2 3",
+                         "wait -1",
+                         "wait nan",
+                         "drag 1 2 3 4",
+                         "key",
+                         "frames x",
+                         "advance -1",
+                         "advance 1e12",
+                         "advance",
+                         "net 0",
+                         "net 601",
+                         "net 1 2",
+                         "pref Guidance",
+                         "pref Guidance 1.5",
+                         "pref Gui/dance 5",
+                         "pref Guidance 5 6",
+                         "pref Guidance 3000000000"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         auto s = ParseInputScript(std::string("wait 1\n") + line + "\n");
