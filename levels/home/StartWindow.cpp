@@ -29,6 +29,14 @@ namespace {
 
 constexpr const char* kComingSoonTerm = "LockPage_tip";
 
+// The timed contests' changes: a new edition, a claim, a start, an end, a reward end, the
+// painter's board and edition.
+constexpr MessageDefines kContestMessages[] = {
+    MessageDefines::OnActivityConfigChange,  MessageDefines::OnClaimActivityReward,
+    MessageDefines::OnActivityStart,         MessageDefines::OnActivityEnd,
+    MessageDefines::OnActivityEndReward,     MessageDefines::SuperPainterRankChange,
+    MessageDefines::SuperPainterConfigChange};
+
 // A mode is playable once the catalogue holds styles for it.
 bool IsBuilt(GameType type) {
     auto* styles = LevelStyleManager::Instance()->GetAllLevelIndexManagerByGameType(type);
@@ -97,12 +105,17 @@ HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
 
 void StartWindow::OnEnable() {
     Messenger<>::AddListener<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
+    for (MessageDefines key : kContestMessages)
+        Messenger<>::AddListener(key, Messenger<>::Callback(this, &StartWindow::UpdateContestEntries));
     Messenger<bool>::AddListener<MessageDefines::ShowSignNewIcon>(this, &StartWindow::ChangeSignButton);
     UpdateData();
 }
 
 void StartWindow::OnDisable() {
     StopListening<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
+    for (MessageDefines key : kContestMessages)
+        if (Messenger<>::CheckListener(key))
+            Messenger<>::RemoveListener(key, Messenger<>::Callback(this, &StartWindow::UpdateContestEntries));
     StopListening<MessageDefines::ShowSignNewIcon, bool>(this, &StartWindow::ChangeSignButton);
 }
 
@@ -190,6 +203,10 @@ void StartWindow::ChangeSignButton(bool isOpen) {
         dot->SetActive(isOpen && FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
 }
 
+void StartWindow::UpdateContestEntries() {
+    FeatureHooks::UpdateContestEntries(gameObject());
+}
+
 void StartWindow::OnClickSettingButton() {
     PlayWindowClickSound();
     UIManager::Instance()->ShowWindow(UIWindowType::Setting_Page);
@@ -202,6 +219,7 @@ void StartWindow::OnShow() {
     ShowEmailCount(FeatureHooks::UnreadMailCount());
     CheckFunctionOpen();
     ChangeSignButton(FeatureHooks::NeedShowSignBadge());
+    UpdateContestEntries();
 
     // The server's order at the first showing of the run.
     if (isFirstShow())

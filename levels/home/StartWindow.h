@@ -66,6 +66,8 @@ public:
     // The red dot shows when wanted and the sign-in is open to the player.
     void ChangeSignButton(bool isOpen);
     void OnClickSettingButton();
+    // The contests' entry buttons, by the contests' states.
+    void UpdateContestEntries();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
 

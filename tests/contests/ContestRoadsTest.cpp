@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "contests/CashChallengeController.h"
+#include "contests/ContestCore.h"
 #include "contests/RandomLevelActivityManager.h"
 #include "contests/RegisterContests.h"
 #include "contests/SuperPainterActivityManager.h"
@@ -19,13 +22,51 @@ namespace {
 using namespace roadstest;
 using P = PlayType;
 
-// The painter's, the random-level contest's and the cash challenge's calls, in that order.
+// What the contests did in one case, in the order painter, random-level contest, cash challenge.
+// Before the act (the first call of a case) an open painter edition of the case's mode is set,
+// so that a point shows; after it, the points each contest gained and the random-level
+// contest's next level, which with no list to play ends contest play.
+struct Watch {
+    GameType type = GameType::None;
+    bool armed = false;
+    int painter = 0, random = 0;
+};
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+std::string OpenEdition(GameType type) {
+    const double now = ContestCore::ContestNow();
+    return nlohmann::json{{"startTime", now - 100},
+                          {"endTime", now + 1000},
+                          {"rewardEndTime", now + 2000},
+                          {"activityVersion", "road"},
+                          {"seed", static_cast<int>(type)}}
+        .dump();
+}
+
 std::vector<std::string> ContestCalls() {
+    auto& w = watch();
+    auto* painter = SuperPainterActivityManager::Instance();
+    auto* random = RandomLevelActivityManager::Instance();
     std::vector<std::string> out;
-    for (auto* list : {&SuperPainterActivityManager::Instance()->recordedCalls,
-                       &RandomLevelActivityManager::Instance()->recordedCalls,
-                       &CashChallengeController::Instance()->recordedCalls})
-        for (const std::string& call : Take(*list)) out.push_back(call);
+    if (!w.armed) {
+        painter->OnConfigReply(OpenEdition(w.type));
+        w.armed = true;
+    } else {
+        if (const int d = painter->GetActivityScore() - w.painter)
+            out.push_back("AddActivityScore(" + std::to_string(d) + ", " +
+                          std::to_string(static_cast<int>(w.type)) + ")");
+        if (const int d = random->GetActivityScore() - w.random)
+            out.push_back("AddActivityScore(" + std::to_string(d) + ")");
+        if (LevelStyleManager::Instance()->playType == P::None)
+            out.push_back("StartPlay(): the list is done");
+    }
+    w.painter = painter->GetActivityScore();
+    w.random = random->GetActivityScore();
+    for (const std::string& call : Take(CashChallengeController::Instance()->recordedCalls))
+        out.push_back(call);
     return out;
 }
 
@@ -39,6 +80,7 @@ void ChallengeStart(const RoadCase& c, LevelStyleManager& catalogue) {
 
 void RunCase(const RoadCase& c) {
     RegisterContests();
+    watch() = {.type = TypeOf(c.style)};
     RunRoad(c, &ContestCalls, &ChallengeStart);
 }
 
@@ -90,7 +132,7 @@ TEST(ContestRoads, NextLevel) {
     const RoadCase cases[] = {
         {"contest: the contest picks the level",
          P::Activity, kLine1, {}, 1, "", Act::Next, 0,
-         {}, kUnchanged, kUnchanged, {}, {"StartPlay()"}, {0, 0, 0}},
+         {}, kUnchanged, kUnchanged, {}, {"StartPlay(): the list is done"}, {0, 0, 0}},
         {"challenge: the next challenge level",
          P::Challenge, kFourth, {}, 1, "", Act::Next, 0,
          {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
