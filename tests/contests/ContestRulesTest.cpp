@@ -56,8 +56,9 @@ TEST(ContestRules, ThePlacesOfTheBandsEarnTheirGold) {
         EXPECT_EQ(contests::RewardGoldOf(*c.bands, c.place, [&](const std::string& k) { bad.push_back(k); }),
                   c.gold)
             << "place " << c.place;
-        if (c.bands == &odd)
+        if (c.bands == &odd) {
             EXPECT_EQ(bad, std::vector<std::string>{"1,2,3"}) << "only a key of three parts is logged";
+        }
     }
     // The first band that holds the place wins.
     EXPECT_EQ(contests::RewardGoldOf({{"1,5", 70}, {"3", 90}}, 3), 70);

@@ -22,7 +22,7 @@ struct Heard {
         for (K k : keys) {
             auto& list = at[static_cast<int>(k)];
             Messenger<>::AddListener(
-                k, Messenger<>::Callback([&list] {
+                k, Messenger<>::Callback::Bind([&list] {
                     list.push_back(static_cast<double>(engine::Time::UtcNowMillis()) / 1000.0);
                 }));
         }
