@@ -236,11 +236,16 @@ engine::Task ContestCore::Timer(double wait, const char* firedLog, void (Contest
 // ---- polling ----
 
 void ContestCore::StartPolling() {
+    // A cycle asked for from outside replaces a pending restart.
+    if (m_repoll.Valid() && !m_repoll.Done()) StopCoroutine(m_repoll);
+    m_repoll = {};
+    StartPollingCycle();
+}
+
+void ContestCore::StartPollingCycle() {
     repeatCount = 0;
     m_rank = nullptr;
     OnPollingStarted();
-    if (m_repoll.Valid() && !m_repoll.Done()) StopCoroutine(m_repoll);
-    m_repoll = {};
     if (m_poll.Valid() && !m_poll.Done()) StopCoroutine(m_poll);
     m_poll = StartCoroutine(PollLoop());
 }
@@ -271,7 +276,8 @@ engine::Task ContestCore::PollLoop() {
 
 engine::Task ContestCore::RepollLater(double wait) {
     co_await engine::RealSeconds(wait);
-    StartPolling();
+    // Not StartPolling: that would stop this very task.
+    StartPollingCycle();
 }
 
 void ContestCore::OnPollReply(const std::string& json) {

@@ -123,6 +123,7 @@ private:
     engine::Task Timer(double wait, const char* firedLog, void (ContestCore::*action)());
     engine::Task PollLoop();
     engine::Task RepollLater(double wait);
+    void StartPollingCycle();
     void OnPollReply(const std::string& json);
     void SendBoardRequest(bool forWindow, int ticket);
     void OnRankWindowReply(const Data& data, int ticket);

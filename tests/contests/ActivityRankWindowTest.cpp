@@ -178,7 +178,8 @@ TEST_F(ActivityRankWindowTest, AReplyWithoutTheBoardAfterTheEndSettlesNothingAnd
 }
 
 TEST_F(ActivityRankWindowTest, ThePainterEntryShowsItsModeAndOpensThePainterBoard) {
-    Serve("SP_ActivityConfig", Edition("s1", -30, 300, 900, static_cast<int>(GameType::OneLineGame)));
+    // The connect mode: one with levels here (a mode without any counts as all finished).
+    Serve("SP_ActivityConfig", Edition("s1", -30, 300, 900, static_cast<int>(GameType::LineGame)));
     Serve("SP_ActivityRank", Board(4, 2, 5));
     Boot();
     ASSERT_TRUE(Until([&] { return painter().IsOpen(); }));
@@ -188,7 +189,7 @@ TEST_F(ActivityRankWindowTest, ThePainterEntryShowsItsModeAndOpensThePainterBoar
     auto* icon =
         env.driver().Require(H("Button_SP_activity/Panel/ImageFrame/Image"))->GetComponent<engine::Image>();
     ASSERT_TRUE(icon && icon->sprite());
-    EXPECT_EQ(icon->sprite()->path, "Sprites/SupserPainter/4");
+    EXPECT_EQ(icon->sprite()->path, "Sprites/SupserPainter/1");
 
     TapEntry("Button_SP_activity");
     ASSERT_TRUE(Open(UIWindowType::ActivityRank_Page));

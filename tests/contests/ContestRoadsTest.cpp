@@ -24,8 +24,8 @@ using P = PlayType;
 
 // What the contests did in one case, in the order painter, random-level contest, cash challenge.
 // Before the act (the first call of a case) an open painter edition of the case's mode is set,
-// so that a point shows; after it, the points each contest gained and the random-level
-// contest's next level, which with no list to play ends contest play.
+// so that a point shows; after it, the points each contest gained. The random-level contest's
+// next level is ContestTimeline's (it needs the home window and a list).
 struct Watch {
     GameType type = GameType::None;
     bool armed = false;
@@ -110,17 +110,17 @@ TEST(ContestRoads, Finishes) {
         {"normal, first solve: a painter point beside the level flow's own road",
          P::Normal, kLine1, {1, 2}, 3, Last(1, kLine1, 3), Act::Finish, 0,
          {}, Record({1, 2, 3}), Last(1, kLine1, 4),
-         {"level_connectline action Style_001 level_0003"}, kPainterPoint, {1, 0, 0}},
+         {"spuerPainterPlay_activity road 0001", "level_connectline action Style_001 level_0003"}, kPainterPoint, {1, 0, 0}},
         {"normal, repeat solve: no painter point",
          P::Normal, kLine1, {1, 2, 3}, 2, Last(1, kLine1, 2), Act::Finish, 0,
          {}, kUnchanged, Last(1, kLine1, 3), {}, {}, {1, 0, 0}},
         {"normal, a fill style's first solve: the point is the fill type's",
          P::Normal, kFifth, {}, 1, "", Act::Finish, 0,
          {}, Record({1}), kUnchanged,
-         {"level_oneline action Style_005 level_0001"}, {"AddActivityScore(1, 2)"}, {1, 0, 0}},
+         {"spuerPainterPlay_activity road 0001", "level_oneline action Style_005 level_0001"}, {"AddActivityScore(1, 2)"}, {1, 0, 0}},
         {"contest: a point and the contest counter, no record, no painter point",
          P::Activity, kLine1, {}, 4, "", Act::Finish, 0,
-         {}, kUnchanged, kUnchanged, {}, {"AddActivityScore(1)"}, {0, 1, 0}},
+         {}, kUnchanged, kUnchanged, {"play_activity  0001"}, {"AddActivityScore(1)"}, {0, 1, 0}},
         {"challenge: a passed level, its event, the challenge counter",
          P::Challenge, kFourth, {}, 1, "", Act::Finish, 0,
          {}, kUnchanged, kUnchanged, {"cash_challenge action one_line level_0001"}, {"AddPassLevel(2)"}, {0, 0, 1}},
@@ -130,9 +130,6 @@ TEST(ContestRoads, Finishes) {
 
 TEST(ContestRoads, NextLevel) {
     const RoadCase cases[] = {
-        {"contest: the contest picks the level",
-         P::Activity, kLine1, {}, 1, "", Act::Next, 0,
-         {}, kUnchanged, kUnchanged, {}, {"StartPlay(): the list is done"}, {0, 0, 0}},
         {"challenge: the next challenge level",
          P::Challenge, kFourth, {}, 1, "", Act::Next, 0,
          {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},

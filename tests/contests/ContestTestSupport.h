@@ -24,6 +24,7 @@
 #include "engine/net/HttpClient.h"
 #include "framework/events/Messenger.h"
 #include "rewards/RegisterRewards.h"
+#include "tests/framework/FrameworkTest.h"
 #include "tests/levels/home/HomeTestSupport.h"
 #include "tests/support/http/TestHttpServer.h"
 
@@ -148,11 +149,11 @@ protected:
         Messenger<>::Broadcast<MessageDefines::OnGetUserId>();
     }
 
-    // Ticks quarter seconds of game time until `done`, pausing for the server between frames.
+    // Frames until `done`, pausing for the server between them.
     bool Until(const std::function<bool()>& done, int frames = 3000) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
-            Tick();
+            env.driver().Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
@@ -169,7 +170,7 @@ protected:
     void Settle() {
         const size_t want = order->sent.size();
         Until([&] { return server.Requests().size() >= want; });
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 100; ++i) {
             env.driver().Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -180,6 +181,7 @@ protected:
     SuperPainterActivityManager& painter() { return *SuperPainterActivityManager::Instance(); }
 
     hometest::HomeEnv env;
+    fwtest::RecordedDeviceServices device;  // the reward popup's vibration
     testsupport::TestHttpServer server;
     std::shared_ptr<SendOrder> order;
 

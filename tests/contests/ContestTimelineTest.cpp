@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PrefStore.h"
 #include "framework/ui/LoadingWaitWindow.h"
+#include "framework/ui/LockPageWindow.h"
 #include "framework/ui/UIManager.h"
 #include "levels/catalogue/LevelStyleManager.h"
 
@@ -77,7 +78,7 @@ TEST_F(ContestTimeline, AConfigurationOfTheSameVersionKeepsScoreFlagAndTimersANe
               std::string::npos);
     Run(45);
     ASSERT_EQ(heard.Count(K::OnActivityStart), 1u) << "the stored edition's timer stayed";
-    EXPECT_NEAR(heard.at[static_cast<int>(K::OnActivityStart)][0] - 10 - startBefore, 11, 0.5);
+    EXPECT_NEAR(heard.at[static_cast<int>(K::OnActivityStart)][0] - startBefore, 11, 0.5);
 
     // A new version: score and flag go, the timers follow it, the change is told.
     Serve("ActivityConfig", Edition("v2", 20, 40, 60));
@@ -96,7 +97,6 @@ TEST_F(ContestTimeline, PollingAfterTheRewardEndEndsAtANewVersionAndResumesAfter
     heard.Listen({K::OnActivityConfigChange, K::OnActiveityRankChange});
     // Over in 5 s; the next edition starts 400 s later.
     Serve("ActivityConfig", Edition("v1", -100, -50, 5, 7, 400));
-    Serve("SP_ActivityConfig", Edition("s1", -100, -50, 5, 4, 400));
     Boot();
     ASSERT_TRUE(Until([&] { return random().GetActivityVersion() == "v1"; }));
     const size_t before = order->Count("/v3/userpost", "ActivityConfig");
@@ -192,8 +192,7 @@ TEST_F(ContestTimeline, ALatePlayPermissionStartsNoLevelAndLeavesTheNewerWaitWin
     ASSERT_TRUE(ui->GetWindowIsOpen(UIWindowType::Loadingwait_Page));
 
     gate->Release(1);  // the permission, late
-    ASSERT_TRUE(Until([&] { return server.Requests().size() >= order->sent.size(); }));
-    env.driver().Frame(5);
+    Settle();
     EXPECT_TRUE(ui->GetWindowIsOpen(UIWindowType::Loadingwait_Page)) << "the board's wait window stays";
     EXPECT_NE(LevelStyleManager::Instance()->playType, PlayType::Activity) << "no level started";
     gate->Open();
@@ -215,6 +214,28 @@ TEST_F(ContestTimeline, APermissionInTimeStartsTheListEntryAtTheScore) {
     Messenger<>::Broadcast<K::OnActivityEnd>();
     EXPECT_EQ(LevelStyleManager::Instance()->playType, PlayType::None);
     EXPECT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Home_Page));
+}
+
+TEST_F(ContestTimeline, TheNextLevelIsTheListEntryAtTheScoreAndTheListsEndGoesHome) {
+    Serve("ActivityConfig", Edition("v1", -10, 600, 900));
+    Boot();
+    ASSERT_TRUE(Until([&] { return random().IsOpen(); }));
+    auto* catalogue = LevelStyleManager::Instance();
+    random().AddActivityScore(2);
+    catalogue->playType = PlayType::Activity;
+    Messenger<>::Broadcast<K::StartPlayNextLevel>();
+    EXPECT_EQ(catalogue->playType, PlayType::Activity);
+    EXPECT_EQ(catalogue->currentLevelStyle, random().levelData[2].levelStyle);
+    EXPECT_EQ(catalogue->GetCurrentLevelIndexManager()->GetCurrentLevel(), random().levelData[2].level);
+
+    random().AddActivityScore(random().GetTotalLevelCount() - 2);
+    Messenger<>::Broadcast<K::StartPlayNextLevel>();
+    EXPECT_EQ(catalogue->playType, PlayType::None);
+    EXPECT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Home_Page));
+    auto* toast = dynamic_cast<LockPageWindow*>(UIManager::Instance()->FindWindow(UIWindowType::Lock_Page));
+    ASSERT_TRUE(toast && toast->tipText);
+    EXPECT_EQ(toast->tipText->text(), "Bravo! You have finished every level of the contest.");
+    Settle();
 }
 
 // Score and reward flag reach the disk when written: a store opened afresh on the same folder
