@@ -113,6 +113,9 @@ void ActivityRankWindow::UpdateWindowValue() {
             } else if (auto* view = _leftTimeView.Get()) {
                 view->Init(m.GetActivityEndTime(), again);
             }
+            if (auto* tip = _goOnTip.Get())
+                tip->SetText(LanguagesController::Instance()->GetTermTranslation(
+                    IsPainter() ? "Contest_PainterTip" : "Contest_GoOnTip"));
             SetActive(_goOnTip, true);
             SetActive(_playButton, true);
             break;
