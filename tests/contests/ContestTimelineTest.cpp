@@ -182,14 +182,22 @@ TEST_F(ContestTimeline, ALatePlayPermissionStartsNoLevelAndLeavesTheNewerWaitWin
     Serve("PlayActivity", json(1));
     Hold("PlayActivity", gate);
 
+    auto arrived = [&](const std::string& key) {
+        for (const auto& r : server.Requests())
+            if (r.body.find("\"" + key + "\"") != std::string::npos) return true;
+        return false;
+    };
     random().PlayActivity();
     auto* ui = UIManager::Instance();
     ASSERT_TRUE(ui->GetWindowIsOpen(UIWindowType::Loadingwait_Page));
+    // Held at the server before the next request goes, so the gate lets this one go first.
+    ASSERT_TRUE(Until([&] { return arrived("PlayActivity"); }));
     // That wait ran out; the player asks for the board, which opens a wait window of its own.
     ui->CloseWindow(UIWindowType::Loadingwait_Page);
     Hold("ActivityRank", gate);
     random().ShowActivityRankWindow();
     ASSERT_TRUE(ui->GetWindowIsOpen(UIWindowType::Loadingwait_Page));
+    ASSERT_TRUE(Until([&] { return arrived("ActivityRank"); }, 200));
 
     gate->Release(1);  // the permission, late
     Settle();
