@@ -2,7 +2,12 @@
 
 #include <mutex>
 
+#include "contests/ActivityButton.h"
+#include "contests/ActivityRankButton.h"
+#include "contests/ActivityRankItem.h"
+#include "contests/ActivityRankWindow.h"
 #include "contests/CashChallengeController.h"
+#include "contests/ContestEntries.h"
 #include "contests/ContestRules.h"
 #include "contests/RandomLevelActivityManager.h"
 #include "contests/RankButton.h"
@@ -72,5 +77,10 @@ void RegisterContests() {
         R::Register<RankItem>("RankItem");
         R::Register<RankButton>("RankButton", "Button");
         FeatureHooks::SetLeaderboardButtonMaker([](engine::GameObject* go) { RankButton::Attach(go); });
+        R::Register<ActivityRankWindow>("ActivityRankWindow", "BaseUIWindow");
+        R::Register<ActivityRankItem>("ActivityRankItem", "RankItem");
+        R::Register<ActivityButton>("ActivityButton");
+        R::Register<ActivityRankButton>("ActivityRankButton", "Button");
+        FeatureHooks::SetContestEntriesUpdater(&contests::UpdateEntries);
     });
 }

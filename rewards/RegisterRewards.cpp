@@ -12,6 +12,7 @@
 #include "rewards/AchievementWindow.h"
 #include "rewards/CashPanelWindow.h"
 #include "rewards/GoldManager.h"
+#include "rewards/GoldWithNumberView.h"
 #include "rewards/ItemManager.h"
 #include "rewards/LeftTimeView.h"
 #include "rewards/NextLeftTimeController.h"
@@ -42,6 +43,8 @@ void RegisterRewards() {
         engine::ComponentRegistry::Register<AchievementWindow>("AchievementWindow", "BaseUIWindow");
         // The countdowns the daily features' windows share.
         engine::ComponentRegistry::Register<LeftTimeView>("LeftTimeView");
+        engine::ComponentRegistry::Register<GoldWithNumberItem>("GoldWithNumberItem");
+        engine::ComponentRegistry::Register<GoldWithNumberView>("GoldWithNumberView");
         engine::ComponentRegistry::Register<NextLeftTimeController>("NextLeftTimeController");
         engine::ComponentRegistry::Register<TimeButton>("TimeButton");
         TipItemController::SetItemCountSource([] { return ItemManager::Instance()->GetItemCount(); });

@@ -17,11 +17,13 @@ void LoadingWaitWindow::Awake() {
 
 void LoadingWaitWindow::OnShow() {
     BaseUIWindow::OnShow();
+    m_showing = m_showing + 1;
     if (auto* relay = animationEnd.Get()) relay->action = [this] { CloseSelf(); };
 }
 
 void LoadingWaitWindow::SetActionOnClose(std::function<void()> action, float stayTime) {
     endAction = std::move(action);
+    m_showing = m_showing + 1;
     StopAllCoroutines();
     if (stayTime > 0) StartCoroutine(CloseAfter(stayTime));
 }
@@ -32,6 +34,7 @@ engine::Task LoadingWaitWindow::CloseAfter(float seconds) {
 }
 
 void LoadingWaitWindow::SetNetOverTimeTip() {
+    m_showing = m_showing + 1;
     auto* relay = animationEnd.Get();
     if (!relay) return;
     relay->action = [this] {

@@ -30,6 +30,9 @@ public:
     // The end of the animation closes the window and shows the "Net_tip" toast.
     void SetNetOverTimeTip();
     void ClearOnCloseAction();
+    // Goes up at every showing and every new close rule: an owner that noted it knows the
+    // window it waits on is still its own.
+    int Showing() const { return m_showing; }
 
     void OnShow() override;
     void OnClose() override;
@@ -44,4 +47,5 @@ protected:
 
 private:
     engine::Task CloseAfter(float seconds);
+    engine::NotCopied<int, 0> m_showing;
 };

@@ -96,6 +96,14 @@ void FeatureHooks::MakeLeaderboardButton(engine::GameObject* button) {
     if (const auto& make = Current().leaderboardButton; make && button) make(button);
 }
 
+void FeatureHooks::SetContestEntriesUpdater(std::function<void(engine::GameObject*)> update) {
+    Current().contestEntries = std::move(update);
+}
+
+void FeatureHooks::UpdateContestEntries(engine::GameObject* window) {
+    if (const auto& update = Current().contestEntries; update && window) update(window);
+}
+
 void FeatureHooks::Reset() {
     Current() = {};
 }

@@ -27,6 +27,7 @@ public:
         std::function<int()> mailCount;
         std::function<bool()> signBadge;
         std::function<void(engine::GameObject*)> leaderboardButton;
+        std::function<void(engine::GameObject*)> contestEntries;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -70,6 +71,11 @@ public:
     // nothing, the object stays a picture.
     static void SetLeaderboardButtonMaker(std::function<void(engine::GameObject*)> make);
     static void MakeLeaderboardButton(engine::GameObject* button);
+    // The timed contests' entries inside a window (home's, a play page's): made on the first
+    // call and set to the contests' states on every call. The windows call it when shown and,
+    // home, on the contests' messages. Default: nothing, the objects stay pictures.
+    static void SetContestEntriesUpdater(std::function<void(engine::GameObject*)> update);
+    static void UpdateContestEntries(engine::GameObject* window);
 
     // Every call back to its default.
     static void Reset();

@@ -32,6 +32,14 @@ namespace {
 
 constexpr const char* kComingSoonTerm = "LockPage_tip";
 
+// The timed contests' changes: a new edition, a claim, a start, an end, a reward end, the
+// painter's board and edition.
+constexpr MessageDefines kContestMessages[] = {
+    MessageDefines::OnActivityConfigChange,  MessageDefines::OnClaimActivityReward,
+    MessageDefines::OnActivityStart,         MessageDefines::OnActivityEnd,
+    MessageDefines::OnActivityEndReward,     MessageDefines::SuperPainterRankChange,
+    MessageDefines::SuperPainterConfigChange};
+
 // A mode is playable once the catalogue holds styles for it.
 bool IsBuilt(GameType type) {
     auto* styles = LevelStyleManager::Instance()->GetAllLevelIndexManagerByGameType(type);
@@ -101,6 +109,8 @@ HomePlayGameButton* StartWindow::GetGameButton(GameType type) const {
 
 void StartWindow::OnEnable() {
     Messenger<>::AddListener<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
+    for (MessageDefines key : kContestMessages)
+        Messenger<>::AddListener(key, Messenger<>::Callback(this, &StartWindow::UpdateContestEntries));
     Messenger<bool>::AddListener<MessageDefines::ShowSignNewIcon>(this, &StartWindow::ChangeSignButton);
     Messenger<>::AddListener<MessageDefines::Guidance_2>(this, &StartWindow::OnGuidance2);
     UpdateData();
@@ -108,6 +118,9 @@ void StartWindow::OnEnable() {
 
 void StartWindow::OnDisable() {
     StopListening<MessageDefines::GetServerUnlockLevel>(this, &StartWindow::CheckFunctionOpen);
+    for (MessageDefines key : kContestMessages)
+        if (Messenger<>::CheckListener(key))
+            Messenger<>::RemoveListener(key, Messenger<>::Callback(this, &StartWindow::UpdateContestEntries));
     StopListening<MessageDefines::ShowSignNewIcon, bool>(this, &StartWindow::ChangeSignButton);
     StopListening<MessageDefines::Guidance_2>(this, &StartWindow::OnGuidance2);
 }
@@ -196,6 +209,10 @@ void StartWindow::ChangeSignButton(bool isOpen) {
         dot->SetActive(isOpen && FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_SIGN, false));
 }
 
+void StartWindow::UpdateContestEntries() {
+    FeatureHooks::UpdateContestEntries(gameObject());
+}
+
 void StartWindow::OnClickSettingButton() {
     PlayWindowClickSound();
     UIManager::Instance()->ShowWindow(UIWindowType::Setting_Page);
@@ -216,6 +233,7 @@ void StartWindow::OnShow() {
     // Tutorial step 1; a tutorial left half-way starts again here.
     const bool guidanceDue = GuidanceGates::bCheckGuidance(1, true);
     if (guidanceDue) StartCoroutine(GuidanceTask(GUIDANCE_STEP1_DELAY, 1));
+    UpdateContestEntries();
 
     // The server's order at the first showing of the run, and whenever the tutorial starts.
     if (guidanceDue || isFirstShow())

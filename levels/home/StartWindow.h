@@ -70,6 +70,8 @@ public:
     void ChangeSignButton(bool isOpen);
     void OnClickSettingButton();
     void OnClickMallButton();
+    // The contests' entry buttons, by the contests' states.
+    void UpdateContestEntries();
     // The back key: the quit confirmation.
     void OnClickSystemEscape();
     // Tutorial steps 1 and 2: the guide, then the guidance game type's button.

@@ -91,6 +91,7 @@ void SquareBlockPlayWindow::OnShow() {
     BaseUIWindow::OnShow();
     FindRankObjects();
     ShowLevelValues(true);
+    FeatureHooks::UpdateContestEntries(gameObject());
     SetLihua(false);
     ShowAchieveNew(FeatureHooks::NeedShowTaskMark());
     CheckFunctionOpen();

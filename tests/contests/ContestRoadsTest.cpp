@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "contests/CashChallengeController.h"
+#include "contests/ContestCore.h"
 #include "contests/RandomLevelActivityManager.h"
 #include "contests/RegisterContests.h"
 #include "contests/SuperPainterActivityManager.h"
@@ -19,13 +22,51 @@ namespace {
 using namespace roadstest;
 using P = PlayType;
 
-// The painter's, the random-level contest's and the cash challenge's calls, in that order.
+// What the contests did in one case, in the order painter, random-level contest, cash challenge.
+// Before the act (the first call of a case) an open painter edition of the case's mode is set,
+// so that a point shows; after it, the points each contest gained. The random-level contest's
+// next level is ContestTimeline's (it needs the home window and a list).
+struct Watch {
+    GameType type = GameType::None;
+    bool armed = false;
+    int painter = 0, random = 0;
+};
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+std::string OpenEdition(GameType type) {
+    const double now = ContestCore::ContestNow();
+    return nlohmann::json{{"startTime", now - 100},
+                          {"endTime", now + 1000},
+                          {"rewardEndTime", now + 2000},
+                          {"activityVersion", "road"},
+                          {"seed", static_cast<int>(type)}}
+        .dump();
+}
+
 std::vector<std::string> ContestCalls() {
+    auto& w = watch();
+    auto* painter = SuperPainterActivityManager::Instance();
+    auto* random = RandomLevelActivityManager::Instance();
     std::vector<std::string> out;
-    for (auto* list : {&SuperPainterActivityManager::Instance()->recordedCalls,
-                       &RandomLevelActivityManager::Instance()->recordedCalls,
-                       &CashChallengeController::Instance()->recordedCalls})
-        for (const std::string& call : Take(*list)) out.push_back(call);
+    if (!w.armed) {
+        painter->OnConfigReply(OpenEdition(w.type));
+        w.armed = true;
+    } else {
+        if (const int d = painter->GetActivityScore() - w.painter)
+            out.push_back("AddActivityScore(" + std::to_string(d) + ", " +
+                          std::to_string(static_cast<int>(w.type)) + ")");
+        if (const int d = random->GetActivityScore() - w.random)
+            out.push_back("AddActivityScore(" + std::to_string(d) + ")");
+        if (LevelStyleManager::Instance()->playType == P::None)
+            out.push_back("StartPlay(): the list is done");
+    }
+    w.painter = painter->GetActivityScore();
+    w.random = random->GetActivityScore();
+    for (const std::string& call : Take(CashChallengeController::Instance()->recordedCalls))
+        out.push_back(call);
     return out;
 }
 
@@ -39,6 +80,7 @@ void ChallengeStart(const RoadCase& c, LevelStyleManager& catalogue) {
 
 void RunCase(const RoadCase& c) {
     RegisterContests();
+    watch() = {.type = TypeOf(c.style)};
     RunRoad(c, &ContestCalls, &ChallengeStart);
 }
 
@@ -68,17 +110,17 @@ TEST(ContestRoads, Finishes) {
         {"normal, first solve: a painter point beside the level flow's own road",
          P::Normal, kLine1, {1, 2}, 3, Last(1, kLine1, 3), Act::Finish, 0,
          {}, Record({1, 2, 3}), Last(1, kLine1, 4),
-         {"level_connectline action Style_001 level_0003"}, kPainterPoint, {1, 0, 0}},
+         {"spuerPainterPlay_activity road 0001", "level_connectline action Style_001 level_0003"}, kPainterPoint, {1, 0, 0}},
         {"normal, repeat solve: no painter point",
          P::Normal, kLine1, {1, 2, 3}, 2, Last(1, kLine1, 2), Act::Finish, 0,
          {}, kUnchanged, Last(1, kLine1, 3), {}, {}, {1, 0, 0}},
         {"normal, a fill style's first solve: the point is the fill type's",
          P::Normal, kFifth, {}, 1, "", Act::Finish, 0,
          {}, Record({1}), kUnchanged,
-         {"level_oneline action Style_005 level_0001"}, {"AddActivityScore(1, 2)"}, {1, 0, 0}},
+         {"spuerPainterPlay_activity road 0001", "level_oneline action Style_005 level_0001"}, {"AddActivityScore(1, 2)"}, {1, 0, 0}},
         {"contest: a point and the contest counter, no record, no painter point",
          P::Activity, kLine1, {}, 4, "", Act::Finish, 0,
-         {}, kUnchanged, kUnchanged, {}, {"AddActivityScore(1)"}, {0, 1, 0}},
+         {}, kUnchanged, kUnchanged, {"play_activity  0001"}, {"AddActivityScore(1)"}, {0, 1, 0}},
         {"challenge: a passed level, its event, the challenge counter",
          P::Challenge, kFourth, {}, 1, "", Act::Finish, 0,
          {}, kUnchanged, kUnchanged, {"cash_challenge action one_line level_0001"}, {"AddPassLevel(2)"}, {0, 0, 1}},
@@ -88,9 +130,6 @@ TEST(ContestRoads, Finishes) {
 
 TEST(ContestRoads, NextLevel) {
     const RoadCase cases[] = {
-        {"contest: the contest picks the level",
-         P::Activity, kLine1, {}, 1, "", Act::Next, 0,
-         {}, kUnchanged, kUnchanged, {}, {"StartPlay()"}, {0, 0, 0}},
         {"challenge: the next challenge level",
          P::Challenge, kFourth, {}, 1, "", Act::Next, 0,
          {1}, kUnchanged, kUnchanged, {}, {}, {0, 0, 0}},
