@@ -102,6 +102,9 @@ TEST(OneLineLevelLine, PlainAndSpelledOutLinesOfOneStrokeReadTheSame) {
     const auto rounded = onestroke::ReadLevelLine("16777217,1;0,0,0", 1, error);
     ASSERT_TRUE(rounded) << error;
     EXPECT_EQ(rounded->position[0], Scaled(16777216.0f, 1));
+    const auto zero = onestroke::ReadLevelLine("-0,0;5,0,0;0,-0,2", 1, error);
+    ASSERT_TRUE(zero) << error;
+    EXPECT_EQ(zero->bestPath, Ints({0, 1, 0}));
 }
 
 // A long stroke that comes back to its points: the points are numbered by first appearance,
