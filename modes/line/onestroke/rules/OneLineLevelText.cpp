@@ -30,7 +30,10 @@ std::optional<float> ToFloat(std::string_view text) {
             bool plain = true;
             for (char c : digits) {
                 const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-                plain = plain && digit <= 9;
+                if (digit > 9) {
+                    plain = false;
+                    break;
+                }
                 whole = whole * 10 + static_cast<int32_t>(digit);
             }
             if (plain) return negative ? -static_cast<float>(whole) : static_cast<float>(whole);

@@ -101,7 +101,7 @@ std::optional<SquareLevelModel> ReadLine(std::string_view line, int level, std::
     model.linePair = values[3];
     if (model.width == 0) model.width = model.height = model.side;
     if (model.linePair < 1) return refuse("pair count " + std::to_string(model.linePair) + " is below 1");
-    // The count is the file's word: a level holds no more pairs than the board has colours.
+    // The count comes from the file: room for no more entries than a playable level colours.
     model.data.reserve(static_cast<size_t>(std::min(model.linePair, kSquareColourCount)));
     // Parts after the count-th entry are not read.
     for (int e = 1; e <= model.linePair; ++e) {
