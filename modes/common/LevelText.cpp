@@ -1,10 +1,8 @@
 #include "modes/common/LevelText.h"
 
 #include <algorithm>
-#include <cstring>
-
 #include <cstdint>
-#include <limits>
+#include <cstring>
 
 namespace modes::text {
 
@@ -25,14 +23,30 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 }
 
 size_t SplitFew(std::string_view s, char separator, std::string_view* parts, size_t max) {
+    // The groups are a few characters long: a plain loop beats a library search per part.
     size_t count = 0;
-    for (;;) {
-        const size_t at = s.find(separator);
-        if (count < max) parts[count] = s.substr(0, at);
+    const char* begin = s.data();
+    const char* const end = begin + s.size();
+    for (const char* c = begin;; ++c) {
+        if (c != end && *c != separator) continue;
+        if (count < max) parts[count] = std::string_view(begin, static_cast<size_t>(c - begin));
         ++count;
-        if (at == std::string_view::npos) return count;
-        s.remove_prefix(at + 1);
+        if (c == end) return count;
+        begin = c + 1;
     }
+}
+
+std::optional<std::string_view> Splitter::Next() {
+    if (m_done) return std::nullopt;
+    const void* at = std::memchr(m_rest.data(), m_separator, m_rest.size());
+    if (!at) {
+        m_done = true;
+        return m_rest;
+    }
+    const size_t n = static_cast<size_t>(static_cast<const char*>(at) - m_rest.data());
+    const std::string_view part = m_rest.substr(0, n);
+    m_rest.remove_prefix(n + 1);
+    return part;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -66,36 +80,23 @@ bool ReadInts(std::string_view text, char separator, std::vector<int>& out) {
         while (c != end && IsBlank(*c)) ++c;
         const bool negative = c != end && *c == '-';
         if (negative) ++c;
-        const char* digits = c;
-        int64_t value = 0;
-        while (c != end && static_cast<unsigned>(*c - '0') <= 9 && c - digits < 10)
-            value = value * 10 + (*c++ - '0');
-        if (c == digits || (c != end && static_cast<unsigned>(*c - '0') <= 9)) return false;
-        if (negative) value = -value;
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
-        while (c != end && IsBlank(*c)) ++c;
-        out.push_back(static_cast<int>(value));
+        // Ten digits hold every int; an eleventh is refused below.
+        const char* const digits = c;
+        const char* const last = end - c > 10 ? c + 10 : end;
+        uint64_t value = 0;
+        for (unsigned digit; c != last && (digit = static_cast<unsigned char>(*c) - unsigned{'0'}) <= 9; ++c)
+            value = value * 10 + digit;
+        if (c == digits || (c != end && static_cast<unsigned char>(*c) - unsigned{'0'} <= 9)) return false;
+        if (value > (negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1)) return false;
+        out.push_back(negative ? static_cast<int>(-static_cast<int64_t>(value)) : static_cast<int>(value));
         if (c == end) return true;
-        if (*c++ != separator) return false;
+        if (*c != separator) {
+            while (c != end && IsBlank(*c)) ++c;
+            if (c == end) return true;
+            if (*c != separator) return false;
+        }
+        ++c;
     }
-}
-
-std::optional<int> ToInt(std::string_view text) {
-    text = Trim(text);
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    // Ten digits hold every int; more could overflow the sum below.
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    int64_t value = 0;
-    for (char c : text) {
-        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        if (digit > 9) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
 }
 
 std::string Quote(std::string_view piece) {

@@ -41,6 +41,18 @@ TEST(LevelTextTest, SplitKeepsEmptyPartsAndAnEmptyTextIsOnePart) {
     EXPECT_EQ(Strings(Split("a;b", ',')), (std::vector<std::string>{"a;b"}));
 }
 
+// The parsers walk a line with Splitter where they once held Split's vector: the same parts.
+TEST(LevelTextTest, SplitterGivesSplitsPartsOneAtATime) {
+    for (const char* text : {"1,,2,", "", ",", "a", "a;b", ",a,", "12,345,6789"}) {
+        Splitter parts(text, ',');
+        std::vector<std::string> given;
+        while (const auto part = parts.Next()) given.emplace_back(*part);
+        EXPECT_EQ(given, Strings(Split(text, ','))) << '"' << text << '"';
+        EXPECT_TRUE(parts.Done());
+        EXPECT_FALSE(parts.Next()) << '"' << text << '"';
+    }
+}
+
 TEST(LevelTextTest, AWholeNumberHasAnOptionalMinusDigitsAndBlanksAroundItAndFitsAnInt) {
     struct Case {
         const char* text;
@@ -73,7 +85,8 @@ TEST(LevelTextTest, AWholeNumberHasAnOptionalMinusDigitsAndBlanksAroundItAndFits
 TEST(LevelTextTest, TheFastReadersAgreeWithSplitAndToInt) {
     const char* pieces[] = {"12",         " \t-3\r",     "0",           "007", "2147483647", "-2147483648",
                             "2147483648", "-2147483649", "99999999999", "+1",  "-",          "",
-                            "  ",         "1a",          "1 2",         "1.0", "--1"};
+                            "  ",         "1a",          "1 2",         "1.0", "--1",        "-0",
+                            "0000000001", "00000000001", "4294967296",  " 7 ", "1;2"};
     auto slow = [](std::string_view text) -> std::optional<std::vector<int>> {
         std::vector<int> out;
         for (std::string_view part : Split(text, ','))

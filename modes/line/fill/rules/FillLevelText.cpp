@@ -11,13 +11,16 @@ using modes::text::Trim;
 
 std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, bool readAnswer,
                                            std::string& error) {
-    const auto fields = Split(line, ';');
-    const auto size = Split(fields[0], ',');
-    if (size.size() < 3) {
-        error = "the first field " + Quote(fields[0]) + " does not hold width, height and hole count";
+    // The fields are taken in order as they come; none of them is kept as a copy.
+    modes::text::Splitter fields(line, ';');
+    const std::string_view head = *fields.Next();
+    std::string_view size[3];
+    if (modes::text::SplitFew(head, ',', size, 3) < 3) {
+        error = "the first field " + Quote(head) + " does not hold width, height and hole count";
         return std::nullopt;
     }
-    if (fields.size() < 2) {
+    const auto startField = fields.Next();
+    if (!startField) {
         error = "there is no start field";
         return std::nullopt;
     }
@@ -46,9 +49,9 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
         error = std::to_string(holes) + " holes on a grid of " + std::to_string(cells) + " cells";
         return std::nullopt;
     }
-    auto start = ToInt(fields[1]);
+    auto start = ToInt(*startField);
     if (!start) {
-        error = "the start " + Quote(fields[1]) + " is not a whole number";
+        error = "the start " + Quote(*startField) + " is not a whole number";
         return std::nullopt;
     }
     if (*start < 0 || *start >= cells) {
@@ -61,14 +64,15 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
         std::vector<bool> isHole(cells, false);
         m.blank.emplace();
         for (int j = 0; j < holes; ++j) {
-            const size_t at = static_cast<size_t>(j) + 2;
-            if (at >= fields.size()) {
-                ++read.missingHoles;
-                continue;
+            const auto field = fields.Next();
+            if (!field) {
+                // The rest are missing too.
+                read.missingHoles = holes - j;
+                break;
             }
-            auto hole = ToInt(fields[at]);
+            auto hole = ToInt(*field);
             if (!hole) {
-                error = "the hole " + Quote(fields[at]) + " is not a whole number";
+                error = "the hole " + Quote(*field) + " is not a whole number";
                 return std::nullopt;
             }
             if (*hole < 0 || *hole >= cells) {
@@ -88,12 +92,12 @@ std::optional<LevelLineRead> ReadLevelLine(std::string_view line, int level, boo
         }
     }
 
-    const size_t answerAt = static_cast<size_t>(holes) + 2;
-    if (readAnswer && answerAt < fields.size() && !Trim(fields[answerAt]).empty()) {
+    const auto answerField = readAnswer ? fields.Next() : std::nullopt;
+    if (answerField && !Trim(*answerField).empty()) {
         std::vector<int> answer;
         answer.reserve(static_cast<size_t>(cells));
-        if (!modes::text::ReadInts(fields[answerAt], ',', answer)) {
-            for (std::string_view part : Split(fields[answerAt], ','))
+        if (!modes::text::ReadInts(*answerField, ',', answer)) {
+            for (std::string_view part : Split(*answerField, ','))
                 if (!ToInt(part)) {
                     error = "the answer cell " + Quote(part) + " is not a whole number";
                     break;

@@ -33,18 +33,21 @@ std::string CheckLevel(const HitLineLevelModel& m) {
 
 }  // namespace
 
-std::optional<std::vector<int>> ReadRow(std::string_view line, int count, bool skipEmpty,
-                                        std::string& error) {
-    std::vector<int> values;
-    values.reserve(count > 0 ? static_cast<size_t>(count) : 0u);
+bool AppendRow(std::string_view line, int count, bool skipEmpty, std::vector<int>& out, std::string& error) {
+    if (count <= 0) return true;
+    const size_t first = out.size();
+    const auto read = [&] { return static_cast<int>(out.size() - first); };
     // Rows are most of a level file, and shipped rows are plain: fields of an optional '-' and
-    // digits. Such a row is read in one pass; anything else (blanks, '+', empty fields, a bad
-    // value) goes the field-by-field way below, which also names the fault.
+    // digits. Such a row is read in one pass, straight into its place; anything else (blanks,
+    // '+', empty fields, a bad value) goes the field-by-field way below, which also names the
+    // fault.
     {
+        out.resize(first + static_cast<size_t>(count));
+        int* const values = out.data() + first;
         const char* c = line.data();
         const char* const end = c + line.size();
-        bool plain = true;
-        while (plain && static_cast<int>(values.size()) < count) {
+        int n = 0;
+        while (n < count) {
             const bool negative = c != end && *c == '-';
             if (negative) ++c;
             const char* digits = c;
@@ -52,35 +55,45 @@ std::optional<std::vector<int>> ReadRow(std::string_view line, int count, bool s
             while (c != end && static_cast<unsigned>(*c - '0') <= 9 && c - digits < 10)
                 value = value * 10 + (*c++ - '0');
             if (negative) value = -value;
-            plain = c != digits && (c == end || *c == ',') && value >= std::numeric_limits<int>::min() &&
-                    value <= std::numeric_limits<int>::max();
-            if (!plain) break;
-            values.push_back(static_cast<int>(value));
+            if (c == digits || (c != end && *c != ',') || value < std::numeric_limits<int>::min() ||
+                value > std::numeric_limits<int>::max())
+                break;
+            values[n++] = static_cast<int>(value);
             if (c == end) break;
             ++c;
         }
-        if (plain && static_cast<int>(values.size()) == count) return values;
-        values.clear();
+        if (n == count) return true;
+        out.resize(first);
     }
-    for (std::string_view rest = line; static_cast<int>(values.size()) < count;) {
+    for (std::string_view rest = line; read() < count;) {
         const size_t at = rest.find(',');
         const std::string_view field = rest.substr(0, at);
         if (!(skipEmpty && Trim(field).empty())) {
             auto value = ReadInt(field);
             if (!value) {
                 error = Quote(field) + " is not a whole number";
-                return std::nullopt;
+                out.resize(first);
+                return false;
             }
-            values.push_back(*value);
+            out.push_back(*value);
         }
         if (at == std::string_view::npos) break;
         rest.remove_prefix(at + 1);
     }
-    if (static_cast<int>(values.size()) < count) {
-        error = "the row " + Quote(line) + " holds " + std::to_string(values.size()) + " of its " +
+    if (read() < count) {
+        error = "the row " + Quote(line) + " holds " + std::to_string(read()) + " of its " +
                 std::to_string(count) + " values";
-        return std::nullopt;
+        out.resize(first);
+        return false;
     }
+    return true;
+}
+
+std::optional<std::vector<int>> ReadRow(std::string_view line, int count, bool skipEmpty,
+                                        std::string& error) {
+    std::vector<int> values;
+    values.reserve(count > 0 ? static_cast<size_t>(count) : 0u);
+    if (!AppendRow(line, count, skipEmpty, values, error)) return std::nullopt;
     return values;
 }
 
@@ -101,8 +114,8 @@ modes::LevelFile<HitLineLevelModel> ParseLevelFile(std::string_view text, std::s
         std::string error;
         if (!open) {
             const int n = file.Count() + 1;
-            const auto fields = modes::text::Split(line, ',');
-            if (fields.size() < 3) {
+            std::string_view fields[3];
+            if (modes::text::SplitFew(line, ',', fields, 3) < 3) {
                 stop(n, "the header " + Quote(line) + " does not hold width, height and start");
                 return file;
             }
@@ -131,12 +144,10 @@ modes::LevelFile<HitLineLevelModel> ParseLevelFile(std::string_view text, std::s
             rowsLeft = open->height;
             continue;
         }
-        auto row = ReadRow(line, open->width, false, error);
-        if (!row) {
+        if (!AppendRow(line, open->width, false, open->blocks, error)) {
             stop(open->level, error);
             return file;
         }
-        open->blocks.insert(open->blocks.end(), row->begin(), row->end());
         if (--rowsLeft > 0) continue;
         if (std::string why = CheckLevel(*open); !why.empty())
             refuse(why);

@@ -17,6 +17,8 @@ namespace hitline {
 // are not looked at. With `skipEmpty` empty fields do not count. nullopt with `error` set when
 // one of them is no integer or the row has fewer than `count`.
 std::optional<std::vector<int>> ReadRow(std::string_view line, int count, bool skipEmpty, std::string& error);
+// ReadRow appending to `out`; false with `error` set, and `out` as it was, when ReadRow refuses.
+bool AppendRow(std::string_view line, int count, bool skipEmpty, std::vector<int>& out, std::string& error);
 
 // Reads a level file. A bad header or a value that is no integer stops the read (the levels
 // before stay). A level whose start is not one of its paintable cells, or whose rows the file

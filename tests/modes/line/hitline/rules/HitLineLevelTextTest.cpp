@@ -1,6 +1,10 @@
 // The hit-line level file: what is read, what is skipped, and where a fault stops the read.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "modes/line/hitline/rules/HitLineLevelText.h"
 
 namespace {
@@ -144,6 +148,43 @@ TEST(HitLineLevelText, FaultsStopTheReadOrLeaveOneLevelOut) {
         } else {
             EXPECT_TRUE(file.errors.empty()) << c.what;
         }
+    }
+}
+
+// The level reader appends each row to its grid in place: a refused row leaves the grid as it
+// was, whichever way the row was read, and a row reads as ReadRow reads it.
+TEST(HitLineLevelText, ARowIsAppendedWholeOrNotAtAll) {
+    const struct {
+        const char* row;
+        int count;
+        bool skipEmpty;
+        std::optional<Ints> values;
+    } cases[] = {
+        {"1,-1,2", 3, false, Ints{1, -1, 2}},
+        {"1,-1,2,7,", 3, false, Ints{1, -1, 2}},
+        {" 1,+2 ,3", 3, false, Ints{1, 2, 3}},
+        {"1,,2,3", 3, true, Ints{1, 2, 3}},
+        {"2147483647,-2147483648", 2, false, Ints{2147483647, -2147483647 - 1}},
+        {"1,2", 3, false, std::nullopt},
+        {"1,2,x", 3, false, std::nullopt},
+        {"1,,2", 3, false, std::nullopt},
+        {"1,2147483648,3", 3, false, std::nullopt},
+        {"", 0, false, Ints{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Ints grid = {9, 9};
+        std::string error;
+        const bool read = hitline::AppendRow(c.row, c.count, c.skipEmpty, grid, error);
+        std::string rowError;
+        const auto row = hitline::ReadRow(c.row, c.count, c.skipEmpty, rowError);
+        EXPECT_EQ(row, c.values);
+        EXPECT_EQ(read, c.values.has_value());
+        Ints expected = {9, 9};
+        if (c.values) expected.insert(expected.end(), c.values->begin(), c.values->end());
+        EXPECT_EQ(grid, expected);
+        EXPECT_EQ(error, rowError);
+        EXPECT_EQ(error.empty(), read);
     }
 }
 

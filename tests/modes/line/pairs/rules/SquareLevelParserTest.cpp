@@ -1,6 +1,7 @@
 // The pairs level file: what a line becomes, and which lines are refused.
 #include <gtest/gtest.h>
 
+#include "modes/line/pairs/rules/SquareBoard.h"
 #include "modes/line/pairs/rules/SquareLevelParser.h"
 
 namespace {
@@ -111,6 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"StepWrapsARow", "5,0,0,1;3,4,5,6", "cell 5 does not touch cell 4"},
                       Refused{"HugeNumber", "5,0,0,1;0,99999999999,1", "not a number"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The level check follows a line's column along instead of asking the board for each step:
+// on every grid it may meet, every two-cell line and every turn back across a row's end must be
+// judged as the board's own neighbour rule judges it.
+TEST(SquareLevelParser, AStepIsAcceptedExactlyWhenTheBoardSeesTheCellsTouch) {
+    for (int s = 1; s <= kSquareMaxSide; ++s)
+        for (int from = 0; from < s * s; ++from)
+            for (int to = 0; to < s * s; ++to) {
+                if (from == to) continue;
+                const bool touch = SquareBoard::GetDirection(from, to, s) != LineDirection::None;
+                const SquareLevelModel two{1, 1, s, s, s, {{from, to}}};
+                EXPECT_EQ(!CheckSquareLevel(two).has_value(), touch) << s << ": " << from << " to " << to;
+                // The same step after a first one along the row, so that the column was followed.
+                const int before = from % s == 0 ? from + 1 : from - 1;
+                if (s < 2 || before == to) continue;
+                const SquareLevelModel three{1, 1, s, s, s, {{before, from, to}}};
+                EXPECT_EQ(!CheckSquareLevel(three).has_value(), touch)
+                    << s << ": " << before << ", " << from << " to " << to;
+            }
+}
 
 TEST(SquareLevelParser, RefusesMorePairsThanTheBoardHasColours) {
     // Two short pairs per row of a 12-wide grid: the seventeenth needs a colour that is not there.
