@@ -1,8 +1,9 @@
 #pragma once
 // The fewest moves that solve an escape level, a move being one block slid any distance in one
 // go and the escape block's leaving the last move: a breadth-first search over the blocks'
-// positions, from the level's start until the way to the door is open. The content test proves
-// every shipped level with it and the generator measures its levels by it; players never see it.
+// positions, from the level's start until the way to the door is open or one slide opens it. The
+// content test proves every shipped level with it and the generator measures its levels by it;
+// players never see it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
