@@ -1,10 +1,12 @@
 #pragma once
 // The fewest moves that solve an escape level, a move being one block slid any distance in one
 // go and the escape block's leaving the last move: a breadth-first search over the blocks'
-// positions, from the level's start until the way to the door is open. The content test proves
-// every shipped level with it and the generator measures its levels by it; players never see it.
+// positions, from the level's start until the way to the door is open or one slide opens it. The
+// content test proves every shipped level with it and the generator measures its levels by it;
+// players never see it.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,10 @@ public:
                 f(static_cast<int>(b), q);
         }
     }
+    // When one block alone stands between the escape block and the door and one slide takes it
+    // out of the way: that slide, to the nearest place that clears the way (the lower of two as
+    // near).
+    std::optional<SlideMove> Clearing(const uint8_t* state, const std::vector<uint8_t>& occupied) const;
     // The slide from position `from` to `to` of a block, as the board counts it.
     SlideMove Slide(int block, int from, int to) const;
     // The level with its blocks at the state's positions.

@@ -8,6 +8,7 @@
 #include "modes/block/escape/rules/EscapeBoard.h"
 #include "modes/block/escape/rules/EscapeLevelText.h"
 #include "modes/block/escape/rules/EscapeSolver.h"
+#include "tests/modes/block/escape/rules/EscapePlainSearch.h"
 #include "tests/modes/block/escape/rules/EscapePlay.h"
 #include "tests/modes/block/escape/rules/EscapeTestLevels.h"
 
@@ -100,8 +101,11 @@ TEST(EscapeSolver, FindsTheFewestMovesOnPositionsWhoseAnswerIsKnown) {
 }
 
 TEST(EscapeSolver, StopsAtItsBudget) {
-    const auto level =
-        MakeLevel(6, 6, 17, {{H, {12, 13}, true}, {V, {14, 20}}, {H, {7, 8}}, {H, {26, 27}}, {V, {5, 11}}});
+    // Four moves: no position one slide away is open or one slide from it.
+    const auto level = MakeLevel(
+        6, 6, 17,
+        {{H, {12, 13}, true}, {V, {14, 20}}, {V, {2, 8}}, {H, {26, 27}}, {H, {24, 25}}, {V, {22, 28}}});
+    ASSERT_EQ(escape::Solve(level).moves, 4);
     const SolveResult r = escape::Solve(level, 3);
     EXPECT_EQ(r.outcome, Outcome::OutOfStates);
     EXPECT_LT(r.states, 100);  // the start and the positions one slide away
@@ -169,6 +173,76 @@ TEST(EscapeSolver, AgreesWithASearchOverTheBoardsOwnRulesOnRandomLevels) {
     }
     EXPECT_GT(solved, 20);
     EXPECT_GT(shut, 0);
+}
+
+// Random crowded boards of 3 to 8 cells a side, the door on each of the four edges, blocks of one
+// to three cells: the solver's count is the plain search's, its way plays out, and the search a
+// byte a block finds the same way.
+TEST(EscapeSolver, CountsAsAPlainSearchOnCrowdedBoardsWithTheDoorOnEachSide) {
+    uint32_t seed = 2024;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    std::map<ENUM_DIRECTION, int> solvedBySide;
+    int longest = 0, shut = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int w = 3 + next(6), h = 3 + next(6);
+        if (w * h > 64) continue;
+        // The escape block lies along its line to the door (0 right, 1 left, 2 up, 3 down), off the
+        // corners, where the door would be on the other edge.
+        const int side = next(4);
+        const bool across = side < 2;
+        const int span = across ? w : h, lines = across ? h : w;
+        const int line = 1 + next(lines - 2), length = 1 + next(std::min(3, span - 1));
+        const int at = next(span - length + 1);
+        const int door = side == 0   ? line * w + w - 1
+                         : side == 1 ? line * w
+                         : side == 2 ? (h - 1) * w + line
+                                     : line;
+        std::vector<int> cells;
+        for (int j = 0; j < length; ++j) cells.push_back(across ? line * w + at + j : (at + j) * w + line);
+        EscapeLevelModel level = MakeLevel(w, h, door, {{across ? H : V, cells, true}});
+        std::vector<bool> taken(static_cast<size_t>(w * h), false);
+        for (int c : cells) taken[static_cast<size_t>(c)] = true;
+        const size_t want = 2 + static_cast<size_t>(next(14));
+        for (int tries = 0; tries < 200 && level.m_listEscapeCellData.size() < want; ++tries) {
+            const bool horizontal = next(2) == 0;
+            const int n = 1 + next(3);
+            if (n > (horizontal ? w : h)) continue;
+            const int r = next(horizontal ? h : h - n + 1), c = next(horizontal ? w - n + 1 : w);
+            std::vector<int> block;
+            for (int j = 0; j < n; ++j) block.push_back(horizontal ? r * w + c + j : (r + j) * w + c);
+            if (std::any_of(block.begin(), block.end(), [&](int x) { return taken[static_cast<size_t>(x)]; }))
+                continue;
+            for (int x : block) taken[static_cast<size_t>(x)] = true;
+            escape::EscapeCellDataModel b;
+            b.m_nDirection = horizontal ? H : V;
+            b.m_listPosIndex = block;
+            level.m_listEscapeCellData.push_back(b);
+        }
+        std::string error;
+        ASSERT_TRUE(escape::CheckLevel(level, error)) << round << ": " << error;
+        const SolveResult r = escape::Solve(level, 100'000);
+        const std::optional<int> plain = escapetest::PlainMoves(level, 100'000);
+        if (r.outcome == Outcome::OutOfStates || !plain) continue;
+        if (*plain == 0) {
+            EXPECT_EQ(r.outcome, Outcome::NoSolution) << round;
+            ++shut;
+            continue;
+        }
+        ASSERT_EQ(r.outcome, Outcome::Solved) << round;
+        EXPECT_EQ(r.moves, *plain) << round;
+        EXPECT_EQ(escape::SolveByBytes(escape::SlideSpace(level)).slides, r.slides) << round;
+        EXPECT_TRUE(escapetest::PlaysOut(level, r.slides)) << round;
+        ++solvedBySide[escape::DoorSide(door, w, h)];
+        longest = std::max(longest, r.moves);
+    }
+    for (ENUM_DIRECTION d :
+         {ENUM_DIRECTION::EM_UP, ENUM_DIRECTION::EM_DOWN, ENUM_DIRECTION::EM_LEFT, ENUM_DIRECTION::EM_RIGHT})
+        EXPECT_GT(solvedBySide[d], 20) << static_cast<int>(d);
+    EXPECT_GT(shut, 10);
+    EXPECT_GE(longest, 8);
 }
 
 // Boards past one word of cells, or blocks whose places do not fit a 32-bit key, take the other

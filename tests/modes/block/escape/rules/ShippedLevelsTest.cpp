@@ -1,6 +1,6 @@
-// Every shipped escape level reads through the parser and is proved solvable by the solver, its
-// way played on the board's rules; the fewest moves rise through each style and from style to
-// style, and the hardest styles ask for twenty moves and more.
+// Every shipped escape level reads through the parser and is proved solvable by the solver, in as
+// few moves as a plain search counts, its way played on the board's rules; the fewest moves rise
+// through each style and from style to style, and the hardest styles ask for twenty moves and more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "modes/block/escape/rules/EscapeLevelText.h"
 #include "modes/block/escape/rules/EscapeSolver.h"
+#include "tests/modes/block/escape/rules/EscapePlainSearch.h"
 #include "tests/modes/block/escape/rules/EscapePlay.h"
 #include "tests/modes/block/escape/rules/EscapeTestLevels.h"
 #include "tests/modes/line/support/ShippedAssets.h"
@@ -79,6 +80,7 @@ TEST(ShippedEscapeLevels, EveryLevelIsSolvableAndTheFewestMovesRise) {
             EXPECT_TRUE(boards.insert(BoardKey(*level)).second) << where << " is a board shipped before";
             const escape::SolveResult r = escape::Solve(*level);
             ASSERT_EQ(r.outcome, escape::SolveResult::Outcome::Solved) << where;
+            EXPECT_EQ(r.moves, escapetest::PlainMoves(*level)) << where;
             EXPECT_TRUE(escapetest::PlaysOut(*level, r.slides)) << where;
             style.moves.push_back(r.moves);
         }
