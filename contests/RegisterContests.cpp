@@ -2,7 +2,13 @@
 
 #include <mutex>
 
+#include "contests/CashChallengeButton.h"
+#include "contests/CashChallengeCollectionWindow.h"
+#include "contests/CashChallengeContentWindow.h"
 #include "contests/CashChallengeController.h"
+#include "contests/CashChallengeEmailWindow.h"
+#include "contests/CashChallengeWindow.h"
+#include "contests/CollectionGameItem.h"
 #include "contests/ContestRules.h"
 #include "contests/RandomLevelActivityManager.h"
 #include "contests/RankButton.h"
@@ -16,6 +22,7 @@
 #include "levels/catalogue/PlayRoads.h"
 #include "levels/catalogue/PlayRules.h"
 #include "levels/settlement/SettlementController.h"
+#include "rewards/CashPanelWindow.h"
 
 namespace {
 
@@ -72,5 +79,13 @@ void RegisterContests() {
         R::Register<RankItem>("RankItem");
         R::Register<RankButton>("RankButton", "Button");
         FeatureHooks::SetLeaderboardButtonMaker([](engine::GameObject* go) { RankButton::Attach(go); });
+        R::Register<CashChallengeButton>("CashChallengeButton");
+        R::Register<CashChallengeWindow>("CashChallengeWindow", "BaseUIWindow");
+        R::Register<CashChallengeContentWindow>("CashChallengeContentWindow", "BaseUIWindow");
+        R::Register<CashChallengeCollectionWindow>("CashChallengeCollectionWindow", "BaseUIWindow");
+        R::Register<CollectionGameItem>("CollectionGameItem");
+        R::Register<CashChallengeEmailWindow>("CashChallengeEmailWindow", "BaseUIWindow");
+        CashPanelWindow::SetDiamondCountQuery(
+            [] { return CashChallengeController::Instance()->GetTotalDiamond(); });
     });
 }
