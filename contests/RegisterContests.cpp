@@ -23,6 +23,7 @@
 #include "levels/catalogue/PlayRules.h"
 #include "levels/settlement/SettlementController.h"
 #include "rewards/CashPanelWindow.h"
+#include "rewards/RegisterRewards.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ PlayRoad CashChallengeRoad() {
 void RegisterContests() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The cash challenge's button counts down with the rewards' countdown view.
+        RegisterRewards();
         PlayRoads::Register(PlayType::Activity, RandomLevelRoad());
         PlayRoads::Register(PlayType::Challenge, CashChallengeRoad());
         PlayRoads::Solved().AddListener(&PainterHearsSolve);

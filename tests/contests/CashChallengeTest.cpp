@@ -313,7 +313,7 @@ TEST_F(CashChallengeTest, ANewChallengeClearsTheOldOnesRecordWinnersCountersAndT
     EXPECT_EQ(cc().GetPassLevelCount(GameType::LineGame), 0);
     EXPECT_TRUE(cc().lastTop10.empty());
     EXPECT_FALSE(PlayerPrefs::HasKey(C::CASH_CHALLENGE_UserData));
-    EXPECT_FALSE(PlayerPrefs::HasKey(C::CASH_CHALLENGE_LastTop10));
+    EXPECT_EQ(PlayerPrefs::GetString(C::CASH_CHALLENGE_LastTop10), "[]") << "v2's own, empty list";
     EXPECT_EQ(cc().GetTodayDiamond(), 0);
     EXPECT_EQ(cc().GetTodayDiamond(GameType::LineGame), 0);
     EXPECT_EQ(cc().GetTodayFinishedLevel(GameType::LineGame), 0);
@@ -594,7 +594,8 @@ TEST_F(CashChallengeTest, TheWinnersAddressIsCheckedSentOnlyEncryptedAndNeverLog
     confirm(address);
     EXPECT_EQ(Toast(), CashChallengeEmailWindow::SEND_SUCCESS);
     EXPECT_FALSE(env.Open(E));
-    Step(1);
+    EXPECT_TRUE(env.Open(I)) << "closing with its animation";
+    env.driver().Seconds(0.5);  // game time; the hand-set clock stays
     EXPECT_FALSE(env.Open(I)) << "closed with its animation";
     for (const auto& line : env.log().Lines())
         EXPECT_EQ(line.text.find(address), std::string::npos) << "logged: " << line.text;
