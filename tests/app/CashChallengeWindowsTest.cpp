@@ -121,7 +121,7 @@ protected:
         return WaitFor([type] { return UIManager::Instance()->GetWindowIsOpen(type); });
     }
     void Shoot(const std::string& name) {
-        env.RunUntil([] { return false; }, 40);  // the opening animation ends
+        env.RunUntil([] { return false; }, 90);  // the opening animation ends, the countdowns tick
         const std::string file = "cash_" + name + "_" + GetParam();
         auto shot = uipicture::Draw(file);
         EXPECT_GT(shot.DistinctColours(), 8u) << "not a blank picture";
