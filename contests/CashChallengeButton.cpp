@@ -1,6 +1,7 @@
 #include "contests/CashChallengeButton.h"
 
 #include "contests/CashChallengeController.h"
+#include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/Messenger.h"
 #include "framework/events/StopListening.h"
@@ -38,13 +39,38 @@ void CashChallengeButton::Awake() {
         Messenger<>::AddListener(k, Messenger<>::Callback(this, &CashChallengeButton::OnChallengeMessage));
 }
 
-void CashChallengeButton::OnEnable() {
-    if (auto* b = _button.Get()) b->onClick().AddListener(this, &CashChallengeButton::OnClick);
-    UpdateButton();
+CashChallengeButton* CashChallengeButton::Attach(engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* existing = go->GetComponent<CashChallengeButton>()) return existing;
+    auto timer = [go](const char* name) -> LeftTimeView* {
+        engine::GameObject* o = go->Find(name);
+        if (!o) return nullptr;
+        auto* view = o->AddComponent<LeftTimeView>();
+        if (engine::GameObject* label = o->Find("Label"))
+            view->_timeText = label->GetComponent<engine::Text>();
+        return view;
+    };
+    auto image = [go](const char* name) -> engine::Image* {
+        engine::GameObject* o = go->Find(name);
+        return o ? o->GetComponent<engine::Image>() : nullptr;
+    };
+    auto* b = go->AddComponent<CashChallengeButton>();
+    b->_button = go->GetComponent<engine::Button>();
+    b->_toStart = timer("ToStart");
+    b->_toEnd = timer("ToEnd");
+    b->_finished = go->Find("Finished");
+    b->_top10 = image("Top10");
+    b->_fail = image("Fail");
+    b->_light = image("Glow");
+    if (!b->_button) engine::Log::Error("CashChallengeButton: home's object has no Button");
+    // Bound for the button's life: a hidden button gets no clicks.
+    if (auto* button = b->_button.Get()) button->onClick().AddListener(b, &CashChallengeButton::OnClick);
+    if (go->activeInHierarchy()) b->UpdateButton();
+    return b;
 }
 
-void CashChallengeButton::OnDisable() {
-    if (auto* b = _button.Get()) b->onClick().RemoveListener(this, &CashChallengeButton::OnClick);
+void CashChallengeButton::OnEnable() {
+    UpdateButton();
 }
 
 void CashChallengeButton::OnChallengeMessage() {
@@ -57,6 +83,7 @@ void CashChallengeButton::OnChallengeMessage() {
 }
 
 void CashChallengeButton::OnDestroy() {
+    if (auto* button = _button.Get()) button->onClick().RemoveListener(this, &CashChallengeButton::OnClick);
     if (!m_listening) return;
     m_listening = false;
     StopListening<K::OnChallengeShow>(this, &CashChallengeButton::OnChallengeMessage);

@@ -25,6 +25,10 @@ public:
     void UpdateButton();
     void OnClick();
 
+    // Makes home's object `go` the entry button: its countdowns ("ToStart", "ToEnd", each with a
+    // "Label"), marks ("Finished", "Top10", "Fail", "Glow") and its own Button, found by name.
+    static CashChallengeButton* Attach(engine::GameObject* go);
+
     template <class V>
     void Fields(V& v) {
         v("_button", _button);
@@ -39,7 +43,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

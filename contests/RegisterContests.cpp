@@ -82,7 +82,8 @@ void RegisterContests() {
         R::Register<RankItem>("RankItem");
         R::Register<RankButton>("RankButton", "Button");
         FeatureHooks::SetLeaderboardButtonMaker([](engine::GameObject* go) { RankButton::Attach(go); });
-        R::Register<CashChallengeButton>("CashChallengeButton");
+        FeatureHooks::SetCashChallengeButtonMaker(
+            [](engine::GameObject* go) { CashChallengeButton::Attach(go); });
         R::Register<CashChallengeWindow>("CashChallengeWindow", "BaseUIWindow");
         R::Register<CashChallengeContentWindow>("CashChallengeContentWindow", "BaseUIWindow");
         R::Register<CashChallengeCollectionWindow>("CashChallengeCollectionWindow", "BaseUIWindow");

@@ -96,6 +96,14 @@ void FeatureHooks::MakeLeaderboardButton(engine::GameObject* button) {
     if (const auto& make = Current().leaderboardButton; make && button) make(button);
 }
 
+void FeatureHooks::SetCashChallengeButtonMaker(std::function<void(engine::GameObject*)> make) {
+    Current().cashChallengeButton = std::move(make);
+}
+
+void FeatureHooks::MakeCashChallengeButton(engine::GameObject* button) {
+    if (const auto& make = Current().cashChallengeButton; make && button) make(button);
+}
+
 void FeatureHooks::Reset() {
     Current() = {};
 }

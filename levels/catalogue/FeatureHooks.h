@@ -27,6 +27,7 @@ public:
         std::function<int()> mailCount;
         std::function<bool()> signBadge;
         std::function<void(engine::GameObject*)> leaderboardButton;
+        std::function<void(engine::GameObject*)> cashChallengeButton;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -70,6 +71,10 @@ public:
     // nothing, the object stays a picture.
     static void SetLeaderboardButtonMaker(std::function<void(engine::GameObject*)> make);
     static void MakeLeaderboardButton(engine::GameObject* button);
+    // Makes home's "CashChallengeButton" the cash challenge's entry button. Called once, when home
+    // is made. Default: nothing, the object stays a picture.
+    static void SetCashChallengeButtonMaker(std::function<void(engine::GameObject*)> make);
+    static void MakeCashChallengeButton(engine::GameObject* button);
 
     // Every call back to its default.
     static void Reset();

@@ -61,6 +61,7 @@ void StartWindow::Awake() {
     if (auto* sign = _signButton.Get()) sign->onClick().AddListener(this, &StartWindow::OnClickSignButton);
     if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
     FeatureHooks::MakeLeaderboardButton(gameObject()->Find("Button_rank"));
+    FeatureHooks::MakeCashChallengeButton(gameObject()->Find("CashChallengeButton"));
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
