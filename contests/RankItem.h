@@ -33,6 +33,8 @@ public:
     static engine::SpritePtr GetRankSprite(int rank);
     void SetHeadIcon(engine::SpritePtr sprite);
     void OnLoadIconFinished(engine::SpritePtr sprite);
+    // The head icon of a key: a preset id, a picture's address or the player's own picture.
+    void ShowIconOf(const std::string& userLogo);
 
     template <class V>
     void Fields(V& v) {
@@ -47,6 +49,5 @@ public:
     }
 
 private:
-    void ShowIconOf(const std::string& userLogo);
     engine::Task LoadHeadIcon(std::string url);
 };

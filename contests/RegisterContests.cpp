@@ -6,7 +6,13 @@
 #include "contests/ActivityRankButton.h"
 #include "contests/ActivityRankItem.h"
 #include "contests/ActivityRankWindow.h"
+#include "contests/CashChallengeButton.h"
+#include "contests/CashChallengeCollectionWindow.h"
+#include "contests/CashChallengeContentWindow.h"
 #include "contests/CashChallengeController.h"
+#include "contests/CashChallengeEmailWindow.h"
+#include "contests/CashChallengeWindow.h"
+#include "contests/CollectionGameItem.h"
 #include "contests/ContestEntries.h"
 #include "contests/ContestRules.h"
 #include "contests/RandomLevelActivityManager.h"
@@ -21,6 +27,8 @@
 #include "levels/catalogue/PlayRoads.h"
 #include "levels/catalogue/PlayRules.h"
 #include "levels/settlement/SettlementController.h"
+#include "rewards/CashPanelWindow.h"
+#include "rewards/RegisterRewards.h"
 
 namespace {
 
@@ -69,6 +77,8 @@ PlayRoad CashChallengeRoad() {
 void RegisterContests() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The cash challenge's button counts down with the rewards' countdown view.
+        RegisterRewards();
         PlayRoads::Register(PlayType::Activity, RandomLevelRoad());
         PlayRoads::Register(PlayType::Challenge, CashChallengeRoad());
         PlayRoads::Solved().AddListener(&PainterHearsSolve);
@@ -82,5 +92,14 @@ void RegisterContests() {
         R::Register<ActivityButton>("ActivityButton");
         R::Register<ActivityRankButton>("ActivityRankButton", "Button");
         FeatureHooks::SetContestEntriesUpdater(&contests::UpdateEntries);
+        FeatureHooks::SetCashChallengeButtonMaker(
+            [](engine::GameObject* go) { CashChallengeButton::Attach(go); });
+        R::Register<CashChallengeWindow>("CashChallengeWindow", "BaseUIWindow");
+        R::Register<CashChallengeContentWindow>("CashChallengeContentWindow", "BaseUIWindow");
+        R::Register<CashChallengeCollectionWindow>("CashChallengeCollectionWindow", "BaseUIWindow");
+        R::Register<CollectionGameItem>("CollectionGameItem");
+        R::Register<CashChallengeEmailWindow>("CashChallengeEmailWindow", "BaseUIWindow");
+        CashPanelWindow::SetDiamondCountQuery(
+            [] { return CashChallengeController::Instance()->GetTotalDiamond(); });
     });
 }

@@ -18,27 +18,7 @@
 namespace engine::render {
 
 std::string StripRichText(const std::string& text) {
-    static const char* kTags[] = {"color", "b", "i", "size", "material", "quad"};
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '<') {
-            size_t close = text.find('>', i);
-            if (close != std::string::npos) {
-                std::string tag = text.substr(i + 1, close - i - 1);
-                if (!tag.empty() && tag[0] == '/') tag.erase(0, 1);
-                std::string name = tag.substr(0, tag.find('='));
-                if (std::any_of(std::begin(kTags), std::end(kTags),
-                                [&](const char* t) { return name == t; })) {
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return Text::StripRichText(text);
 }
 
 static TextAlign ToAlign(TextAnchor a) {

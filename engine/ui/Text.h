@@ -56,7 +56,10 @@ public:
     void SetSupportRichText(bool on) { m_richText = on; }
 
     // The lines as laid out in the current rectangle.
+    // The lines as drawn: with rich text on, the tags are neither shown nor measured.
     std::vector<std::string> lines() const;
+    // Drops rich-text tags ("<color=#fff>", "</b>", "<size=40>").
+    static std::string StripRichText(const std::string& text);
     TextSettings settings(float wrapWidth) const;
 
     // Texts are drawn by the renderer from these properties; no triangles.
@@ -79,6 +82,7 @@ private:
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
     std::string m_font;
     bool m_richText = true;
+    std::string Shown() const;
 };
 
 }  // namespace engine

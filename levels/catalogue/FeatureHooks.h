@@ -28,6 +28,7 @@ public:
         std::function<bool()> signBadge;
         std::function<void(engine::GameObject*)> leaderboardButton;
         std::function<void(engine::GameObject*)> contestEntries;
+        std::function<void(engine::GameObject*)> cashChallengeButton;
     };
     // All calls at once, as a test saves and puts them back.
     static const Calls& Installed();
@@ -76,6 +77,10 @@ public:
     // home, on the contests' messages. Default: nothing, the objects stay pictures.
     static void SetContestEntriesUpdater(std::function<void(engine::GameObject*)> update);
     static void UpdateContestEntries(engine::GameObject* window);
+    // Makes home's "CashChallengeButton" the cash challenge's entry button. Called once, when home
+    // is made. Default: nothing, the object stays a picture.
+    static void SetCashChallengeButtonMaker(std::function<void(engine::GameObject*)> make);
+    static void MakeCashChallengeButton(engine::GameObject* button);
 
     // Every call back to its default.
     static void Reset();

@@ -73,6 +73,7 @@ void StartWindow::Awake() {
     if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
     if (auto* b = _mallButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickMallButton);
     FeatureHooks::MakeLeaderboardButton(gameObject()->Find("Button_rank"));
+    FeatureHooks::MakeCashChallengeButton(gameObject()->Find("CashChallengeButton"));
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;

@@ -15,12 +15,22 @@
 #include "contests/SuperPainterActivityManager.h"
 #include "framework/ui/LockPageWindow.h"
 #include "levels/catalogue/PlayRoads.h"
+#include "online/TimeHelper.h"
 #include "tests/levels/catalogue/PlayRoadsTestSupport.h"
 
 namespace {
 
 using namespace roadstest;
 using P = PlayType;
+
+// The challenge levels passed per game type since the last look, as "passed <type> <count>".
+std::vector<std::string> TakePasses() {
+    std::vector<std::string> out;
+    auto& passed = CashChallengeController::Instance()->_userData.levelFinished;
+    for (const auto& [type, count] : passed) out.push_back("passed " + type + " " + std::to_string(count));
+    passed.clear();
+    return out;
+}
 
 // What the contests did in one case, in the order painter, random-level contest, cash challenge.
 // Before the act (the first call of a case) an open painter edition of the case's mode is set,
@@ -50,6 +60,10 @@ std::vector<std::string> ContestCalls() {
     auto& w = watch();
     auto* painter = SuperPainterActivityManager::Instance();
     auto* random = RandomLevelActivityManager::Instance();
+    // A challenge that ends in three days (day number 1): a day's first pass earns nothing, so
+    // no report leaves for the server.
+    CashChallengeController::Instance()->_configModel.endTime =
+        static_cast<int64_t>(TimeHelper::GetLocalUTCSeconds()) + 3 * 86400;
     std::vector<std::string> out;
     if (!w.armed) {
         painter->OnConfigReply(OpenEdition(w.type));
@@ -65,17 +79,16 @@ std::vector<std::string> ContestCalls() {
     }
     w.painter = painter->GetActivityScore();
     w.random = random->GetActivityScore();
-    for (const std::string& call : Take(CashChallengeController::Instance()->recordedCalls))
-        out.push_back(call);
+    for (const std::string& pass : TakePasses()) out.push_back(pass);
     return out;
 }
 
 // The cash challenge's play button: `arg` levels passed before, then the challenge's start.
 void ChallengeStart(const RoadCase& c, LevelStyleManager& catalogue) {
     if (c.play != P::Challenge) return;
-    for (int i = 0; i < c.arg; ++i) CashChallengeController::Instance()->AddPassLevel(GameType::FillGame);
-    CashChallengeController::Instance()->recordedCalls.clear();
+    CashChallengeController::Instance()->_userData.levelFinished["FillGame"] = c.arg;
     catalogue.StartPlayCashChallenge();
+    TakePasses();
 }
 
 void RunCase(const RoadCase& c) {
@@ -123,7 +136,7 @@ TEST(ContestRoads, Finishes) {
          {}, kUnchanged, kUnchanged, {"play_activity  0001"}, {"AddActivityScore(1)"}, {0, 1, 0}},
         {"challenge: a passed level, its event, the challenge counter",
          P::Challenge, kFourth, {}, 1, "", Act::Finish, 0,
-         {}, kUnchanged, kUnchanged, {"cash_challenge action one_line level_0001"}, {"AddPassLevel(2)"}, {0, 0, 1}},
+         {}, kUnchanged, kUnchanged, {"cash_challenge action one_line level_0001"}, {"passed FillGame 1"}, {0, 0, 1}},
     };
     for (const auto& c : cases) RunCase(c);
 }
@@ -164,7 +177,7 @@ TEST_F(CashChallenge, WithNothingLeftItShowsTheToast) {
 
     // All sixteen levels of the fourth and fifth styles passed.
     cat().gameType = GameType::FillGame;
-    for (int i = 0; i < 10; ++i) CashChallengeController::Instance()->AddPassLevel(GameType::FillGame);
+    CashChallengeController::Instance()->_userData.levelFinished["FillGame"] = 10;
     toast->tipText->SetText("");
     cat().StartPlayCashChallenge();
     EXPECT_EQ(toast->tipText->text(), "You've passed all!");

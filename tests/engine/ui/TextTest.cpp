@@ -64,6 +64,18 @@ TEST(Text, WrappingSpacingAndOverflowShapeTheLines) {
     EXPECT_EQ(mid->lines(), (std::vector<std::string>{"一二三四五，", "六"}));
 }
 
+// Tags take no room: the lines break where the drawn words do, and a text without rich text
+// keeps its tags as characters.
+TEST(Text, RichTextTagsAreNeitherShownNorMeasured) {
+    UIDriver ui;
+    Text* t = AddText(ui, "one <color=#fdcd2aff>two</color> three four", 20, 100);
+    EXPECT_EQ(t->lines(), (std::vector<std::string>{"one two", "three four"}));
+    EXPECT_FLOAT_EQ(t->preferredWidth(), 180);
+    t->SetSupportRichText(false);
+    EXPECT_EQ(t->lines().front(), "one");
+    EXPECT_EQ(Text::StripRichText("<b>a</b><size=40>b</size><i>c</i> <x>"), "abc <x>");
+}
+
 namespace {
 // Every character 7 units, lines 11: what a desktop font might answer.
 class SevenMetrics : public IFontMetrics {
