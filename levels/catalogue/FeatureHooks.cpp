@@ -102,14 +102,16 @@ void FeatureHooks::SetContestEntriesUpdater(std::function<void(engine::GameObjec
 
 void FeatureHooks::UpdateContestEntries(engine::GameObject* window) {
     if (const auto& update = Current().contestEntries; update && window) update(window);
-    void FeatureHooks::SetCashChallengeButtonMaker(std::function<void(engine::GameObject*)> make) {
-        Current().cashChallengeButton = std::move(make);
-    }
+}
 
-    void FeatureHooks::MakeCashChallengeButton(engine::GameObject * button) {
-        if (const auto& make = Current().cashChallengeButton; make && button) make(button);
-    }
+void FeatureHooks::SetCashChallengeButtonMaker(std::function<void(engine::GameObject*)> make) {
+    Current().cashChallengeButton = std::move(make);
+}
 
-    void FeatureHooks::Reset() {
-        Current() = {};
-    }
+void FeatureHooks::MakeCashChallengeButton(engine::GameObject* button) {
+    if (const auto& make = Current().cashChallengeButton; make && button) make(button);
+}
+
+void FeatureHooks::Reset() {
+    Current() = {};
+}

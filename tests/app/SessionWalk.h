@@ -39,7 +39,8 @@ inline void WalkToLevelOne(levelstest::CatalogueEnv& c, GameType type, UIWindowT
 
     auto* card = home->GetGameButton(type);
     ASSERT_NE(card, nullptr);
-    // A card below the fold is brought up as a finger brings it: the list dragged up.
+    // A card out of view is brought in as a finger brings it: the list dragged up for a card
+    // below the fold, down for one above it.
     auto onCard = [&] {
         const engine::GameObject* button = card->_button->gameObject();
         for (const engine::GameObject* hit = driver.HitAt(driver.CenterOf(button)); hit; hit = hit->parent())
@@ -47,7 +48,10 @@ inline void WalkToLevelOne(levelstest::CatalogueEnv& c, GameType type, UIWindowT
         return false;
     };
     for (int swipe = 0; swipe < 4 && !onCard(); ++swipe) {
-        driver.Swipe({540, 500}, {540, 1300}, 0.3);
+        if (driver.CenterOf(card->_button->gameObject()).y < 960)
+            driver.Swipe({540, 500}, {540, 900}, 0.3);
+        else
+            driver.Swipe({540, 900}, {540, 500}, 0.3);
         driver.Seconds(1);
     }
     ASSERT_TRUE(driver.Tap(card->_button->gameObject()));
