@@ -1,5 +1,6 @@
 #include "contests/ContestEntries.h"
 
+#include "contests/ActivityPlayView.h"
 #include "contests/ActivityRankButton.h"
 #include "contests/RandomLevelActivityManager.h"
 #include "contests/SuperPainterActivityManager.h"
@@ -48,8 +49,18 @@ void InitEntry(engine::GameObject* go, ENUM_FUNCTION_UNLOCK feature) {
 void UpdateEntries(engine::GameObject* window) {
     if (!window) return;
     // Home.
-    InitEntry(window->Find("Button_activity"), ENUM_FUNCTION_UNLOCK::EM_RANDOM_ACTIVITY);
-    InitEntry(window->Find("Button_SP_activity"), ENUM_FUNCTION_UNLOCK::EM_SUPER_PAINTER);
+    InitEntry(window->Find("Contests/Button_activity"), ENUM_FUNCTION_UNLOCK::EM_RANDOM_ACTIVITY);
+    InitEntry(window->Find("Contests/Button_SP_activity"), ENUM_FUNCTION_UNLOCK::EM_SUPER_PAINTER);
+    // Home's panel of the random-level contest: there while the contest runs and is open to the
+    // player, beside the entries.
+    if (engine::GameObject* view = window->Find("Contests/ActivityPlayView")) {
+        auto* random = RandomLevelActivityManager::Instance();
+        const bool running = EntryStateOf(*random, false) == ActivityButtonState::Start &&
+                             FunctionGates::bIsFunctionOpen(ENUM_FUNCTION_UNLOCK::EM_RANDOM_ACTIVITY, false);
+        ActivityPlayView* panel = ActivityPlayView::Attach(view);
+        view->SetActive(running);
+        if (panel && running) panel->Refresh();
+    }
     // A play page: its trophy button is the random-level contest's entry.
     InitEntry(window->Find("ActivityButton"), ENUM_FUNCTION_UNLOCK::EM_RANDOM_ACTIVITY);
     if (auto* rank = window->Find("ActivityRank_Button")) ActivityRankButton::Attach(rank);

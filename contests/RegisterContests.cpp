@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "contests/ActivityButton.h"
+#include "contests/ActivityPlayView.h"
 #include "contests/ActivityRankButton.h"
 #include "contests/ActivityRankItem.h"
 #include "contests/ActivityRankWindow.h"
@@ -90,6 +91,7 @@ void RegisterContests() {
         R::Register<ActivityRankWindow>("ActivityRankWindow", "BaseUIWindow");
         R::Register<ActivityRankItem>("ActivityRankItem", "RankItem");
         R::Register<ActivityButton>("ActivityButton");
+        R::Register<ActivityPlayView>("ActivityPlayView");
         R::Register<ActivityRankButton>("ActivityRankButton", "Button");
         FeatureHooks::SetContestEntriesUpdater(&contests::UpdateEntries);
         FeatureHooks::SetCashChallengeButtonMaker(

@@ -77,7 +77,7 @@ public:
     // home, on the contests' messages. Default: nothing, the objects stay pictures.
     static void SetContestEntriesUpdater(std::function<void(engine::GameObject*)> update);
     static void UpdateContestEntries(engine::GameObject* window);
-    // Makes home's "CashChallengeButton" the cash challenge's entry button. Called once, when home
+    // Makes home's "Contests/CashChallengeButton" the cash challenge's entry button. Called once, when home
     // is made. Default: nothing, the object stays a picture.
     static void SetCashChallengeButtonMaker(std::function<void(engine::GameObject*)> make);
     static void MakeCashChallengeButton(engine::GameObject* button);

@@ -73,7 +73,7 @@ void StartWindow::Awake() {
     if (auto* b = _settingButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickSettingButton);
     if (auto* b = _mallButton.Get()) b->onClick().AddListener(this, &StartWindow::OnClickMallButton);
     FeatureHooks::MakeLeaderboardButton(gameObject()->Find("Button_rank"));
-    FeatureHooks::MakeCashChallengeButton(gameObject()->Find("CashChallengeButton"));
+    FeatureHooks::MakeCashChallengeButton(_challengeBtn.Get());
     auto* list = _list.Get();
     engine::GameObject* templ = ResourceUtils::GetButton(HomePlayGameButton::TEMPLATE);
     if (!list || !templ) return;
@@ -114,6 +114,8 @@ void StartWindow::OnEnable() {
         Messenger<>::AddListener(key, Messenger<>::Callback(this, &StartWindow::UpdateContestEntries));
     Messenger<bool>::AddListener<MessageDefines::ShowSignNewIcon>(this, &StartWindow::ChangeSignButton);
     Messenger<>::AddListener<MessageDefines::Guidance_2>(this, &StartWindow::OnGuidance2);
+    // The cards' names follow a language change made while home is open.
+    Messenger<>::AddListener<MessageDefines::OnChangeLanguage>(this, &StartWindow::UpdateData);
     UpdateData();
 }
 
@@ -124,6 +126,7 @@ void StartWindow::OnDisable() {
             Messenger<>::RemoveListener(key, Messenger<>::Callback(this, &StartWindow::UpdateContestEntries));
     StopListening<MessageDefines::ShowSignNewIcon, bool>(this, &StartWindow::ChangeSignButton);
     StopListening<MessageDefines::Guidance_2>(this, &StartWindow::OnGuidance2);
+    StopListening<MessageDefines::OnChangeLanguage>(this, &StartWindow::UpdateData);
 }
 
 void StartWindow::UpdateData() {
@@ -228,6 +231,7 @@ void StartWindow::OnShow() {
     BaseUIWindow::OnShow();
     if (auto* gm = _gmButton.Get()) gm->gameObject()->SetActive(tarvolen::Debugger::IsLog());
     CheckAchievementNew();
+    if (auto* queuer = _animatorQueuer.Get()) queuer->TriggerAnimator();
     ShowEmailCount(FeatureHooks::UnreadMailCount());
     CheckFunctionOpen();
     ChangeSignButton(FeatureHooks::NeedShowSignBadge());

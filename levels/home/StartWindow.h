@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/BaseUIWindow.h"
+#include "framework/widgets/ButtonAnimatorQueuer.h"
 #include "levels/home/HomeOrder.h"
 #include "levels/home/HomePlayGameButton.h"
 
@@ -44,7 +45,14 @@ public:
     engine::Ref<engine::Button> _signButton;
     engine::Ref<engine::GameObject> _signNew;  // the sign-in red dot
     engine::Ref<engine::Button> _settingButton;
-    engine::Ref<engine::Button> _mallButton;  // the shop
+    engine::Ref<engine::Button> _mallButton;            // the shop
+    engine::Ref<ButtonAnimatorQueuer> _animatorQueuer;  // the dock's staggered entrance
+    // The contests' entries (made and kept up to date by the contests, FeatureHooks): the
+    // random-level contest's panel and button, the painter's button, the cash challenge's.
+    engine::Ref<engine::GameObject> _activityPlayView;
+    engine::Ref<engine::GameObject> _activityButton;
+    engine::Ref<engine::GameObject> _SPactivityButton;
+    engine::Ref<engine::GameObject> _challengeBtn;
     // Made at creation: the game-type buttons in layout order, and by type.
     std::vector<engine::Ref<HomePlayGameButton>> gameButtons;
     std::map<GameType, engine::Ref<HomePlayGameButton>> gameButtonDict;
@@ -96,6 +104,11 @@ public:
         v("_signNew", _signNew);
         v("_settingButton", _settingButton);
         v("_mallButton", _mallButton);
+        v("_animatorQueuer", _animatorQueuer);
+        v("_activityPlayView", _activityPlayView);
+        v("_activityButton", _activityButton);
+        v("_SPactivityButton", _SPactivityButton);
+        v("_challengeBtn", _challengeBtn);
     }
 
 protected:

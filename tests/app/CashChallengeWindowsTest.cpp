@@ -91,7 +91,7 @@ protected:
         tarvolen::Network::request_detail::InstallCommonHeaders();
         LanguagesController::Instance()->ChangeLanguage(GetParam());
         // The player has opened the feature before.
-        FunctionGates::SetRecordFuncClicked(Child(UIWindowType::Home_Page, "CashChallengeButton"),
+        FunctionGates::SetRecordFuncClicked(Child(UIWindowType::Home_Page, "Contests/CashChallengeButton"),
                                             ENUM_FUNCTION_UNLOCK::CASH_CHALLENGE);
     }
     // A challenge in its `state`, as the server's configuration sets it.
@@ -142,7 +142,7 @@ TEST_P(CashChallengeBoot, WhileRunningHomeOpensTheIntroContentAndCollection) {
     auto* cc = CashChallengeController::Instance();
     for (int i = 0; i < 21; ++i) cc->AddPassLevel(GameType::LineGame);
     Shoot("home");
-    env.Tap(Child(UIWindowType::Home_Page, "CashChallengeButton"));
+    env.Tap(Child(UIWindowType::Home_Page, "Contests/CashChallengeButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::CashChallenge_Page));
     Shoot("intro");
     env.Tap(Child(UIWindowType::CashChallenge_Page, "Panel/ChallengeButton"));
@@ -162,7 +162,7 @@ TEST_P(CashChallengeBoot, AfterTheEndAWinnerOpensTheEmailWindowFromHome) {
     ASSERT_TRUE(WaitFor([&] { return cc->_userData.rank == 2; }));
     env.Frame();
     Shoot("home_reward");
-    env.Tap(Child(UIWindowType::Home_Page, "CashChallengeButton"));
+    env.Tap(Child(UIWindowType::Home_Page, "Contests/CashChallengeButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::CashChallenge_Email_Page));
     Shoot("email");
     env.Tap(Child(UIWindowType::CashChallenge_Email_Page, "Panel/EmailButton"));

@@ -147,7 +147,7 @@ TEST_P(ContestWindowsBoot, BothEntriesOpenTheirBoardRunningAndFinished) {
     Editions(3 * 86400);
     Shot("contest_home_" + lang);
 
-    env.Tap(Child(UIWindowType::Home_Page, "Button_activity"));
+    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_activity"));
     ASSERT_TRUE(WaitOpen());
     auto* w =
         dynamic_cast<ActivityRankWindow*>(UIManager::Instance()->FindWindow(UIWindowType::ActivityRank_Page));
@@ -156,7 +156,7 @@ TEST_P(ContestWindowsBoot, BothEntriesOpenTheirBoardRunningAndFinished) {
     Shot("contest_running_" + lang);
     Close();
 
-    env.Tap(Child(UIWindowType::Home_Page, "Button_SP_activity"));
+    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_SP_activity"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_TRUE(ActivityRankWindow::ENUM_FUNCTION == ENUM_FUNCTION_UNLOCK::EM_SUPER_PAINTER);
     Shot("contest_painter_running_" + lang);
@@ -165,12 +165,12 @@ TEST_P(ContestWindowsBoot, BothEntriesOpenTheirBoardRunningAndFinished) {
     // Over: place 4 earns 50, the painter's place 2 earns 300.
     Editions(-60);
     Messenger<>::Broadcast<MessageDefines::OnActivityEnd>();
-    env.Tap(Child(UIWindowType::Home_Page, "Button_activity"));
+    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_activity"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_EQ(w->state(), ActivityWindowState::Finished_Reward);
     Shot("contest_finished_" + lang);
     Close();
-    env.Tap(Child(UIWindowType::Home_Page, "Button_SP_activity"));
+    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_SP_activity"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_EQ(w->state(), ActivityWindowState::Finished_Reward);
     Shot("contest_painter_finished_" + lang);

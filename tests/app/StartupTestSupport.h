@@ -28,6 +28,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "framework/events/Messenger.h"
 #include "framework/l10n/LanguagesController.h"
 #include "framework/ui/UIManager.h"
@@ -125,6 +126,7 @@ public:
     // Presses and releases the pointer on the object's centre (reference units).
     void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
+        engine::UISystem::Get().UpdateCanvases();  // layouts a change has marked, as a frame applies them
         engine::Vector3 c[4];
         engine::RectTransform::Of(go)->GetWorldCorners(c);
         engine::Vector2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};

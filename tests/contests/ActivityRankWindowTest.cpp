@@ -55,20 +55,27 @@ TEST_F(ActivityRankWindowTest, TheHomeEntriesFollowTheContestsAndOpenTheirWindow
     Boot();
     ASSERT_TRUE(Until([&] { return random().HasConfig(); }));
     env.driver().Frame(70);  // the countdowns write once a second
-    auto* entry = env.driver().Require(H("Button_activity"))->GetComponent<ActivityButton>();
+    auto* entry = env.driver().Require(H("Contests/Button_activity"))->GetComponent<ActivityButton>();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->state, ActivityButtonState::Show);
-    EXPECT_TRUE(env.driver().IsActive(H("Button_activity/Time/ToStart")));
-    EXPECT_NE(env.driver().TextOf(H("Button_activity/Time/ToStart/Label")), "--");
-    ASSERT_TRUE(env.driver().Tap(H("Button_activity")));
+    EXPECT_TRUE(env.driver().IsActive(H("Contests/Button_activity/Time/ToStart")));
+    EXPECT_FALSE(env.driver().IsActive(H("Contests/ActivityPlayView")))
+        << "only a running contest has a panel";
+    EXPECT_NE(env.driver().TextOf(H("Contests/Button_activity/Time/ToStart/Label")), "--");
+    ASSERT_TRUE(env.driver().Tap(H("Contests/Button_activity")));
     EXPECT_EQ(Toast(), "The contest is about to begin!");
 
     // The start message moves home's entry on; a tap opens the running board.
     Serve("ActivityRank", Board(5, 4, 2));
     Run(45);
     EXPECT_EQ(entry->state, ActivityButtonState::Start);
-    EXPECT_TRUE(env.driver().IsActive(H("Button_activity/Time/ToEnd")));
-    TapEntry("Button_activity");
+    EXPECT_TRUE(env.driver().IsActive(H("Contests/Button_activity/Time/ToEnd")));
+    // Home's panel of the running contest: the place and the score, and its play button.
+    EXPECT_TRUE(env.driver().IsActive(H("Contests/ActivityPlayView")));
+    EXPECT_EQ(env.driver().TextOf(H("Contests/ActivityPlayView/Level")), "Level:0");
+    EXPECT_TRUE(env.driver().IsActive(H("Contests/ActivityPlayView/PlayButton")));
+    EXPECT_FALSE(env.driver().IsActive(H("Contests/ActivityPlayView/PassText")));
+    TapEntry("Contests/Button_activity");
     ASSERT_TRUE(Open(UIWindowType::ActivityRank_Page));
     EXPECT_EQ(Window()->state(), ActivityWindowState::GoOn);
     EXPECT_EQ(ListRect(), (std::array<float, 3>{935, 1021, -261}));
@@ -83,7 +90,7 @@ TEST_F(ActivityRankWindowTest, TheHomeEntriesFollowTheContestsAndOpenTheirWindow
     Later(400);
     Messenger<>::Broadcast<MessageDefines::OnActivityEnd>();
     EXPECT_EQ(entry->state, ActivityButtonState::End);
-    TapEntry("Button_activity");
+    TapEntry("Contests/Button_activity");
     ASSERT_TRUE(Open(UIWindowType::ActivityRank_Page));
     EXPECT_EQ(Window()->state(), ActivityWindowState::Finished_Reward);
     EXPECT_EQ(ListRect(), (std::array<float, 3>{935, 954, -76}));
@@ -116,7 +123,7 @@ TEST_F(ActivityRankWindowTest, OutsideEveryBandTheWindowSettlesWithoutPayAndLeav
     Boot();
     ASSERT_TRUE(Until([&] { return random().HasConfig() && painter().HasConfig(); }));
     EXPECT_TRUE(random().NeedShowReward());
-    TapEntry("Button_activity");
+    TapEntry("Contests/Button_activity");
     ASSERT_TRUE(Open(UIWindowType::ActivityRank_Page));
     EXPECT_EQ(Window()->state(), ActivityWindowState::Finished_NoReward);
     EXPECT_EQ(ListRect(), (std::array<float, 3>{935, 1172, -186}));
@@ -134,7 +141,7 @@ TEST_F(ActivityRankWindowTest, TheRewardFollowsTheServersPlaceNotOneReckonedOnTh
     Serve("ActivityRank", Board(12, 3, 0));
     Boot();
     ASSERT_TRUE(Until([&] { return random().HasConfig(); }));
-    TapEntry("Button_activity");
+    TapEntry("Contests/Button_activity");
     ASSERT_TRUE(Open(UIWindowType::ActivityRank_Page));
     EXPECT_EQ(random().GetSelfRank(), 13) << "the merged list puts the own entry last";
     EXPECT_EQ(Window()->state(), ActivityWindowState::Finished_Reward);
@@ -147,7 +154,7 @@ TEST_F(ActivityRankWindowTest, AClaimOfNoGoldClosesWithoutAPopupAndAFailedOneCan
     Serve("ActivityRank", Board(5, 1, 9));
     Boot();
     ASSERT_TRUE(Until([&] { return random().HasConfig(); }));
-    TapEntry("Button_activity");
+    TapEntry("Contests/Button_activity");
     ASSERT_EQ(Window()->state(), ActivityWindowState::Finished_Reward);
 
     // The reply lacks the gold: the toast, nothing settled.
@@ -170,7 +177,7 @@ TEST_F(ActivityRankWindowTest, AReplyWithoutTheBoardAfterTheEndSettlesNothingAnd
     Serve("ActivityConfig", Edition("v1", -300, -20, 900));
     Boot();
     ASSERT_TRUE(Until([&] { return random().HasConfig(); }));
-    TapEntry("Button_activity");
+    TapEntry("Contests/Button_activity");
     EXPECT_FALSE(Open(UIWindowType::ActivityRank_Page));
     EXPECT_EQ(Toast(), "Network error, please try again later.");
     EXPECT_TRUE(random().NeedShowReward());
@@ -183,15 +190,16 @@ TEST_F(ActivityRankWindowTest, ThePainterEntryShowsItsModeAndOpensThePainterBoar
     Serve("SP_ActivityRank", Board(4, 2, 5));
     Boot();
     ASSERT_TRUE(Until([&] { return painter().IsOpen(); }));
-    auto* entry = env.driver().Require(H("Button_SP_activity"))->GetComponent<ActivityButton>();
+    auto* entry = env.driver().Require(H("Contests/Button_SP_activity"))->GetComponent<ActivityButton>();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->state, ActivityButtonState::Start) << "home updated on the painter's change";
-    auto* icon =
-        env.driver().Require(H("Button_SP_activity/Panel/ImageFrame/Image"))->GetComponent<engine::Image>();
+    auto* icon = env.driver()
+                     .Require(H("Contests/Button_SP_activity/Panel/ImageFrame/Image"))
+                     ->GetComponent<engine::Image>();
     ASSERT_TRUE(icon && icon->sprite());
     EXPECT_EQ(icon->sprite()->path, "Sprites/SupserPainter/1");
 
-    TapEntry("Button_SP_activity");
+    TapEntry("Contests/Button_SP_activity");
     ASSERT_TRUE(Open(UIWindowType::ActivityRank_Page));
     EXPECT_EQ(Window()->state(), ActivityWindowState::GoOn);
     EXPECT_TRUE(env.driver().IsActive(W("SP_Image_top")));

@@ -196,7 +196,7 @@ TEST_F(CashChallengeTest, TheStatesFollowTheClockOneSecondPastEachBoundaryAndThe
     EXPECT_EQ(cc().lastTop10.size(), 3u);
     EXPECT_EQ(cc().lastTop10[1].money, "$500") << "the prize gets its dollar sign";
     EXPECT_EQ(cc().curState, CashChallengeState::None);
-    EXPECT_FALSE(Shown("CashChallengeButton/ToStart"));
+    EXPECT_FALSE(Shown("Contests/CashChallengeButton/ToStart"));
 
     struct Case {
         int seconds;  // from the start
@@ -221,14 +221,16 @@ TEST_F(CashChallengeTest, TheStatesFollowTheClockOneSecondPastEachBoundaryAndThe
         at = c.seconds;
         EXPECT_EQ(cc().curState, c.state) << "at +" << c.seconds;
         EXPECT_EQ(heard, c.heard) << "at +" << c.seconds;
-        EXPECT_EQ(Shown("CashChallengeButton/ToStart"), std::string(c.countdown) == "ToStart") << c.seconds;
-        EXPECT_EQ(Shown("CashChallengeButton/ToEnd"), std::string(c.countdown) == "ToEnd") << c.seconds;
+        EXPECT_EQ(Shown("Contests/CashChallengeButton/ToStart"), std::string(c.countdown) == "ToStart")
+            << c.seconds;
+        EXPECT_EQ(Shown("Contests/CashChallengeButton/ToEnd"), std::string(c.countdown) == "ToEnd")
+            << c.seconds;
         if (c.state == CashChallengeState::Reward) {
             EXPECT_EQ(Count("getSelfRank"), 2u) << "the end asks for the own place";
             EXPECT_EQ(cc()._userData.rank, 3);
-            EXPECT_TRUE(Shown("CashChallengeButton/Top10"));
-            EXPECT_TRUE(Shown("CashChallengeButton/Glow"));
-            EXPECT_FALSE(Shown("CashChallengeButton/Fail"));
+            EXPECT_TRUE(Shown("Contests/CashChallengeButton/Top10"));
+            EXPECT_TRUE(Shown("Contests/CashChallengeButton/Glow"));
+            EXPECT_FALSE(Shown("Contests/CashChallengeButton/Fail"));
         }
     }
 }
@@ -380,7 +382,7 @@ TEST_F(CashChallengeTest, ABrokenStoredRecordIsLoggedAndStartsANewOne) {
 TEST_F(CashChallengeTest, TheHomeButtonOpensTheIntroWhoseButtonOpensTheContentWindow) {
     Running();
     ReplyData("getCurrentTop10", {{"currentTop10", {300, 260, 220, 180, 150, 120, 90, 70, 50, 40}}});
-    ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "CashChallengeButton")));
+    ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "Contests/CashChallengeButton")));
     ASSERT_TRUE(env.Open(UIWindowType::CashChallenge_Page));
     ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::CashChallenge_Page, "Panel/ChallengeButton")));
     EXPECT_FALSE(env.Open(UIWindowType::CashChallenge_Page));
@@ -521,9 +523,9 @@ TEST_F(CashChallengeTest, AfterTheEndTheButtonShowsTheFailToastOrTheWinnersWindo
     for (const Case& c : {Case{11, false}, Case{0, false}, Case{10, true}, Case{3, true}}) {
         cc()._userData.rank = c.rank;
         Messenger<>::Broadcast<K::OnChallengeRank>();
-        EXPECT_EQ(Shown("CashChallengeButton/Fail"), !c.winner) << c.rank;
-        EXPECT_EQ(Shown("CashChallengeButton/Top10"), c.winner) << c.rank;
-        ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "CashChallengeButton")));
+        EXPECT_EQ(Shown("Contests/CashChallengeButton/Fail"), !c.winner) << c.rank;
+        EXPECT_EQ(Shown("Contests/CashChallengeButton/Top10"), c.winner) << c.rank;
+        ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "Contests/CashChallengeButton")));
         EXPECT_EQ(env.Open(UIWindowType::CashChallenge_Email_Page), c.winner) << c.rank;
         if (!c.winner) {
             EXPECT_EQ(Toast(), CashChallengeButton::FAILED) << c.rank;
@@ -533,7 +535,7 @@ TEST_F(CashChallengeTest, AfterTheEndTheButtonShowsTheFailToastOrTheWinnersWindo
         env.driver().Frame();
     }
     cc()._userData.rank = 3;
-    ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "CashChallengeButton")));
+    ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "Contests/CashChallengeButton")));
     const auto T = UIWindowType::CashChallenge_Email_Page;
     EXPECT_EQ(Drawn(T, "Panel/RankText"), "You get Top 3");
     EXPECT_EQ(Drawn(T, "Panel/AmountText"), "You have received $ 100");
@@ -550,7 +552,7 @@ TEST_F(CashChallengeTest, TheWinnersAddressIsCheckedSentOnlyEncryptedAndNeverLog
     cc().GetConfig();
     Settle();
     cc()._userData.rank = 2;
-    ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "CashChallengeButton")));
+    ASSERT_TRUE(env.driver().Tap(env.P(UIWindowType::Home_Page, "Contests/CashChallengeButton")));
     const auto E = UIWindowType::CashChallenge_Email_Page, I = UIWindowType::Input_Page;
     ASSERT_TRUE(env.driver().Tap(env.P(E, "Panel/EmailButton")));
     ASSERT_TRUE(env.Open(I));

@@ -4,6 +4,7 @@
 
 #include "backend/sync/ServerGameData.h"
 #include "engine/core/Time.h"
+#include "framework/l10n/LanguagesController.h"
 #include "framework/ui/SureWindow.h"
 #include "levels/catalogue/LastPlayInfo.h"
 #include "levels/home/StartWindow.h"
@@ -247,3 +248,14 @@ TEST_F(StartWindowTest, TheListScrollsFromACardAndFromTheGapsBesideThem) {
 }
 
 }  // namespace
+
+// A language changed while home is open renames its cards at once.
+TEST_F(StartWindowTest, ALanguageChangeRenamesTheCardsAtOnce) {
+    env = std::make_unique<HomeEnv>(kProgress);
+    ASSERT_NE(Show(), nullptr);
+    ASSERT_EQ(env->driver().TextOf(Button(G::LineGame, "Name")), "Connect");
+    LanguagesController::Instance()->ChangeLanguage("ChineseSimplified");
+    env->driver().Frame();
+    EXPECT_EQ(env->driver().TextOf(Button(G::LineGame, "Name")), "连线");
+    LanguagesController::Instance()->ChangeLanguage("English");
+}

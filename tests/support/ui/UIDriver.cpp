@@ -103,6 +103,9 @@ void UIDriver::FailMissingComponent(const std::string& path) {
 }
 
 Vector2 UIDriver::CenterOf(const GameObject* go) const {
+    // Where the player sees it: layouts a change has marked are applied first, as each frame does
+    // before it takes input.
+    UISystem::Get().UpdateCanvases();
     auto* rt = RectTransform::Of(go);
     if (!rt) {
         ADD_FAILURE() << "'" << (go ? go->name() : std::string("null")) << "' has no RectTransform";
