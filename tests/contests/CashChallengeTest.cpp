@@ -169,9 +169,10 @@ protected:
     std::string Toast() { return Text(UIWindowType::Lock_Page, "Panel/Text"); }
 
     hometest::HomeEnv env;
-    testsupport::TestHttpServer server;
+    // The server's threads read the replies: they are made before the server and go after it.
     std::mutex m_mutex;
     std::map<std::string, ScriptedReply> m_replies;
+    testsupport::TestHttpServer server;
 };
 
 // ---- the controller ----

@@ -124,6 +124,8 @@ protected:
         u.UserName = "serverName1";
         tarvolen::ServerGameData::Instance()->SetUser(u);
     }
+    // The server's threads answer from this fixture's tables: they stop before the tables go.
+    ~ContestEnv() override { server.Stop(); }
 
     // Sets what the server answers under a key (none: the key is left out of the reply).
     void Serve(const std::string& key, std::optional<json> value) {
