@@ -17,6 +17,7 @@
 #include "backend/sync/ServerGameData.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/SocialLogin.h"
+#include "engine/resources/Paths.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/HandheldVibrateController.h"
@@ -42,6 +43,9 @@ std::string PngBytes(int w, int h) {
 class SettingWindowTest : public ::testing::Test {
 protected:
     SettingWindowTest() {
+        // The social picture is a file in the data folder: one of its own, so tests run side by
+        // side never see another's picture.
+        engine::Paths::SetDataDir(dataDir.Path());
         server.Start();
         tarvolen::Network::NetworkConfig c;
         c.type = 0;
@@ -66,6 +70,7 @@ protected:
         MyFaceBookManager::GraphHost() = savedHost;
         MyFaceBookManager::ResetForTest();
         engine::platform::SocialLogin::SetInstance(nullptr);
+        engine::Paths::SetDataDir("");
     }
     static void SetServerName(const std::string& name) {
         tarvolen::User_Data u;
@@ -120,6 +125,7 @@ protected:
         ASSERT_TRUE(Tap("ChangeNamePanel/Continue_Button"));
     }
 
+    testsupport::TempDir dataDir;
     testsupport::TestHttpServer server;
     hometest::HomeEnv env;
     std::shared_ptr<DesktopSocialLogin> login = std::make_shared<DesktopSocialLogin>();
