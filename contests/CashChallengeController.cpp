@@ -1,5 +1,6 @@
 #include "contests/CashChallengeController.h"
 
+#include <functional>
 #include <vector>
 
 #include "backend/api/Networker.h"
@@ -378,17 +379,37 @@ void CashChallengeController::ClearLocalData() {
 
 // ---- the window openers ----
 
-void CashChallengeController::OpenContentWindow() {
+namespace {
+
+// Both openers: the wait window, the request under the challenge's version, the wait window
+// closed on any answer; `take` keeps what the reply brought (false: nothing usable) and only then
+// does `open` show the window.
+void FetchThenOpen(CashChallengeController* controller, const char* route,
+                   std::function<bool(CashChallengeController&, const CashChallengeController::Data&)> take,
+                   std::function<void()> open) {
     if (auto* wait = UIManager::Instance()->ShowWindow<LoadingWaitWindow>(UIWindowType::Loadingwait_Page))
         wait->SetNetOverTimeTip();
     auto& net = tarvolen::Networker::Instance();
-    net.PushInternet("moneyActivityId", _configModel.activityVersion);
-    engine::Ref<CashChallengeController> self(this);
+    net.PushInternet("moneyActivityId", controller->_configModel.activityVersion);
+    engine::Ref<CashChallengeController> self(controller);
     net.Internet(
-        "getCurrentTop10",
-        [self](const Data& data) {
+        route,
+        [self, take = std::move(take), open = std::move(open)](const CashChallengeController::Data& data) {
             auto* c = self.Get();
             if (!c) return;
+            const bool ok = take(*c, data);
+            CloseWaitWindow();
+            if (ok) open();
+        },
+        [](const tarvolen::Network::NetworkError&) { CloseWaitWindow(); });
+}
+
+}  // namespace
+
+void CashChallengeController::OpenContentWindow() {
+    FetchThenOpen(
+        this, "getCurrentTop10",
+        [](CashChallengeController& c, const Data& data) {
             const Data* part = Part(data, "currentTop10");
             std::vector<int> places;
             bool ok = part && part->is_array();
@@ -404,27 +425,18 @@ void CashChallengeController::OpenContentWindow() {
             if (!ok) {
                 if (part)
                     engine::Log::Warning("cash challenge: a current top 10 that is not a list of numbers");
-                CloseWaitWindow();
-                return;
+                return false;
             }
-            c->currentTop10 = std::move(places);
-            CloseWaitWindow();
-            UIManager::Instance()->ShowWindow(UIWindowType::CashChallenge_Content_Page);
+            c.currentTop10 = std::move(places);
+            return true;
         },
-        [](const tarvolen::Network::NetworkError&) { CloseWaitWindow(); });
+        [] { UIManager::Instance()->ShowWindow(UIWindowType::CashChallenge_Content_Page); });
 }
 
 void CashChallengeController::OpenCollectionWindow() {
-    if (auto* wait = UIManager::Instance()->ShowWindow<LoadingWaitWindow>(UIWindowType::Loadingwait_Page))
-        wait->SetNetOverTimeTip();
-    auto& net = tarvolen::Networker::Instance();
-    net.PushInternet("moneyActivityId", _configModel.activityVersion);
-    engine::Ref<CashChallengeController> self(this);
-    net.Internet(
-        "getDayTypeTop",
-        [self](const Data& data) {
-            auto* c = self.Get();
-            if (!c) return;
+    FetchThenOpen(
+        this, "getDayTypeTop",
+        [](CashChallengeController& c, const Data& data) {
             const Data* part = Part(data, "dayTypeTop");
             std::map<std::string, int> best;
             bool ok = part && part->is_object();
@@ -439,16 +451,16 @@ void CashChallengeController::OpenCollectionWindow() {
                 }
             if (!ok) {
                 if (part) engine::Log::Warning("cash challenge: a day's best per type that is not numbers");
-                CloseWaitWindow();
-                return;
+                return false;
             }
-            c->todayDayTop = std::move(best);
-            CloseWaitWindow();
+            c.todayDayTop = std::move(best);
+            return true;
+        },
+        [] {
             auto* ui = UIManager::Instance();
             ui->CloseWindow(UIWindowType::CashChallenge_Content_Page);
             ui->ShowWindow(UIWindowType::CollectionGame_Page);
-        },
-        [](const tarvolen::Network::NetworkError&) { CloseWaitWindow(); });
+        });
 }
 
 void CashChallengeController::StartNextLevel(LevelStyleManager& catalogue) {
