@@ -2,7 +2,8 @@
 //   BM_EscapeSolveHardest     the shipped level whose proof visits the most positions;
 //   BM_EscapeSolveThirteen    the hardest shipped 6 x 6 board with 13 blocks;
 //   BM_EscapeProveEveryLevel  every shipped level in turn, the slowest one's time kept.
-// Goal: every shipped level proved in under 10 ms (worst_ms). Counters: states, states_per_second.
+// Goal: every shipped level proved in under 10 ms (worst_ms: the slowest level's median run).
+// Counters: states, states_per_second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -85,29 +86,41 @@ void BM_EscapeSolveThirteen(benchmark::State& state) {
 }
 BENCHMARK(BM_EscapeSolveThirteen)->Unit(benchmark::kMillisecond);
 
+// Each level is proved kRuns times over. A shared machine stalls a process now and then for a
+// few milliseconds, which says nothing of the solver, so a level's time is the median of its
+// runs; the best run is kept too.
 void BM_EscapeProveEveryLevel(benchmark::State& state) {
+    constexpr int kRuns = 7;
     const auto levels = ShippedLevels();
-    double worst = 0;
+    double worstMedian = 0, worstBest = 0, worstRun = 0;
     int64_t states = 0;
     for (auto _ : state) {
         for (const auto& level : levels) {
-            const auto start = std::chrono::steady_clock::now();
-            const auto r = escape::Solve(level);
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            worst = std::max(worst, ms);
-            states += r.states;
-            if (r.outcome != escape::SolveResult::Outcome::Solved) {
-                state.SkipWithError("a shipped level is not solved");
-                return;
+            double ms[kRuns];
+            for (double& run : ms) {
+                const auto start = std::chrono::steady_clock::now();
+                const auto r = escape::Solve(level);
+                run = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                          .count();
+                states += r.states;
+                if (r.outcome != escape::SolveResult::Outcome::Solved) {
+                    state.SkipWithError("a shipped level is not solved");
+                    return;
+                }
             }
+            std::sort(std::begin(ms), std::end(ms));
+            worstMedian = std::max(worstMedian, ms[kRuns / 2]);
+            worstBest = std::max(worstBest, ms[0]);
+            worstRun = std::max(worstRun, ms[kRuns - 1]);
         }
     }
     state.counters["levels"] = static_cast<double>(levels.size());
-    state.counters["worst_ms"] = worst;
+    state.counters["worst_ms"] = worstMedian;
+    state.counters["worst_best_ms"] = worstBest;
+    state.counters["slowest_run_ms"] = worstRun;
     state.counters["states_per_second"] =
         benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EscapeProveEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EscapeProveEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

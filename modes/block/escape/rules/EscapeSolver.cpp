@@ -144,10 +144,11 @@ public:
     }
     Taken Occupancy(uint64_t state) const {
         Taken taken;
-        for (size_t b = 0; b < m_pieces.size(); ++b) {
-            const int p = At(state, static_cast<int>(b));
-            taken.rows |= m_pieces[b].rows[p];
-            taken.columns |= m_pieces[b].columns[p];
+        for (const Piece& piece : m_pieces) {
+            const auto p = static_cast<size_t>(state & 15);
+            taken.rows |= piece.rows[p];
+            taken.columns |= piece.columns[p];
+            state >>= 4;
         }
         return taken;
     }
@@ -393,8 +394,9 @@ using Lanes64 = uint64_t __attribute__((vector_size(32)));
 // - A position's slides are listed first, branch-free, and their slots fetched ahead of the
 //   look-ups, which are what the search waits for.
 template <class Key, int kChunks>
-SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
-                          const std::vector<uint64_t>& radix, int64_t maxStates) {
+[[gnu::always_inline]] inline SolveResult SearchPacked(const PackedSpace& packed, const SlideSpace& space,
+                                                       const std::vector<uint64_t>& radix,
+                                                       int64_t maxStates) {
     SolveResult result;
     // A found position: its key, and the position it was found from with the block that moved in
     // one word (5 bits for the block, so a search is held under 2^27 positions). Kept small: the
@@ -454,26 +456,31 @@ SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
     // far as the block can go, so the lists may run up to 16 entries past the last slide.
     constexpr int kLanes = 4;
     using Lanes = std::conditional_t<sizeof(Key) == 4, Lanes32, Lanes64>;
-    // far[b][c]: block b's key 1 + 4c to 4 + 4c places further; along[p]: the places either way of p.
+    // far[b][c]: block b's key 1 + 4c to 4 + 4c places further.
     std::array<std::array<Lanes, 4>, 16> far{};
     for (int b = 0; b < packed.Blocks(); ++b) {
         Key further[16];
         for (int j = 0; j < 16; ++j) further[j] = static_cast<Key>((j + 1) * step[static_cast<size_t>(b)]);
         std::memcpy(far[static_cast<size_t>(b)].data(), further, sizeof further);
     }
-    struct Along {
+    // slides[b][p]: block b's slides from place p either way, nearest first, each the block in
+    // the high nibble and the place it goes to in the low one.
+    struct Codes {
         uint8_t down[16], up[16];
     };
-    std::array<Along, 16> along{};
-    for (int p = 0; p < 16; ++p)
-        for (int j = 0; j < 16; ++j) {
-            along[static_cast<size_t>(p)].down[j] = static_cast<uint8_t>(p - 1 - j);
-            along[static_cast<size_t>(p)].up[j] = static_cast<uint8_t>(p + 1 + j);
-        }
+    std::array<std::array<Codes, 16>, 16> slides{};
+    for (int b = 0; b < 16; ++b)
+        for (int p = 0; p < 16; ++p)
+            for (int j = 0; j < 16; ++j) {
+                Codes& codes = slides[static_cast<size_t>(b)][static_cast<size_t>(p)];
+                codes.down[j] = static_cast<uint8_t>(b << 4 | ((p - 1 - j) & 15));
+                codes.up[j] = static_cast<uint8_t>(b << 4 | ((p + 1 + j) & 15));
+            }
     constexpr size_t kMost = 16 * 15 + 16;
     std::array<Key, kMost> keys;
-    std::array<uint8_t, kMost> blocks, places;
+    std::array<uint8_t, kMost> moves;
     std::array<uint64_t, kMost> hashes;
+    const int blockCount = packed.Blocks();
     for (size_t i = 0; i < found.size(); ++i) {
         if (static_cast<int64_t>(found.size()) >= maxStates) {
             result.outcome = SolveResult::Outcome::OutOfStates;
@@ -483,37 +490,41 @@ SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
         const Found here = found[i];
         const PackedSpace::Taken taken = packed.Occupancy(here.state);
         const int skip = here.Moved();
+        Lanes key;
+        for (int c = 0; c < kLanes; ++c) key[c] = here.key;
         size_t count = 0;
-        for (int b = 0; b < packed.Blocks(); ++b) {
-            const int p = PackedSpace::At(here.state, b);
-            auto [lo, hi] = packed.Reach(b, p, taken);
-            const int keep = b != skip;
-            lo = p - (p - lo) * keep;
-            hi = p + (hi - p) * keep;
-            const auto& f = far[static_cast<size_t>(b)];
-            const Along& a = along[static_cast<size_t>(p)];
-            for (int c = 0; c < kChunks; ++c) {
-                const Lanes k = here.key - f[static_cast<size_t>(c)];
-                std::memcpy(&keys[count + static_cast<size_t>(c * kLanes)], &k, sizeof k);
+        // Every block but the one that moved last (skip, -1 for none): the loop runs twice, up
+        // to it and past it, rather than testing each block.
+        auto list = [&](int from, int to) {
+            uint64_t rest = here.state >> (4 * from);
+            for (int b = from; b < to; ++b, rest >>= 4) {
+                const int p = static_cast<int>(rest & 15);
+                const auto [lo, hi] = packed.Reach(b, p, taken);
+                const auto& f = far[static_cast<size_t>(b)];
+                const Codes& codes = slides[static_cast<size_t>(b)][static_cast<size_t>(p)];
+                for (int c = 0; c < kChunks; ++c) {
+                    const Lanes k = key - f[static_cast<size_t>(c)];
+                    std::memcpy(&keys[count + static_cast<size_t>(c * kLanes)], &k, sizeof k);
+                }
+                std::memcpy(&moves[count], codes.down, 16);
+                count += static_cast<size_t>(p - lo);
+                for (int c = 0; c < kChunks; ++c) {
+                    const Lanes k = key + f[static_cast<size_t>(c)];
+                    std::memcpy(&keys[count + static_cast<size_t>(c * kLanes)], &k, sizeof k);
+                }
+                std::memcpy(&moves[count], codes.up, 16);
+                count += static_cast<size_t>(hi - p);
             }
-            std::memset(&blocks[count], b, 16);
-            std::memcpy(&places[count], a.down, 16);
-            count += static_cast<size_t>(p - lo);
-            for (int c = 0; c < kChunks; ++c) {
-                const Lanes k = here.key + f[static_cast<size_t>(c)];
-                std::memcpy(&keys[count + static_cast<size_t>(c * kLanes)], &k, sizeof k);
-            }
-            std::memset(&blocks[count], b, 16);
-            std::memcpy(&places[count], a.up, 16);
-            count += static_cast<size_t>(hi - p);
-        }
+        };
+        list(0, skip < 0 ? blockCount : skip);
+        if (skip >= 0) list(skip + 1, blockCount);
         for (size_t k = 0; k < count; ++k) {
             hashes[k] = KeySet<Key>::Hash(keys[k]);
             seen.Prefetch(hashes[k]);
         }
         for (size_t k = 0; k < count; ++k) {
             if (!seen.Insert(keys[k], hashes[k])) continue;
-            const int b = blocks[k], q = places[k];
+            const int b = moves[k] >> 4, q = moves[k] & 15;
             const uint64_t state = PackedSpace::Put(here.state, b, q);
             found.push_back({state, keys[k], link(i, b)});
             if (done(state, packed.Moved(taken, b, PackedSpace::At(here.state, b), q)))
@@ -523,6 +534,29 @@ SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
     result.outcome = SolveResult::Outcome::NoSolution;
     result.states = static_cast<int64_t>(found.size());
     return result;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+template <class Key, int kChunks>
+[[gnu::target("arch=x86-64-v3")]] SolveResult SearchPackedWide(const PackedSpace& packed,
+                                                               const SlideSpace& space,
+                                                               const std::vector<uint64_t>& radix,
+                                                               int64_t maxStates) {
+    return SearchPacked<Key, kChunks>(packed, space, radix, maxStates);
+}
+#endif
+
+// The search compiled twice: for any x86-64 processor, and for those with the later bit
+// scans, register shifts and wider compares (most made since 2015), picked when it runs. The
+// second is about a tenth faster; both search in the same order.
+template <class Key, int kChunks>
+SolveResult SolvePackedBy(const PackedSpace& packed, const SlideSpace& space,
+                          const std::vector<uint64_t>& radix, int64_t maxStates) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+    static const bool wide = __builtin_cpu_supports("x86-64-v3");
+    if (wide) return SearchPackedWide<Key, kChunks>(packed, space, radix, maxStates);
+#endif
+    return SearchPacked<Key, kChunks>(packed, space, radix, maxStates);
 }
 
 SolveResult SolvePacked(const EscapeLevelModel& level, const SlideSpace& space, int64_t maxStates) {
