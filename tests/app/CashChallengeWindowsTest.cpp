@@ -27,12 +27,8 @@ namespace {
 
 using nlohmann::json;
 using startuptest::StartupEnv;
+using startuptest::WindowChild;
 using testsupport::ScriptedReply;
-
-engine::GameObject* Child(UIWindowType type, const std::string& path) {
-    BaseUIWindow* w = UIManager::Instance()->FindWindow(type);
-    return w ? w->gameObject()->Find(path) : nullptr;
-}
 
 json Config(double show, double start, double end, double rewardEnd) {
     json prizes = json::object();
@@ -91,8 +87,9 @@ protected:
         tarvolen::Network::request_detail::InstallCommonHeaders();
         LanguagesController::Instance()->ChangeLanguage(GetParam());
         // The player has opened the feature before.
-        FunctionGates::SetRecordFuncClicked(Child(UIWindowType::Home_Page, "Contests/CashChallengeButton"),
-                                            ENUM_FUNCTION_UNLOCK::CASH_CHALLENGE);
+        FunctionGates::SetRecordFuncClicked(
+            WindowChild(UIWindowType::Home_Page, "Contests/CashChallengeButton"),
+            ENUM_FUNCTION_UNLOCK::CASH_CHALLENGE);
     }
     // A challenge in its `state`, as the server's configuration sets it.
     void Challenge(CashChallengeState state) {
@@ -142,13 +139,13 @@ TEST_P(CashChallengeBoot, WhileRunningHomeOpensTheIntroContentAndCollection) {
     auto* cc = CashChallengeController::Instance();
     for (int i = 0; i < 21; ++i) cc->AddPassLevel(GameType::LineGame);
     Shoot("home");
-    env.Tap(Child(UIWindowType::Home_Page, "Contests/CashChallengeButton"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Contests/CashChallengeButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::CashChallenge_Page));
     Shoot("intro");
-    env.Tap(Child(UIWindowType::CashChallenge_Page, "Panel/ChallengeButton"));
+    env.Tap(WindowChild(UIWindowType::CashChallenge_Page, "Panel/ChallengeButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::CashChallenge_Content_Page));
     Shoot("content");
-    env.Tap(Child(UIWindowType::CashChallenge_Content_Page, "Panel/CollectButton"));
+    env.Tap(WindowChild(UIWindowType::CashChallenge_Content_Page, "Panel/CollectButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::CollectionGame_Page));
     EXPECT_FALSE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::CashChallenge_Content_Page));
     Shoot("collection");
@@ -162,10 +159,10 @@ TEST_P(CashChallengeBoot, AfterTheEndAWinnerOpensTheEmailWindowFromHome) {
     ASSERT_TRUE(WaitFor([&] { return cc->_userData.rank == 2; }));
     env.Frame();
     Shoot("home_reward");
-    env.Tap(Child(UIWindowType::Home_Page, "Contests/CashChallengeButton"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Contests/CashChallengeButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::CashChallenge_Email_Page));
     Shoot("email");
-    env.Tap(Child(UIWindowType::CashChallenge_Email_Page, "Panel/EmailButton"));
+    env.Tap(WindowChild(UIWindowType::CashChallenge_Email_Page, "Panel/EmailButton"));
     ASSERT_TRUE(WaitOpen(UIWindowType::Input_Page));
     Shoot("email_input");
 }

@@ -32,12 +32,8 @@ namespace {
 
 using nlohmann::json;
 using startuptest::StartupEnv;
+using startuptest::WindowChild;
 using testsupport::ScriptedReply;
-
-engine::GameObject* Child(UIWindowType type, const std::string& path) {
-    BaseUIWindow* w = UIManager::Instance()->FindWindow(type);
-    return w ? w->gameObject()->Find(path) : nullptr;
-}
 
 json Board(int own) {
     const char* names[] = {"Mira",  "Tobias", "星河",  "Anouk", "Kenji",
@@ -147,7 +143,7 @@ TEST_P(ContestWindowsBoot, BothEntriesOpenTheirBoardRunningAndFinished) {
     Editions(3 * 86400);
     Shot("contest_home_" + lang);
 
-    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_activity"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Contests/Button_activity"));
     ASSERT_TRUE(WaitOpen());
     auto* w =
         dynamic_cast<ActivityRankWindow*>(UIManager::Instance()->FindWindow(UIWindowType::ActivityRank_Page));
@@ -156,7 +152,7 @@ TEST_P(ContestWindowsBoot, BothEntriesOpenTheirBoardRunningAndFinished) {
     Shot("contest_running_" + lang);
     Close();
 
-    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_SP_activity"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Contests/Button_SP_activity"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_TRUE(ActivityRankWindow::ENUM_FUNCTION == ENUM_FUNCTION_UNLOCK::EM_SUPER_PAINTER);
     Shot("contest_painter_running_" + lang);
@@ -165,12 +161,12 @@ TEST_P(ContestWindowsBoot, BothEntriesOpenTheirBoardRunningAndFinished) {
     // Over: place 4 earns 50, the painter's place 2 earns 300.
     Editions(-60);
     Messenger<>::Broadcast<MessageDefines::OnActivityEnd>();
-    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_activity"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Contests/Button_activity"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_EQ(w->state(), ActivityWindowState::Finished_Reward);
     Shot("contest_finished_" + lang);
     Close();
-    env.Tap(Child(UIWindowType::Home_Page, "Contests/Button_SP_activity"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Contests/Button_SP_activity"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_EQ(w->state(), ActivityWindowState::Finished_Reward);
     Shot("contest_painter_finished_" + lang);
@@ -187,7 +183,7 @@ TEST_F(ContestWindowsEnv, APlayPagesContestButtonOpensTheRunningBoard) {
     Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(1);
     env.Frame();
     ASSERT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::FillBlock_Play_Page));
-    env.Tap(Child(UIWindowType::FillBlock_Play_Page, "ActivityButton"));
+    env.Tap(WindowChild(UIWindowType::FillBlock_Play_Page, "ActivityButton"));
     ASSERT_TRUE(WaitOpen());
     EXPECT_TRUE(ActivityRankWindow::ENUM_FUNCTION == ENUM_FUNCTION_UNLOCK::EM_RANDOM_ACTIVITY);
     Shot("contest_from_play_page");

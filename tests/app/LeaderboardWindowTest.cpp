@@ -27,12 +27,8 @@ namespace {
 
 using nlohmann::json;
 using startuptest::StartupEnv;
+using startuptest::WindowChild;
 using testsupport::ScriptedReply;
-
-engine::GameObject* Child(UIWindowType type, const std::string& path) {
-    BaseUIWindow* w = UIManager::Instance()->FindWindow(type);
-    return w ? w->gameObject()->Find(path) : nullptr;
-}
 
 json Board() {
     const char* names[] = {"Mira",  "Tobias", "星河", "Anouk", "Kenji", "Lucía", "Oskar",
@@ -91,7 +87,7 @@ TEST_P(LeaderboardBoot, OpensFromHomeWithTheServersBoard) {
     Launch();
     const std::string lang = GetParam();
     LanguagesController::Instance()->ChangeLanguage(lang);
-    env.Tap(Child(UIWindowType::Home_Page, "Button_rank"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "Button_rank"));
     ASSERT_TRUE(WaitOpen());
     env.RunUntil([] { return false; }, 40);
     auto shot = uipicture::Draw("leaderboard_" + lang);
@@ -103,7 +99,7 @@ TEST_P(LeaderboardBoot, OpensFromHomeWithTheServersBoard) {
     p->SavePng(std::string(GAME_BINARY_DIR) + "/leaderboard_" + lang + "_1080.png");
     UIManager::Instance()->CloseWindow(UIWindowType::Rank_Page);
     env.Frame();
-    auto* label = Child(UIWindowType::Home_Page, "Button_rank/Text/Label");
+    auto* label = WindowChild(UIWindowType::Home_Page, "Button_rank/Text/Label");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "37");
     uipicture::Draw("leaderboard_home_" + lang);
@@ -118,7 +114,7 @@ TEST_F(LeaderboardEnv, OpensFromAPlayPage) {
     Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(1);
     env.Frame();
     ASSERT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::FillBlock_Play_Page));
-    env.Tap(Child(UIWindowType::FillBlock_Play_Page, "Rank_Button"));
+    env.Tap(WindowChild(UIWindowType::FillBlock_Play_Page, "Rank_Button"));
     EXPECT_TRUE(WaitOpen());
 }
 

@@ -16,11 +16,7 @@
 namespace {
 
 using startuptest::StartupEnv;
-
-engine::GameObject* Child(UIWindowType type, const std::string& path) {
-    BaseUIWindow* w = UIManager::Instance()->FindWindow(type);
-    return w ? w->gameObject()->Find(path) : nullptr;
-}
+using startuptest::WindowChild;
 
 void DrawAt(int w, int h, const std::string& file) {
     auto p = engine::render::Painter::CreateOffscreen(w, h);
@@ -41,33 +37,36 @@ TEST_P(SettingsWindowsTest, OpenFromHomeAndDrawnInTheLanguage) {
     env.Frame();
     const std::string lang = GetParam();
     LanguagesController::Instance()->ChangeLanguage(lang);
-    env.Tap(Child(UIWindowType::Home_Page, "SettingButton"));
+    env.Tap(WindowChild(UIWindowType::Home_Page, "SettingButton"));
     ASSERT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Setting_Page));
     env.RunUntil([] { return false; }, 30);  // the opening animation
     auto shot = uipicture::Draw("settings_" + lang);
     EXPECT_GT(shot.DistinctColours(), 8u) << "not a blank picture";
     DrawAt(1080, 1920, "settings_" + lang + "_1080");
 
-    env.Tap(Child(UIWindowType::Setting_Page, "Panel/background/LanguageButton"));
+    env.Tap(WindowChild(UIWindowType::Setting_Page, "Panel/background/LanguageButton"));
     ASSERT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Language_Page));
     env.RunUntil([] { return false; }, 30);
     EXPECT_GT(uipicture::Draw("settings_language_" + lang).DistinctColours(), 8u);
     DrawAt(1080, 1920, "settings_language_" + lang + "_1080");
 
-    env.Tap(Child(UIWindowType::Language_Page, "Panel/CloseButton"));
+    env.Tap(WindowChild(UIWindowType::Language_Page, "Panel/CloseButton"));
     EXPECT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Setting_Page));
-    env.Tap(Child(UIWindowType::Setting_Page, "Panel/background/ChangePicButton"));
+    env.Tap(WindowChild(UIWindowType::Setting_Page, "Panel/background/ChangePicButton"));
     env.RunUntil([] { return false; }, 10);
     uipicture::Draw("settings_avatars_" + lang);
-    EXPECT_TRUE(Child(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel")->activeInHierarchy());
+    EXPECT_TRUE(
+        WindowChild(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel")->activeInHierarchy());
     // The dim backdrop above the frame of avatars closes the panel.
     engine::InputBackend::PointerDown(0, {540, 1700});
     env.Frame();
     engine::InputBackend::PointerUp(0, {540, 1700});
     env.Frame();
-    EXPECT_FALSE(Child(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel")->activeInHierarchy());
-    env.Tap(Child(UIWindowType::Setting_Page, "Panel/background/ChangeNameButton"));
-    EXPECT_TRUE(Child(UIWindowType::Setting_Page, "Panel/background/ChangeNamePanel")->activeInHierarchy());
+    EXPECT_FALSE(
+        WindowChild(UIWindowType::Setting_Page, "Panel/background/ChangeIconPanel")->activeInHierarchy());
+    env.Tap(WindowChild(UIWindowType::Setting_Page, "Panel/background/ChangeNameButton"));
+    EXPECT_TRUE(
+        WindowChild(UIWindowType::Setting_Page, "Panel/background/ChangeNamePanel")->activeInHierarchy());
     env.RunUntil([] { return false; }, 10);
     uipicture::Draw("settings_name_" + lang);
 }
@@ -83,7 +82,7 @@ TEST(SettingsFromPlayPage, TheSettingButtonOfAPlayPageOpensSettings) {
     Messenger<int>::Broadcast<MessageDefines::StartPlayLevel>(1);
     env.Frame();
     ASSERT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::FillBlock_Play_Page));
-    env.Tap(Child(UIWindowType::FillBlock_Play_Page, "TopBar/SettingButton"));
+    env.Tap(WindowChild(UIWindowType::FillBlock_Play_Page, "TopBar/SettingButton"));
     EXPECT_TRUE(UIManager::Instance()->GetWindowIsOpen(UIWindowType::Setting_Page));
 }
 

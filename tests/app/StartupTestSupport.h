@@ -150,4 +150,10 @@ private:
     std::function<std::string()> m_savedLanguage;
 };
 
+// The object at `path` in the open window of `type`; null when either is missing.
+inline engine::GameObject* WindowChild(UIWindowType type, const std::string& path) {
+    BaseUIWindow* w = UIManager::Instance()->FindWindow(type);
+    return w ? w->gameObject()->Find(path) : nullptr;
+}
+
 }  // namespace startuptest
